@@ -1,0 +1,91 @@
+#include "app/launch.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+bool to_ll(const std::string& s, long long& v) {
+    try {
+        size_t n = 0;
+        v = std::stoll(s, &n);
+        return n == s.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+bool to_d(const std::string& s, double& v) {
+    try {
+        size_t n = 0;
+        v = std::stod(s, &n);
+        return n == s.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+} // namespace
+
+bool parse_launch(int argc, char** argv, LaunchOptions& o, std::string& err) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto val = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                err = "missing value for " + a;
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        long long n = 0;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            if (!val(v) || !to_ll(v, n) || n < 0) return err = err.empty() ? "bad --frames" : err, false;
+            o.frames = n;
+        } else if (a == "--os") {
+            if (!val(v)) return false;
+            if (v != "android" && v != "ios" && v != "windows") return err = "bad --os: " + v, false;
+            o.os = v;
+        } else if (a == "--lang") {
+            if (!val(o.lang)) return false;
+        } else if (a == "--online") {
+            if (!val(v) || (v != "0" && v != "1")) return err = "bad --online", false;
+            o.online = v == "1";
+        } else if (a == "--save") {
+            if (!val(o.save_dir)) return false;
+        } else if (a == "--assets") {
+            if (!val(o.assets_dir)) return false;
+        } else if (a == "--settings") {
+            if (!val(o.settings_file)) return false;
+        } else if (a == "--window") {
+            if (!val(v)) return false;
+            auto x = v.find('x');
+            long long w, h;
+            if (x == std::string::npos || !to_ll(v.substr(0, x), w) || !to_ll(v.substr(x + 1), h) || w < 64 ||
+                h < 64)
+                return err = "bad --window (WxH)", false;
+            o.window_w = static_cast<int>(w);
+            o.window_h = static_cast<int>(h);
+        } else if (a == "--seed") {
+            if (!val(v) || !to_ll(v, n)) return err = "bad --seed", false;
+            o.seed = n;
+        } else if (a == "--touch") {
+            if (!val(v)) return false;
+            auto c = v.find(':'), k = v.find(',');
+            LaunchOptions::Tap t{};
+            if (c == std::string::npos || k == std::string::npos || k < c || !to_ll(v.substr(0, c), t.frame) ||
+                !to_d(v.substr(c + 1, k - c - 1), t.x) || !to_d(v.substr(k + 1), t.y))
+                return err = "bad --touch (FRAME:X,Y)", false;
+            o.taps.push_back(t);
+        } else if (a == "--screenshot") {
+            if (!val(o.screenshot)) return false;
+        } else if (a == "--screenshot-at") {
+            if (!val(v) || !to_ll(v, n)) return err = "bad --screenshot-at", false;
+            o.screenshot_at = n;
+        } else {
+            err = "unknown option: " + a;
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The plain debug print; every line is also kept so tests can read it.
+void show_debug_message(const std::string& s);
+const std::vector<std::string>& debug_lines();
+void debug_lines_clear();

@@ -1,0 +1,223 @@
+#include "engine/runtime/engine.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/input/input.h"
+#include "engine/runtime/layers.h"
+#include "engine/runtime/motion_step.h"
+#include "engine/runtime/random.h"
+#include "engine/runtime/room_state.h"
+#include "engine/runtime/world.h"
+
+int room_speed = 60;
+
+namespace {
+struct EngineState {
+    EngineConfig cfg;
+    long long frame = 0;
+    std::deque<nlohmann::json> async;
+    EngineHooks hooks;
+    int win_w = 1024, win_h = 575;
+    bool running = false;
+};
+EngineState& es() {
+    static EngineState e;
+    return e;
+}
+
+void each(void (*fn)(Instance&)) {
+    for (int id : world().snapshot())
+        if (Instance* i = world().get(id)) fn(*i);
+}
+
+// The drawing surface is presented centred in the window, scaled to fit.
+void update_input_mapping() {
+    auto& m = input_mapping();
+    const View& v = view0();
+    double pw = std::max(1, v.port_w), ph = std::max(1, v.port_h);
+    double sc = std::min(es().win_w / pw, es().win_h / ph);
+    m.sx = m.sy = sc;
+    m.ox = (es().win_w - pw * sc) / 2;
+    m.oy = (es().win_h - ph * sc) / 2;
+    m.port_x = v.port_x;
+    m.port_y = v.port_y;
+    m.port_w = pw;
+    m.port_h = ph;
+    m.view_x = v.x;
+    m.view_y = v.y;
+    m.view_w = v.w;
+    m.view_h = v.h;
+    m.win_w = es().win_w;
+    m.win_h = es().win_h;
+    m.gui_w = es().win_w;
+    m.gui_h = es().win_h;
+}
+
+void alarms(Instance& i) {
+    for (int n = 0; n < 12; ++n) {
+        if (i.alarm[n] > 0 && --i.alarm[n] == 0) {
+            i.alarm[n] = -1;
+            i.on_alarm(n);
+            if (i.destroyed()) return;
+        }
+    }
+}
+
+void draw_phase() {
+    std::vector<Instance*> order;
+    for (auto& p : world().list)
+        if (!p->destroyed() && p->visible) order.push_back(p.get());
+    // Larger depth first; ties keep creation order.
+    std::stable_sort(order.begin(), order.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+    std::vector<int> ids;
+    for (auto* i : order) ids.push_back(i->id);
+    auto run = [&](void (*fn)(Instance&)) {
+        for (int id : ids)
+            if (Instance* i = world().get(id); i && i->visible) fn(*i);
+    };
+    run([](Instance& i) { i.on_draw(); });
+    run([](Instance& i) { i.on_draw_end(); });
+    layers_begin_gui(es().win_w, es().win_h);
+    run([](Instance& i) { i.on_draw_gui(); });
+    run([](Instance& i) { i.on_post_draw(); });
+}
+} // namespace
+
+EngineHooks& engine_hooks() { return es().hooks; }
+int window_get_width() { return es().win_w; }
+int window_get_height() { return es().win_h; }
+void window_set_size(int w, int h) {
+    es().win_w = std::max(1, w);
+    es().win_h = std::max(1, h);
+}
+long long engine_frame_count() { return es().frame; }
+void engine_async_push(nlohmann::json map) { es().async.push_back(std::move(map)); }
+
+bool engine_init(const EngineConfig& cfg) {
+    auto& e = es();
+    e.cfg = cfg;
+    e.frame = 0;
+    e.async.clear();
+    window_set_size(cfg.window_w, cfg.window_h);
+    random_set_seed(cfg.seed);
+    input_reset();
+    rooms().ended = false;
+    rooms().requested = -1;
+    layers_init(cfg);
+    e.running = true;
+    int start = cfg.start_room >= 0 ? cfg.start_room : room_first;
+    room = -1;
+    if (room_exists(start)) room_change_now(start);
+    return true;
+}
+
+void engine_shutdown() {
+    auto& w = world();
+    for (int id : w.snapshot()) w.destroy(w.get(id));
+    w.sweep();
+    for (auto& r : rooms().entries) {
+        r.stash.clear();
+        r.kept = false;
+        r.visited = false;
+        r.persistent = r.def.persistent;
+    }
+    room = -1;
+    layers_shutdown();
+    es().running = false;
+}
+
+bool engine_frame() {
+    auto& e = es();
+    if (rooms().ended) return false;
+    if (e.hooks.before_frame) e.hooks.before_frame();
+    layers_tick();
+    while (!e.async.empty()) {
+        nlohmann::json m = std::move(e.async.front());
+        e.async.pop_front();
+        for (int id : world().snapshot())
+            if (Instance* i = world().get(id)) i->on_async(m);
+    }
+    update_input_mapping();
+    input_begin_frame();
+    each([](Instance& i) {
+        i.xprevious = i.x;
+        i.yprevious = i.y;
+        i.on_begin_step();
+    });
+    each(alarms);
+    for (int key : std::vector<int>(keyboard_pressed_list()))
+        for (int id : world().snapshot())
+            if (Instance* i = world().get(id)) i->on_key_press(key);
+    each([](Instance& i) { i.on_step(); });
+    each(runtime_advance_motion);
+    each([](Instance& i) { i.on_end_step(); });
+    bool changed = false;
+    if (rooms().requested >= 0) {
+        int target = rooms().requested;
+        rooms().requested = -1;
+        room_change_now(target);
+        changed = true;
+    }
+    world().sweep();
+    if (!changed && e.cfg.draw && !rooms().ended) {
+        layers_begin_draw(view0().port_w, view0().port_h);
+        layers_set_view(view0());
+        draw_phase();
+        layers_present(e.win_w, e.win_h);
+        if (e.hooks.after_present) e.hooks.after_present();
+    }
+    world().sweep();
+    ++e.frame;
+    return !rooms().ended;
+}
+
+void room_change_now(int target) {
+    auto& w = world();
+    auto& reg = rooms();
+    if (!room_exists(target)) return;
+    if (room >= 0) {
+        for (int id : w.snapshot())
+            if (Instance* i = w.get(id)) i->on_room_end();
+        RoomEntry& old = reg.entries[room];
+        old.view = reg.current_view;
+        if (old.persistent && target != room) {
+            // A persistent room is kept whole until it is entered again.
+            old.stash.clear();
+            for (auto& p : w.list)
+                if (!p->destroyed() && !p->persistent) old.stash.push_back(std::move(p));
+            w.list.erase(std::remove(w.list.begin(), w.list.end(), nullptr), w.list.end());
+            old.kept = true;
+        } else {
+            for (int id : w.snapshot())
+                if (Instance* i = w.get(id); i && !i->persistent) w.destroy(i);
+            old.kept = false;
+            old.stash.clear();
+        }
+        w.sweep();
+    }
+    RoomEntry& next = reg.entries[target];
+    room = target;
+    room_width = next.def.width;
+    room_height = next.def.height;
+    if (next.kept) {
+        for (auto& p : next.stash) w.list.push_back(std::move(p));
+        next.stash.clear();
+        next.kept = false;
+        std::sort(w.list.begin(), w.list.end(), [](auto& a, auto& b) { return a->id < b->id; });
+        reg.current_view = next.view;
+    } else {
+        View v = next.def.view0;
+        if (!next.def.views_enabled) {
+            v = View{};
+            v.w = v.port_w = next.def.width;
+            v.h = v.port_h = next.def.height;
+        }
+        reg.current_view = v;
+        for (auto& pl : next.def.placed) instance_create_from(pl.make, pl.x, pl.y, pl.depth);
+        if (next.def.creation_code) next.def.creation_code();
+    }
+    next.visited = true;
+    for (int id : w.snapshot())
+        if (Instance* i = w.get(id)) i->on_room_start();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The frame loop. One thread; async answers are handed to every instance before begin step.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+struct EngineConfig {
+    bool headless = true;
+    int window_w = 1024, window_h = 575;
+    bool draw = true; // headless benchmarks can skip drawing
+    uint64_t seed = 0;
+    int start_room = -1; // default: the first registered room
+};
+
+extern int room_speed;
+
+bool engine_init(const EngineConfig& cfg);
+void engine_shutdown();
+// Runs one whole frame. Returns false once the game has ended.
+bool engine_frame();
+long long engine_frame_count();
+
+// Queue an async answer; it is delivered before the next begin step.
+void engine_async_push(nlohmann::json map);
+// The window size (the desktop window or the headless stand-in).
+int window_get_width();
+int window_get_height();
+void window_set_size(int w, int h);
+
+// Hooks for the layers the runtime does not own (the app's window, services, the test game).
+struct EngineHooks {
+    std::function<void()> before_frame;  // platform tick, window events
+    std::function<void()> after_present; // swap buffers
+};
+EngineHooks& engine_hooks();

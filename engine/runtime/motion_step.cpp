@@ -1,0 +1,31 @@
+#include "engine/runtime/motion_step.h"
+
+#include <cmath>
+
+#include "engine/runtime/layers.h"
+#include "engine/runtime/maths.h"
+
+void layers_advance_instance(Instance& inst); // skeleton time and path, in the layers glue
+
+void runtime_advance_motion(Instance& inst) {
+    if (inst.destroyed()) return;
+    if (inst.speed != 0) {
+        inst.x += lengthdir_x(inst.speed, inst.direction);
+        inst.y += lengthdir_y(inst.speed, inst.direction);
+    }
+    if (layers_sprite_is_skeletal(inst.sprite_index)) {
+        layers_advance_instance(inst);
+        return;
+    }
+    layers_advance_instance(inst);
+    int n = inst.image_number();
+    if (n <= 0 || inst.image_speed == 0) return;
+    inst.image_index += inst.image_speed;
+    if (inst.image_index >= n) {
+        inst.image_index = std::fmod(inst.image_index, n);
+        inst.on_animation_end("");
+    } else if (inst.image_index < 0) {
+        inst.image_index = std::fmod(inst.image_index, n) + n;
+        inst.on_animation_end("");
+    }
+}

@@ -1,0 +1,100 @@
+#include "tests/support/test_game.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/input/input.h"
+#include "engine/io/debug.h"
+
+namespace {
+int counter = 0;
+}
+
+TestGame::TestGame(TestGameOptions opt) : opt_(std::move(opt)) {
+    save_ = std::filesystem::temp_directory_path() /
+            ("game_test_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+    std::filesystem::remove_all(save_);
+    std::filesystem::create_directories(save_);
+    debug_lines_clear();
+    EngineConfig cfg;
+    cfg.headless = true;
+    cfg.window_w = opt_.window_w;
+    cfg.window_h = opt_.window_h;
+    cfg.seed = opt_.seed;
+    cfg.start_room = opt_.start_room;
+    cfg.draw = opt_.draw;
+    engine_init(cfg);
+}
+
+TestGame::~TestGame() {
+    engine_shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(save_, ec);
+}
+
+void TestGame::frames(int n) {
+    for (int i = 0; i < n; ++i) engine_frame();
+}
+
+bool TestGame::run_until_room(int r, int limit) {
+    return run_until([r] { return room == r; }, limit);
+}
+
+bool TestGame::run_until(const std::function<bool()>& cond, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (cond()) return true;
+        if (!engine_frame()) return cond();
+    }
+    return cond();
+}
+
+void TestGame::press(int dev, double x, double y) {
+    double wx, wy;
+    input_room_to_window(x, y, wx, wy);
+    input_push_down(dev, wx, wy);
+}
+void TestGame::move(int dev, double x, double y) {
+    double wx, wy;
+    input_room_to_window(x, y, wx, wy);
+    input_push_move(dev, wx, wy);
+}
+void TestGame::release(int dev, double x, double y) {
+    double wx, wy;
+    input_room_to_window(x, y, wx, wy);
+    input_push_up(dev, wx, wy);
+}
+void TestGame::touch(int dev, double x, double y) {
+    press(dev, x, y);
+    frames(1);
+    release(dev, x, y);
+    frames(1);
+}
+void TestGame::key(int code) {
+    input_push_key(code, true);
+    frames(1);
+    input_push_key(code, false);
+    frames(1);
+}
+void TestGame::async(nlohmann::json map) { engine_async_push(std::move(map)); }
+
+std::string TestGame::current_room_name() const { return room_get_name(room); }
+const std::vector<std::string>& TestGame::debug() const { return debug_lines(); }
+bool TestGame::debug_has(const std::string& text) const {
+    for (auto& l : debug_lines())
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+long long TestGame::frame() const { return engine_frame_count(); }
+void TestGame::screenshot(const std::string&) {}
+
+nlohmann::json read_json(const std::filesystem::path& p) {
+    return nlohmann::json::parse(read_text(p), nullptr, false);
+}
+std::string read_text(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Drives the game headless: frames, touches in room units, keys, async answers, and reads back
+// rooms, instances, saved files and debug lines.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/engine.h"
+#include "engine/runtime/room.h"
+#include "engine/runtime/world.h"
+
+struct TestGameOptions {
+    std::string os = "android";
+    std::string device_lang = "en";
+    bool online = true;
+    int window_w = 1024, window_h = 575;
+    uint64_t seed = 1;
+    bool boot_game = true;   // false: a bare engine with only the rooms the test registers
+    bool draw = true;
+    int start_room = -1;     // -1: the game's own first room
+};
+
+class TestGame {
+  public:
+    explicit TestGame(TestGameOptions opt = {});
+    ~TestGame();
+
+    void frames(int n = 1);
+    // Runs frames until the room is entered (true) or the limit passes (false).
+    bool run_until_room(int room, int limit = 600);
+    bool run_until(const std::function<bool()>& cond, int limit = 600);
+
+    // Touches at room coordinates (mapped through view 0 and the presentation).
+    void press(int dev, double x, double y);
+    void move(int dev, double x, double y);
+    void release(int dev, double x, double y);
+    void touch(int dev, double x, double y); // press now, release after one frame
+    void key(int code);                      // down now, up after one frame
+    void async(nlohmann::json map);
+
+    std::filesystem::path save_dir() const { return save_; }
+    std::filesystem::path save(const std::string& file) const { return save_ / file; }
+    std::string current_room_name() const;
+    const std::vector<std::string>& debug() const;
+    bool debug_has(const std::string& text) const;
+    long long frame() const;
+    void screenshot(const std::string& path);
+
+  private:
+    TestGameOptions opt_;
+    std::filesystem::path save_;
+};
+
+nlohmann::json read_json(const std::filesystem::path& p);
+std::string read_text(const std::filesystem::path& p);
