@@ -11,13 +11,13 @@
 namespace audio_detail {
 namespace {
 
-bool load_ogg(const std::string& path, bool keep_pcm, SoundData& out, std::string& error) {
+bool load_ogg(const std::string &path, bool keep_pcm, SoundData &out, std::string &error) {
     OggVorbis_File vf;
     if (ov_fopen(path.c_str(), &vf) != 0) {
         error = "not a readable Ogg Vorbis file";
         return false;
     }
-    vorbis_info* info = ov_info(&vf, -1);
+    vorbis_info *info = ov_info(&vf, -1);
     ogg_int64_t total = ov_pcm_total(&vf, -1);
     if (!info || info->channels <= 0 || info->rate <= 0 || total < 0) {
         ov_clear(&vf);
@@ -39,7 +39,7 @@ bool load_ogg(const std::string& path, bool keep_pcm, SoundData& out, std::strin
             if (got == OV_HOLE) continue;
             if (got <= 0) break;
             // A chained file whose later part changes layout keeps only the part that matches.
-            vorbis_info* li = ov_info(&vf, link);
+            vorbis_info *li = ov_info(&vf, link);
             if (!li || li->channels != out.channels) break;
             size_t n = size_t(got) / 2;
             size_t at = pcm->samples.size();
@@ -52,9 +52,9 @@ bool load_ogg(const std::string& path, bool keep_pcm, SoundData& out, std::strin
     return true;
 }
 
-bool load_wav(const std::string& path, bool keep_pcm, SoundData& out, std::string& error) {
+bool load_wav(const std::string &path, bool keep_pcm, SoundData &out, std::string &error) {
     SDL_AudioSpec spec;
-    Uint8* buf = nullptr;
+    Uint8 *buf = nullptr;
     Uint32 len = 0;
     if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
         error = std::string("not a readable WAV file: ") + SDL_GetError();
@@ -75,8 +75,8 @@ bool load_wav(const std::string& path, bool keep_pcm, SoundData& out, std::strin
         pcm->rate = out.rate;
         pcm->channels = out.channels;
         SDL_AudioCVT cvt;
-        int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels,
-                                      spec.freq);
+        int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                      spec.channels, spec.freq);
         size_t used = size_t(out.frames) * size_t(frame_bytes);
         if (built < 0) {
             ok = false;
@@ -105,7 +105,7 @@ bool load_wav(const std::string& path, bool keep_pcm, SoundData& out, std::strin
 
 } // namespace
 
-bool load_sound_file(const std::string& path, bool keep_pcm, SoundData& out, std::string& error) {
+bool load_sound_file(const std::string &path, bool keep_pcm, SoundData &out, std::string &error) {
     char magic[4] = {};
     {
         std::ifstream f(path, std::ios::binary);

@@ -24,6 +24,6 @@ struct SoundData {
 
 // Reads an Ogg Vorbis or WAV file (told apart by its first bytes). On failure returns false and
 // sets `error`; nothing throws.
-bool load_sound_file(const std::string& path, bool keep_pcm, SoundData& out, std::string& error);
+bool load_sound_file(const std::string &path, bool keep_pcm, SoundData &out, std::string &error);
 
 } // namespace audio_detail

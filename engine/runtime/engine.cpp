@@ -26,9 +26,13 @@ EngineState& es() {
     return e;
 }
 
+// Instances that exist when the phase starts, in creation order. The list only grows during a
+// phase (destroyed ones are swept at the end of the frame), so indices stay valid.
 void each(void (*fn)(Instance&)) {
-    for (int id : world().snapshot())
-        if (Instance* i = world().get(id)) fn(*i);
+    auto& l = world().list;
+    const size_t n = l.size();
+    for (size_t k = 0; k < n; ++k)
+        if (Instance* i = l[k].get(); !i->destroyed()) fn(*i);
 }
 
 // The drawing surface is presented centred in the window, scaled to fit.
