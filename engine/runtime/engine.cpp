@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/input/input.h"
+#include "engine/platform/platform.h"
 #include "engine/runtime/layers.h"
 #include "engine/runtime/motion_step.h"
 #include "engine/runtime/random.h"
@@ -136,6 +137,8 @@ bool engine_frame() {
     if (rooms().ended) return false;
     if (e.hooks.before_frame) e.hooks.before_frame();
     layers_tick();
+    platform_tick();
+    platform_async_drain([](nlohmann::json m) { engine_async_push(std::move(m)); });
     while (!e.async.empty()) {
         nlohmann::json m = std::move(e.async.front());
         e.async.pop_front();

@@ -86,6 +86,7 @@ struct Instance {
     std::unique_ptr<SkeletonInstance> skel_;
     std::unique_ptr<PathFollower> follower_;
     friend void runtime_advance_motion(Instance&);
+    friend void runtime_step_path(Instance&);
     friend void path_start(Instance&, int, double, int, bool);
     friend void path_end(Instance&);
 };

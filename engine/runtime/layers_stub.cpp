@@ -1,8 +1,8 @@
 // Temporary: the layers glue before the drawing, skeleton and path layers are in.
 #include "engine/runtime/layers.h"
+#include "engine/motion/path_follower.h"
 
 class SkeletonInstance {};
-struct PathFollower {};
 
 Instance::Instance() { alarm.fill(-1); }
 Instance::~Instance() = default;

@@ -5,7 +5,8 @@
 #include "engine/runtime/layers.h"
 #include "engine/runtime/maths.h"
 
-void layers_advance_instance(Instance& inst); // skeleton time and path, in the layers glue
+void layers_advance_instance(Instance& inst); // skeleton time, in the layers glue
+void runtime_step_path(Instance& inst);
 
 void runtime_advance_motion(Instance& inst) {
     if (inst.destroyed()) return;
@@ -13,11 +14,12 @@ void runtime_advance_motion(Instance& inst) {
         inst.x += lengthdir_x(inst.speed, inst.direction);
         inst.y += lengthdir_y(inst.speed, inst.direction);
     }
+    runtime_step_path(inst);
+    if (inst.destroyed()) return;
     if (layers_sprite_is_skeletal(inst.sprite_index)) {
         layers_advance_instance(inst);
         return;
     }
-    layers_advance_instance(inst);
     int n = inst.image_number();
     if (n <= 0 || inst.image_speed == 0) return;
     inst.image_index += inst.image_speed;
