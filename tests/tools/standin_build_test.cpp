@@ -1,0 +1,170 @@
+#include "standin_fixture.h"
+
+#include <algorithm>
+
+using nlohmann::json;
+
+namespace {
+
+const char* kTinyPack = R"({
+  "languages": ["en", "fr", "de"],
+  "packs": ["games/space"],
+  "pictures": [
+    {"file": "UI/menu/strip.png", "w": 20, "h": 10, "frames": 3, "colour": "#336699"},
+    {"file": "sprites/spr_dot.png", "w": 40, "h": 30, "shape": "circle"},
+    {"file": "sprites/spr_unit.png", "w": 1, "h": 1, "colour": "#ffffff"},
+    {"file": "games/dino/map.png", "w": 16, "h": 16, "pack": "games/dino"}
+  ],
+  "skeletons": [
+    {"file": "UI/menu/train.json", "w": 64, "h": 48, "skins": ["red"],
+     "animations": {"idle": 1.5, "run": 0.25},
+     "events": [{"anim": "run", "name": "step", "time": 0.2}, {"anim": "run", "name": "puff", "time": 0.1}]},
+    {"file": "games/x/rig.json", "w": 100, "h": 80,
+     "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 10, "length": 30}],
+     "slots": [{"name": "body"}, {"name": "hand", "bone": "arm", "attachment": "hand_a", "w": 20, "h": 12}],
+     "animations": {"wave": 2}}
+  ],
+  "sounds": [
+    {"file": "snd/tone.ogg", "length": 0.37},
+    {"file": "snd/quiet.ogg", "length": 0.5, "kind": "silence"}
+  ],
+  "voices": [
+    {"file": "common/hello.ogg", "length": 1.25},
+    {"file": "common/only_fr.ogg", "length": 0.3, "langs": ["en", "fr"]}
+  ]
+})";
+
+double duration(const json& anim) {
+    double longest = 0;
+    for (const auto& [bone, timelines] : anim["bones"].items())
+        for (const auto& [kind, keys] : timelines.items())
+            for (const json& k : keys)
+                longest = std::max(longest, k["time"].get<double>());
+    return longest;
+}
+
+} // namespace
+
+TEST_F(StandinTest, PicturesHaveTheirSizeFramesAndShape) {
+    data_file("core.json", kTinyPack);
+    RunResult r = run();
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    PngInfo strip = png("UI/menu/strip.png");
+    ASSERT_TRUE(strip.ok);
+    EXPECT_EQ(strip.w, 60); // three 20-wide frames side by side
+    EXPECT_EQ(strip.h, 10);
+    EXPECT_EQ(strip.at(10, 5), 0x336699ffu); // the given colour inside each frame
+    EXPECT_EQ(strip.at(50, 5), 0x336699ffu);
+    EXPECT_NE(strip.at(0, 0), 0x336699ffu); // a darker border
+
+    PngInfo dot = png("sprites/spr_dot.png");
+    ASSERT_TRUE(dot.ok);
+    EXPECT_EQ(dot.w, 40);
+    EXPECT_EQ(dot.at(0, 0) & 0xff, 0u); // outside the circle: transparent
+    EXPECT_EQ(dot.at(20, 2) & 0xff, 0xffu);
+
+    PngInfo unit = png("sprites/spr_unit.png");
+    ASSERT_TRUE(unit.ok);
+    EXPECT_EQ(unit.w * unit.h, 1);
+    EXPECT_EQ(unit.at(0, 0), 0xffffffffu);
+}
+
+TEST_F(StandinTest, SkeletonsHaveExactAnimationsEventsSkinsAndAttachments) {
+    data_file("core.json", kTinyPack);
+    ASSERT_EQ(run().status, 0);
+
+    json k = read_json("UI/menu/train.json");
+    ASSERT_TRUE(k.is_object());
+    EXPECT_EQ(k["skeleton"]["images"], "./train_img/");
+    EXPECT_EQ(k["skeleton"]["width"], 64);
+    EXPECT_DOUBLE_EQ(duration(k["animations"]["idle"]), 1.5);
+    EXPECT_DOUBLE_EQ(duration(k["animations"]["run"]), 0.25);
+    EXPECT_EQ(k["animations"].size(), 2u);
+    EXPECT_TRUE(k["events"].contains("step"));
+    EXPECT_TRUE(k["events"].contains("puff"));
+    const json& ev = k["animations"]["run"]["events"];
+    ASSERT_EQ(ev.size(), 2u);
+    EXPECT_EQ(ev[0]["name"], "puff"); // in time order
+    EXPECT_DOUBLE_EQ(ev[1]["time"].get<double>(), 0.2);
+    EXPECT_FALSE(k["animations"]["idle"].contains("events"));
+
+    // Default rig: one root bone, a slot "body" showing a region of the skeleton's size.
+    ASSERT_EQ(k["bones"].size(), 1u);
+    EXPECT_EQ(k["slots"][0]["name"], "body");
+    EXPECT_EQ(k["slots"][0]["attachment"], "body");
+    ASSERT_EQ(k["skins"].size(), 2u);
+    EXPECT_EQ(k["skins"][0]["name"], "default");
+    const json& region = k["skins"][0]["attachments"]["body"]["body"];
+    EXPECT_EQ(region["type"], "region");
+    EXPECT_EQ(region["width"], 64);
+    EXPECT_FALSE(region.contains("path"));
+    PngInfo body = png("UI/menu/train_img/body.png");
+    EXPECT_TRUE(body.ok && body.w == 64 && body.h == 48);
+    std::string red_path = k["skins"][1]["attachments"]["body"]["body"]["path"];
+    EXPECT_TRUE(png("UI/menu/train_img/" + red_path + ".png").ok);
+
+    json rig = read_json("games/x/rig.json");
+    ASSERT_EQ(rig["bones"].size(), 2u);
+    EXPECT_EQ(rig["bones"][1]["parent"], "root");
+    EXPECT_EQ(rig["slots"][1]["bone"], "arm");
+    EXPECT_EQ(rig["skins"][0]["attachments"]["hand"]["hand_a"]["height"], 12);
+    PngInfo hand = png("games/x/rig_img/hand_a.png");
+    EXPECT_TRUE(hand.ok && hand.w == 20 && hand.h == 12);
+    EXPECT_DOUBLE_EQ(duration(rig["animations"]["wave"]), 2.0);
+}
+
+TEST_F(StandinTest, SoundsAreMonoOggOfTheGivenLength) {
+    data_file("core.json", kTinyPack);
+    ASSERT_EQ(run().status, 0);
+    OggInfo tone = ogg("snd/tone.ogg");
+    ASSERT_TRUE(tone.ok);
+    EXPECT_EQ(tone.channels, 1);
+    EXPECT_EQ(tone.rate, 22050);
+    EXPECT_NEAR(tone.seconds, 0.37, 1.0 / 22050);
+    EXPECT_GT(tone.peak, 0.05f);
+    OggInfo quiet = ogg("snd/quiet.ogg");
+    ASSERT_TRUE(quiet.ok);
+    EXPECT_NEAR(quiet.seconds, 0.5, 1.0 / 22050);
+    EXPECT_LT(quiet.peak, 0.001f);
+}
+
+TEST_F(StandinTest, VoicesAndPackFilesGoToTheirPackFoldersWithAnIndex) {
+    data_file("core.json", kTinyPack);
+    ASSERT_EQ(run().status, 0);
+
+    // English is built in; the other languages are packs.
+    EXPECT_NEAR(ogg("en/common/hello.ogg").seconds, 1.25, 1e-4);
+    EXPECT_NEAR(ogg("packs/fr/common/hello.ogg").seconds, 1.25, 1e-4);
+    EXPECT_TRUE(ogg("packs/de/common/hello.ogg").ok);
+    EXPECT_TRUE(ogg("packs/fr/common/only_fr.ogg").ok);
+    EXPECT_FALSE(std::filesystem::exists(out("packs/de/common/only_fr.ogg")));
+    EXPECT_FALSE(std::filesystem::exists(out("fr")));
+
+    EXPECT_TRUE(png("packs/games/dino/map.png").ok);
+    EXPECT_FALSE(std::filesystem::exists(out("games/dino/map.png")));
+    EXPECT_TRUE(std::filesystem::is_directory(out("packs/games/space"))); // declared, still empty
+
+    json index = read_json("packs/index.json");
+    ASSERT_TRUE(index.is_object());
+    EXPECT_EQ(index.size(), 4u);
+    auto bytes = [&](const char* rel) { return std::filesystem::file_size(out(rel)); };
+    EXPECT_EQ(index["fr"]["files"], 2);
+    EXPECT_EQ(index["fr"]["bytes"],
+              bytes("packs/fr/common/hello.ogg") + bytes("packs/fr/common/only_fr.ogg"));
+    EXPECT_EQ(index["de"]["files"], 1);
+    EXPECT_EQ(index["games/dino"]["files"], 1);
+    EXPECT_EQ(index["games/dino"]["bytes"], bytes("packs/games/dino/map.png"));
+    EXPECT_EQ(index["games/space"]["files"], 0);
+    EXPECT_FALSE(index.contains("en"));
+}
+
+TEST_F(StandinTest, DataFilesAreMergedInNameOrder) {
+    data_file("b_shell.json", R"({"voices": [{"file": "v.ogg", "length": 0.2}]})");
+    data_file("a_text.json", R"({"languages": ["ru", "en"]})");
+    data_file("notes.txt", "not data");
+    ASSERT_EQ(run().status, 0);
+    // The language listed in one file reaches the voices of another.
+    EXPECT_TRUE(ogg("packs/ru/v.ogg").ok);
+    EXPECT_TRUE(ogg("en/v.ogg").ok);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The stand-in pack as described by assets/standin/*.json, read and checked as a whole before
+// anything is written (the format is in assets/standin/FORMAT.md).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace standin {
+
+// A data file that cannot be used; the message names the file and the entry.
+struct DataError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+enum class Shape { Rect, Circle, RoundRect };
+
+struct Picture {
+    int w = 0, h = 0;               // one frame
+    int frames = 1;                 // side by side in one strip
+    std::optional<uint32_t> colour; // 0xRRGGBB; none: from the name
+    Shape shape = Shape::Rect;
+};
+
+struct Bone {
+    std::string name, parent;
+    double x = 0, y = 0, rotation = 0, length = 0, scale_x = 1, scale_y = 1;
+};
+
+struct Slot {
+    std::string name, bone, attachment;
+    int w = 0, h = 0;
+    double x = 0, y = 0;
+    std::optional<uint32_t> colour;
+};
+
+struct AnimEvent {
+    std::string anim, name;
+    double time = 0;
+};
+
+struct Skeleton {
+    int w = 0, h = 0;
+    std::vector<Bone> bones;
+    std::vector<Slot> slots;
+    std::vector<std::string> skins;                         // "default" first
+    std::vector<std::pair<std::string, double>> animations; // name, seconds, in data order
+    std::vector<AnimEvent> events;
+};
+
+struct Sound {
+    double length = 0; // seconds
+    bool tone = true;  // false: silence
+};
+
+// One game file (a skeleton brings its attachment pictures along).
+struct Entry {
+    std::string where;     // "core.json: pictures[3] \"UI/x.png\"", for messages
+    std::string file;      // the game path
+    std::string out;       // path under the out dir: the game path, or "packs/" + game path
+    std::string pack;      // "" for the main tree
+    nlohmann::json source; // the entry as read (and the language for a voice), for the stamp
+    std::variant<Picture, Skeleton, Sound> what;
+};
+
+struct StandinData {
+    std::vector<Entry> entries;
+    std::set<std::string> packs;        // pack paths: "fr", "games/dino"
+    std::vector<std::string> languages; // "en" first; the others are packs
+};
+
+// Reads every *.json of the folder (in name order). Throws DataError.
+StandinData load_standin_data(const std::filesystem::path& dir);
+
+// The same from file names and texts; the names are used in messages.
+StandinData parse_standin_data(const std::vector<std::pair<std::string, std::string>>& files);
+
+// A skeleton's images folder as its JSON names it ("./<name>_img/"), and the path under the out
+// dir of one attachment picture (a skin other than "default" has a folder of its own in it).
+std::string images_folder(const std::string& skeleton_file);
+std::string attachment_out(const Entry& e, const std::string& skin, const std::string& attachment);
+std::string attachment_path(const std::string& skin, const std::string& attachment); // as in the JSON
+
+// Every file an entry writes, under the out dir; the entry's own file first.
+std::vector<std::string> entry_outputs(const Entry& e);
+
+} // namespace standin
