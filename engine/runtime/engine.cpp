@@ -36,15 +36,14 @@ void each(void (*fn)(Instance&)) {
         if (Instance* i = l[k].get(); !i->destroyed()) fn(*i);
 }
 
-// The drawing surface is presented centred in the window, scaled to fit.
+// The drawing surface (the port's size) is presented centred in the window at its own size.
 void update_input_mapping() {
     auto& m = input_mapping();
     const View& v = view0();
     double pw = std::max(1, v.port_w), ph = std::max(1, v.port_h);
-    double sc = std::min(es().win_w / pw, es().win_h / ph);
-    m.sx = m.sy = sc;
-    m.ox = (es().win_w - pw * sc) / 2;
-    m.oy = (es().win_h - ph * sc) / 2;
+    m.sx = m.sy = 1;
+    m.ox = (es().win_w - pw) / 2;
+    m.oy = (es().win_h - ph) / 2;
     m.port_x = v.port_x;
     m.port_y = v.port_y;
     m.port_w = pw;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/runtime/layers.h"
+#include "engine/skeleton/skeleton_instance.h"
 #include "engine/runtime/maths.h"
 #include "engine/runtime/motion_step.h"
 
@@ -25,9 +26,18 @@ const std::string& Instance::object_name() const {
     return names.emplace(key, n).first->second;
 }
 
-int Instance::image_number() const { return layers_sprite_frames(sprite_index); }
+int Instance::image_number() const {
+    if (layers_sprite_is_skeletal(sprite_index)) {
+        auto* s = const_cast<Instance*>(this)->skeleton();
+        return s ? s->frame_count() : 0;
+    }
+    return layers_sprite_frames(sprite_index);
+}
+
+bool layers_instance_bbox(Instance& inst, BBox& out);
 
 BBox Instance::bbox() const {
+    if (BBox sb; layers_instance_bbox(const_cast<Instance&>(*this), sb)) return sb;
     int spr = mask_index >= 0 ? mask_index : sprite_index;
     double l, t, r, b;
     if (!layers_sprite_bbox(spr, l, t, r, b)) return {x, y, x, y};

@@ -5,19 +5,44 @@
 #include <fstream>
 #include <sstream>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/gfx/gfx.h"
 #include "engine/input/input.h"
 #include "engine/io/debug.h"
+#include "engine/io/save_area.h"
 
 namespace {
 int counter = 0;
-}
+TestGameBoot boot_fn = nullptr;
+} // namespace
 
-TestGame::TestGame(TestGameOptions opt) : opt_(std::move(opt)) {
+void test_game_set_boot(TestGameBoot boot) { boot_fn = boot; }
+
+TestGame::TestGame(TestGameOptions opt, const std::function<void(const std::filesystem::path&)>& prepare)
+    : opt_(std::move(opt)) {
     save_ = std::filesystem::temp_directory_path() /
             ("game_test_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
     std::filesystem::remove_all(save_);
     std::filesystem::create_directories(save_);
     debug_lines_clear();
+    save_area_set(save_.string());
+    OS os = OS::Android;
+    os_from_name(opt_.os, os);
+    platform_.device().set_os(os);
+    platform_.device().set_language(opt_.device_lang);
+    platform_.device().set_online(opt_.online);
+    platform_set(&platform_);
+    if (opt_.boot_game) {
+        if (!boot_fn) {
+            std::fprintf(stderr, "TestGame: boot_game needs tests/support/game_boot.h in the test\n");
+            std::abort();
+        }
+        boot_fn();
+        if (opt_.start_room < 0) opt_.start_room = room_id("rm_start");
+    }
+    if (prepare) prepare(save_);
     EngineConfig cfg;
     cfg.headless = true;
     cfg.window_w = opt_.window_w;
@@ -30,6 +55,7 @@ TestGame::TestGame(TestGameOptions opt) : opt_(std::move(opt)) {
 
 TestGame::~TestGame() {
     engine_shutdown();
+    platform_set(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(save_, ec);
 }
@@ -87,7 +113,7 @@ bool TestGame::debug_has(const std::string& text) const {
     return false;
 }
 long long TestGame::frame() const { return engine_frame_count(); }
-void TestGame::screenshot(const std::string&) {}
+void TestGame::screenshot(const std::string& path) { gfx_screenshot(path); }
 
 nlohmann::json read_json(const std::filesystem::path& p) {
     return nlohmann::json::parse(read_text(p), nullptr, false);

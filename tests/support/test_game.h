@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/scripted_platform.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
@@ -18,14 +19,18 @@ struct TestGameOptions {
     bool online = true;
     int window_w = 1024, window_h = 575;
     uint64_t seed = 1;
-    bool boot_game = true;   // false: a bare engine with only the rooms the test registers
+    bool boot_game = true;   // false: a bare engine with only the rooms the test registers;
+                             // game tests include tests/support/game_boot.h to boot the game
     bool draw = true;
     int start_room = -1;     // -1: the game's own first room
 };
 
 class TestGame {
   public:
-    explicit TestGame(TestGameOptions opt = {});
+    // The save area is a fresh temporary folder. prepare() runs after it is made and the game is
+    // registered, before the first room starts: it can seed saved files or set the assets root.
+    explicit TestGame(TestGameOptions opt = {},
+                      const std::function<void(const std::filesystem::path&)>& prepare = {});
     ~TestGame();
 
     void frames(int n = 1);
@@ -41,6 +46,9 @@ class TestGame {
     void key(int code);                      // down now, up after one frame
     void async(nlohmann::json map);
 
+    // The scripted outside services, set up with the options' os, language and network.
+    ScriptedPlatform& platform() { return platform_; }
+
     std::filesystem::path save_dir() const { return save_; }
     std::filesystem::path save(const std::string& file) const { return save_ / file; }
     std::string current_room_name() const;
@@ -52,7 +60,12 @@ class TestGame {
   private:
     TestGameOptions opt_;
     std::filesystem::path save_;
+    ScriptedPlatform platform_;
 };
+
+// How boot_game starts the game: registers every object type and room (set by game_boot.h).
+using TestGameBoot = void (*)();
+void test_game_set_boot(TestGameBoot boot);
 
 nlohmann::json read_json(const std::filesystem::path& p);
 std::string read_text(const std::filesystem::path& p);

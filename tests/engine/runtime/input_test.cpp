@@ -33,10 +33,9 @@ TEST(Input, TouchReachesRoomPositionThroughViewAndPresentation) {
     EXPECT_EQ(p->downs, 1);
     EXPECT_NEAR(p->px, 300, 1e-6);
     EXPECT_NEAR(p->py, 200, 1e-6);
-        // Scaled to the window's height and centred across its width.
-    const double sc = 900.0 / 575;
-    EXPECT_NEAR(device_mouse_raw_x(1), (300 + 128) * sc + (2560 - 1280 * sc) / 2, 1e-6);
-    EXPECT_NEAR(device_mouse_raw_y(1), 200 * sc, 1e-6);
+        // The drawing surface is centred in the window at its own size.
+    EXPECT_NEAR(device_mouse_raw_x(1), 300 + 128 + (2560 - 1280) / 2, 1e-6);
+    EXPECT_NEAR(device_mouse_raw_y(1), 200 + (900 - 575) / 2.0, 1e-6);
     g.release(1, 300, 200);
     g.frames(1);
     EXPECT_EQ(p->ups, 1);
