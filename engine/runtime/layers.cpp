@@ -10,6 +10,7 @@
 #include "engine/gfx/sprite_draw.h"
 #include "engine/io/debug.h"
 #include "engine/motion/path_follower.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "engine/skeleton/skeleton_sprite.h"
 
@@ -46,6 +47,7 @@ void layers_init(const EngineConfig& cfg) {
         gfx_window_resized(cfg.window_w, cfg.window_h);
     }
     audio_set_room_speed(room_speed);
+    skeleton_set_room_speed(room_speed);
     audio_init(!cfg.headless);
 }
 

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <gtest/gtest.h>
+
 #include "engine/gfx/gfx.h"
 #include "engine/input/input.h"
 #include "engine/io/debug.h"
@@ -15,6 +17,12 @@
 
 namespace {
 int counter = 0;
+
+// Pictures must be freed while the drawing context lives, not by static destructors.
+struct GfxTeardown : ::testing::Environment {
+    void TearDown() override { gfx_shutdown(); }
+};
+[[maybe_unused]] auto* const gfx_teardown = ::testing::AddGlobalTestEnvironment(new GfxTeardown);
 TestGameBoot boot_fn = nullptr;
 } // namespace
 

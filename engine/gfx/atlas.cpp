@@ -1,0 +1,137 @@
+#include "engine/gfx/atlas.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/texture.h"
+#include "engine/gfx/texture_store.h"
+
+namespace gfx_internal {
+namespace {
+constexpr int page_size = 2048;
+constexpr int max_packed = 1024; // larger pictures get a texture of their own
+constexpr int pad = 1;
+
+struct Rect {
+    int x, y, w, h;
+};
+struct Page {
+    int tex = -1;
+    std::vector<Rect> free;
+    int live = 0;
+};
+std::vector<Page> pages;
+
+void fill_uv(AtlasRegion& r, int tw, int th) {
+    r.uv[0] = float(r.x) / tw;
+    r.uv[1] = float(r.y) / th;
+    r.uv[2] = float(r.x + r.w) / tw;
+    r.uv[3] = float(r.y + r.h) / th;
+}
+
+// Best short-side fit over every page's free rectangles; the chosen one is split guillotine-wise.
+bool take(int pw, int ph, int& page, Rect& out) {
+    int best = INT_MAX;
+    int bp = -1;
+    size_t bi = 0;
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (size_t i = 0; i < pages[p].free.size(); ++i) {
+            const Rect& f = pages[p].free[i];
+            if (f.w < pw || f.h < ph) continue;
+            int fit = std::min(f.w - pw, f.h - ph);
+            if (fit < best) {
+                best = fit;
+                bp = int(p);
+                bi = i;
+            }
+        }
+    if (bp < 0) return false;
+    Rect f = pages[bp].free[bi];
+    auto& fl = pages[bp].free;
+    fl.erase(fl.begin() + long(bi));
+    int rw = f.w - pw, rh = f.h - ph;
+    // Split along the longer leftover so the big remaining piece stays big.
+    if (rw > rh) {
+        if (rw > 0) fl.push_back({f.x + pw, f.y, rw, f.h});
+        if (rh > 0) fl.push_back({f.x, f.y + ph, pw, rh});
+    } else {
+        if (rh > 0) fl.push_back({f.x, f.y + ph, f.w, rh});
+        if (rw > 0) fl.push_back({f.x + pw, f.y, rw, ph});
+    }
+    page = bp;
+    out = {f.x, f.y, pw, ph};
+    return true;
+}
+} // namespace
+
+AtlasRegion atlas_reserve(int w, int h) {
+    AtlasRegion r;
+    w = std::max(1, w);
+    h = std::max(1, h);
+    r.w = w;
+    r.h = h;
+    if (w > max_packed || h > max_packed) {
+        r.own = true;
+        r.tex = texture_create(w, h, nullptr);
+        fill_uv(r, w, h);
+        return r;
+    }
+    int pw = w + 2 * pad, ph = h + 2 * pad;
+    int page = -1;
+    Rect got{};
+    if (!take(pw, ph, page, got)) {
+        Page p;
+        p.tex = texture_create(page_size, page_size, nullptr);
+        p.free.push_back({0, 0, page_size, page_size});
+        pages.push_back(p);
+        take(pw, ph, page, got);
+    }
+    ++pages[page].live;
+    r.tex = pages[page].tex;
+    r.x = got.x + pad;
+    r.y = got.y + pad;
+    fill_uv(r, page_size, page_size);
+    // A reused place may hold an older picture: clear it with its border.
+    std::vector<uint8_t> zero(size_t(pw) * ph * 4, 0);
+    texture_upload(r.tex, got.x, got.y, pw, ph, zero.data());
+    return r;
+}
+
+AtlasRegion atlas_place(const uint8_t* rgba, int w, int h) {
+    AtlasRegion r = atlas_reserve(w, h);
+    if (rgba && w > 0 && h > 0) texture_upload(r.tex, r.x, r.y, w, h, rgba);
+    return r;
+}
+
+void atlas_free(const AtlasRegion& r) {
+    if (r.tex < 0) return;
+    if (r.own) {
+        if (texture_exists(r.tex)) texture_free(r.tex);
+        return;
+    }
+    for (size_t p = 0; p < pages.size(); ++p) {
+        if (pages[p].tex != r.tex) continue;
+        Page& pg = pages[p];
+        pg.free.push_back({r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad});
+        if (--pg.live <= 0) {
+            pg.live = 0;
+            pg.free.assign(1, {0, 0, page_size, page_size});
+            // Keep one empty page for the next room; drop the others.
+            bool other_empty = false;
+            for (size_t q = 0; q < pages.size(); ++q)
+                if (q != p && pages[q].live == 0) other_empty = true;
+            if (other_empty) {
+                texture_free(pg.tex);
+                pages.erase(pages.begin() + long(p));
+            }
+        }
+        return;
+    }
+}
+
+int atlas_page_count() { return int(pages.size()); }
+
+void atlas_shutdown() { pages.clear(); }
+} // namespace gfx_internal

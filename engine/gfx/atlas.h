@@ -1,0 +1,22 @@
+#pragma once
+// Texture pages shared by sprite frames and cached texts, so a room full of different
+// pictures still draws in a handful of batches. Large pictures get a texture of their own.
+#include <cstdint>
+
+namespace gfx_internal {
+struct AtlasRegion {
+    int tex = -1;           // texture handle of the page (or of the own texture)
+    int x = 0, y = 0;       // inner top-left in the texture
+    int w = 0, h = 0;       // inner size
+    bool own = false;
+    float uv[4] = {0, 0, 0, 0}; // left, top, right, bottom
+};
+
+// A region of w x h, cleared to transparent with a transparent border around it.
+AtlasRegion atlas_reserve(int w, int h);
+// Reserve and fill from rows of RGBA (stride w * 4).
+AtlasRegion atlas_place(const uint8_t* rgba, int w, int h);
+void atlas_free(const AtlasRegion& r);
+int atlas_page_count();
+void atlas_shutdown();
+} // namespace gfx_internal

@@ -1,0 +1,24 @@
+#pragma once
+// Font files and the choice of face per text: a family for Latin, Greek and Cyrillic, and a
+// fallback chain of script faces (Arabic, Hebrew, Devanagari, Thai, CJK) picked by coverage.
+#include <string>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace gfx_internal {
+struct FontSpec {
+    std::string family = "Noto Sans";
+    std::string path; // a font file given by path wins over the family
+    int px = 20;
+    bool bold = false, italic = false, underline = false;
+};
+struct ChosenFont {
+    TTF_Font* font = nullptr;
+    bool rtl = false;
+};
+// The face that covers the text best, set up for its script and direction.
+ChosenFont font_for_text(const FontSpec& spec, const std::string& utf8);
+// The canonical family for a name ("Roboto" gives "Noto Sans"); empty for an unknown one.
+std::string font_family_for(const std::string& name);
+void fonts_close_all();
+} // namespace gfx_internal

@@ -1,0 +1,16 @@
+#pragma once
+// Everything the game draws with.
+#include "engine/gfx/blend.h"
+#include "engine/gfx/draw_state.h"
+#include "engine/gfx/draw_text.h"
+#include "engine/gfx/gfx.h"
+#include "engine/gfx/primitive.h"
+#include "engine/gfx/shader.h"
+#include "engine/gfx/shapes.h"
+#include "engine/gfx/sprite.h"
+#include "engine/gfx/sprite_draw.h"
+#include "engine/gfx/surface.h"
+#include "engine/gfx/surface_draw.h"
+#include "engine/gfx/text_render.h"
+#include "engine/gfx/texture.h"
+#include "engine/gfx/vertex_buffer.h"

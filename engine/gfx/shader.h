@@ -1,0 +1,47 @@
+#pragma once
+// Named GLSL ES 3.00 programs, read from <name>.vsh and <name>.fsh in the shader folders.
+//
+// What a shader file can rely on:
+//   attributes  vec2 in_position (target units), vec4 in_colour, vec2 in_texcoord
+//   uniforms    mat4 u_proj (target units to clip space), sampler2D u_texture (unit 0),
+//               float u_alpha_ref (alpha test: discard when alpha < u_alpha_ref; -1 when off)
+// Every shipped vertex shader passes v_colour, v_texcoord and v_room (the position in target
+// units: room units on the drawing surface), so clipping shaders work in room units.
+#include <string>
+#include <vector>
+
+// The shared shaders; handles are fixed at start-up, programs are compiled on first use.
+extern int shd_hrz_blur;         // "blur_lvl" (0..20), "pixel_size" (one texel's width in u)
+extern int shd_desaturateL;      // grey by luminance
+extern int shd_colf;             // the picture's shape in the draw (vertex) colour, alpha kept
+extern int shd_rectCutOut;       // "v_rect": left, top, right, bottom in room units
+extern int shd_rectCutOutSmooth; // "v_rect" as above and "f_border": the soft edge in room units
+
+// The first folder is where the shipped shaders live; the others hold the games' own.
+void gfx_set_shader_dir(const std::string& path);
+void gfx_add_shader_dir(const std::string& path);
+// A shader by name: -1 when neither folder has both files.
+int shader_find(const std::string& name);
+bool shader_is_compiled(int shd); // compiles on demand; false after a compile error
+void shader_set(int shd);
+void shader_reset();
+int shader_current(); // -1: the default program
+
+// Uniform handles answer -1 for a name the program does not use; setting -1 does nothing.
+// Values set while another shader is current are kept and applied when it is set.
+int shader_get_uniform(int shd, const std::string& name);
+void shader_set_uniform_f(int u, float a);
+void shader_set_uniform_f(int u, float a, float b);
+void shader_set_uniform_f(int u, float a, float b, float c);
+void shader_set_uniform_f(int u, float a, float b, float c, float d);
+void shader_set_uniform_i(int u, int a);
+void shader_set_uniform_i(int u, int a, int b);
+void shader_set_uniform_f_array(int u, const std::vector<float>& values);
+// Extra textures: a sampler handle and a texture handle (sprite_get_texture, surface_get_texture).
+int shader_get_sampler_index(int shd, const std::string& name);
+void texture_set_stage(int sampler, int tex);
+
+namespace gfx_internal {
+void shaders_init();     // the default program and the shipped names
+void shaders_shutdown(); // drops GL programs; handles stay known
+} // namespace gfx_internal

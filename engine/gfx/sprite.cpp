@@ -1,0 +1,262 @@
+#include "engine/gfx/sprite.h"
+
+#include <cmath>
+#include <map>
+
+#include "engine/gfx/image.h"
+#include "engine/gfx/sprite_store.h"
+#include "engine/gfx/surface_store.h"
+#include "engine/io/debug.h"
+
+int spr_gear = -1;
+int spr_error = -1;
+int skeleton_fake = -1;
+int spr_sprite_kind_spine_mesh = -1;
+
+namespace gfx_internal {
+Image builtin_gear();
+Image builtin_error();
+Image builtin_skeleton_fake();
+
+namespace {
+// Never destroyed: records free texture pages, which may be gone when statics are torn down.
+std::map<int, SpriteData>& sprites = *new std::map<int, SpriteData>;
+int next_sprite = 0;
+
+bool bad(int spr, const char* fn) {
+    if (sprite_data(spr)) return false;
+    show_debug_message(std::string(fn) + ": no sprite " + std::to_string(spr));
+    return true;
+}
+
+int add_record(SpriteData d) {
+    int id = next_sprite++;
+    sprites[id] = std::move(d);
+    return id;
+}
+
+// Frames of equal width side by side in one picture.
+SpriteData from_image(const Image& img, int frames, double xorig, double yorig) {
+    SpriteData d;
+    d.w = img.w / frames;
+    d.h = img.h;
+    d.xoff = xorig;
+    d.yoff = yorig;
+    d.frames = std::make_shared<FrameSet>();
+    int l = d.w, t = d.h, r = -1, b = -1;
+    for (int f = 0; f < frames; ++f) {
+        Image part = frames == 1 ? img : image_crop(img, f * d.w, 0, d.w, d.h);
+        d.frames->frames.push_back(atlas_place(part.rgba.data(), d.w, d.h));
+        int fl, ft, fr, fb;
+        if (!image_opaque_bbox(part, 0, 0, d.w, d.h, fl, ft, fr, fb)) continue;
+        l = std::min(l, fl);
+        t = std::min(t, ft);
+        r = std::max(r, fr);
+        b = std::max(b, fb);
+    }
+    if (r < 0) {
+        l = 0;
+        t = 0;
+        r = d.w - 1;
+        b = d.h - 1;
+    }
+    d.bbox[0] = l;
+    d.bbox[1] = t;
+    d.bbox[2] = r;
+    d.bbox[3] = b;
+    return d;
+}
+} // namespace
+
+FrameSet::~FrameSet() {
+    for (auto& f : frames) atlas_free(f);
+}
+
+SpriteData* sprite_data(int spr) {
+    auto it = sprites.find(spr);
+    return it == sprites.end() ? nullptr : &it->second;
+}
+
+int frame_index(int spr, double frame) {
+    SpriteData* d = sprite_data(spr);
+    if (!d || d->number() == 0) return -1;
+    int n = d->number();
+    double f = std::floor(frame);
+    if (!std::isfinite(f)) return 0;
+    long long i = static_cast<long long>(std::fmod(f, double(n)));
+    if (i < 0) i += n;
+    return int(i);
+}
+
+void sprites_init() {
+    auto make = [](const Image& img) {
+        SpriteData d = from_image(img, 1, img.w / 2.0, img.h / 2.0);
+        d.builtin = true;
+        return add_record(std::move(d));
+    };
+    spr_gear = make(builtin_gear());
+    spr_error = make(builtin_error());
+    skeleton_fake = make(builtin_skeleton_fake());
+    Image blank;
+    blank.w = blank.h = 1;
+    blank.rgba.assign(4, 0);
+    SpriteData tmpl = from_image(blank, 1, 0, 0);
+    tmpl.builtin = true;
+    tmpl.skeletal = true;
+    spr_sprite_kind_spine_mesh = add_record(std::move(tmpl));
+}
+
+void sprites_shutdown() {
+    sprites.clear();
+    spr_gear = spr_error = skeleton_fake = spr_sprite_kind_spine_mesh = -1;
+}
+} // namespace gfx_internal
+
+using namespace gfx_internal;
+
+int sprite_add(const std::string& path, int frames, double xorig, double yorig) {
+    Image img;
+    std::string err;
+    if (!image_load_png(path, img, err)) {
+        show_debug_message("sprite_add: cannot load " + path + ": " + err);
+        return -1;
+    }
+    if (frames < 1) frames = 1;
+    if (img.w < frames || img.h < 1) {
+        show_debug_message("sprite_add: " + path + " is too narrow for " + std::to_string(frames) + " frames");
+        return -1;
+    }
+    return add_record(from_image(img, frames, xorig, yorig));
+}
+
+int sprite_create_from_rgba(const uint8_t* rgba, int w, int h, double xorig, double yorig) {
+    if (!rgba || w < 1 || h < 1) {
+        show_debug_message("sprite_create_from_rgba: empty picture");
+        return -1;
+    }
+    Image img;
+    img.w = w;
+    img.h = h;
+    img.rgba.assign(rgba, rgba + size_t(w) * h * 4);
+    return add_record(from_image(img, 1, xorig, yorig));
+}
+
+int sprite_create_from_surface(int surf, int x, int y, int w, int h, double xorig, double yorig) {
+    SurfaceData* s = surface_data(surf);
+    if (!s) {
+        show_debug_message("sprite_create_from_surface: no surface " + std::to_string(surf));
+        return -1;
+    }
+    int x2 = std::min(x + w, s->w), y2 = std::min(y + h, s->h);
+    x = std::max(x, 0);
+    y = std::max(y, 0);
+    if (x2 <= x || y2 <= y) {
+        show_debug_message("sprite_create_from_surface: region outside the surface");
+        return -1;
+    }
+    Image img;
+    img.w = x2 - x;
+    img.h = y2 - y;
+    img.rgba.resize(size_t(img.w) * img.h * 4);
+    read_fbo(s->fbo, x, y, img.w, img.h, img.rgba.data());
+    return add_record(from_image(img, 1, xorig, yorig));
+}
+
+int sprite_duplicate(int spr) {
+    if (bad(spr, "sprite_duplicate")) return -1;
+    SpriteData d = *sprite_data(spr);
+    d.builtin = false;
+    return add_record(std::move(d));
+}
+
+bool sprite_exists(int spr) { return sprite_data(spr) != nullptr; }
+
+void sprite_delete(int spr) {
+    if (bad(spr, "sprite_delete")) return;
+    if (sprite_data(spr)->builtin) {
+        show_debug_message("sprite_delete: built-in sprite " + std::to_string(spr) + " is kept");
+        return;
+    }
+    sprites.erase(spr);
+}
+
+int sprite_count() { return int(sprites.size()); }
+
+int sprite_get_width(int spr) {
+    SpriteData* d = sprite_data(spr);
+    return d ? d->w : 0;
+}
+int sprite_get_height(int spr) {
+    SpriteData* d = sprite_data(spr);
+    return d ? d->h : 0;
+}
+int sprite_get_number(int spr) {
+    SpriteData* d = sprite_data(spr);
+    return d ? d->number() : 0;
+}
+double sprite_get_xoffset(int spr) {
+    SpriteData* d = sprite_data(spr);
+    return d ? d->xoff : 0;
+}
+double sprite_get_yoffset(int spr) {
+    SpriteData* d = sprite_data(spr);
+    return d ? d->yoff : 0;
+}
+void sprite_set_offset(int spr, double xorig, double yorig) {
+    if (bad(spr, "sprite_set_offset")) return;
+    sprite_data(spr)->xoff = xorig;
+    sprite_data(spr)->yoff = yorig;
+}
+
+int sprite_get_bbox_left(int spr) {
+    SpriteData* d = sprite_data(spr);
+    return d ? d->bbox[0] : 0;
+}
+int sprite_get_bbox_top(int spr) {
+    SpriteData* d = sprite_data(spr);
+    return d ? d->bbox[1] : 0;
+}
+int sprite_get_bbox_right(int spr) {
+    SpriteData* d = sprite_data(spr);
+    return d ? d->bbox[2] : 0;
+}
+int sprite_get_bbox_bottom(int spr) {
+    SpriteData* d = sprite_data(spr);
+    return d ? d->bbox[3] : 0;
+}
+
+bool sprite_get_frame_texture(int spr, int frame, int& tex, float uv[4]) {
+    int i = frame_index(spr, frame);
+    if (i < 0) return false;
+    const AtlasRegion& r = sprite_data(spr)->frames->frames[size_t(i)];
+    tex = r.tex;
+    for (int k = 0; k < 4; ++k) uv[k] = r.uv[k];
+    return true;
+}
+
+int sprite_get_texture(int spr, int frame) {
+    int tex = -1;
+    float uv[4];
+    return sprite_get_frame_texture(spr, frame, tex, uv) ? tex : -1;
+}
+
+bool sprite_is_skeletal(int spr) {
+    SpriteData* d = sprite_data(spr);
+    return d && d->skeletal;
+}
+
+std::shared_ptr<SkeletonData> sprite_get_skeleton(int spr) {
+    SpriteData* d = sprite_data(spr);
+    return d ? d->skeleton : nullptr;
+}
+
+void sprite_set_skeleton(int spr, std::shared_ptr<SkeletonData> data) {
+    if (bad(spr, "sprite_set_skeleton")) return;
+    SpriteData* d = sprite_data(spr);
+    if (d->builtin) {
+        show_debug_message("sprite_set_skeleton: built-in sprite " + std::to_string(spr) + " is kept");
+        return;
+    }
+    d->skeletal = data != nullptr;
+    d->skeleton = std::move(data);
+}

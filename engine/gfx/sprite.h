@@ -1,0 +1,53 @@
+#pragma once
+// Sprites: one picture or a horizontal strip of frames, drawn without smoothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SkeletonData; // the skeleton layer's
+
+// Built in, made in code at start-up, never deleted.
+extern int spr_gear;                   // stands in for a picture that failed to load
+extern int spr_error;                  // error picture; loaders hand out copies of it
+extern int skeleton_fake;              // stands in for a skeletal animation that failed to load
+extern int spr_sprite_kind_spine_mesh; // skeletal kind, no skeleton data: the template of skeletal loads
+
+// Loads a PNG as one picture (frames 1) or a strip of equal frames. -1 when it fails (with a
+// debug line); nothing is thrown.
+int sprite_add(const std::string& path, int frames = 1, double xorig = 0, double yorig = 0);
+// A region of a surface as a one-frame sprite, origin in its pixels.
+int sprite_create_from_surface(int surf, int x, int y, int w, int h, double xorig, double yorig);
+// Rows of RGBA, top first, as a one-frame sprite.
+int sprite_create_from_rgba(const uint8_t* rgba, int w, int h, double xorig, double yorig);
+int sprite_duplicate(int spr); // shares the pictures and the skeleton data
+bool sprite_exists(int spr);
+void sprite_delete(int spr); // the built-in ones are refused
+int sprite_count();          // live sprites, built-in ones included
+
+int sprite_get_width(int spr);
+int sprite_get_height(int spr);
+int sprite_get_number(int spr);
+double sprite_get_xoffset(int spr);
+double sprite_get_yoffset(int spr);
+void sprite_set_offset(int spr, double xorig, double yorig);
+// The box of pixels with alpha above 0 over all frames, pixel edges inclusive; the whole
+// picture when no pixel is.
+int sprite_get_bbox_left(int spr);
+int sprite_get_bbox_top(int spr);
+int sprite_get_bbox_right(int spr);
+int sprite_get_bbox_bottom(int spr);
+
+// Where a frame lives: a texture handle and its uv rectangle (left, top, right, bottom).
+bool sprite_get_frame_texture(int spr, int frame, int& tex, float uv[4]);
+int sprite_get_texture(int spr, int frame);
+
+bool sprite_is_skeletal(int spr);
+std::shared_ptr<SkeletonData> sprite_get_skeleton(int spr);
+// Data makes the sprite skeletal; null makes it a plain picture again (a failed read).
+void sprite_set_skeleton(int spr, std::shared_ptr<SkeletonData> data);
+
+namespace gfx_internal {
+void sprites_init(); // the built-in ones
+void sprites_shutdown();
+int frame_index(int spr, double frame); // wrapped into range; -1 when the sprite has no frames
+} // namespace gfx_internal

@@ -1,0 +1,27 @@
+#pragma once
+// The text atlas that may sit beside a skeleton file: pages (a PNG file name line, then
+// "key: value" lines) followed by region blocks (a name line, then "bounds: x,y,w,h" or
+// "xy:"/"size:" lines and an optional "rotate"). A rotated region is stored turned 90 degrees
+// clockwise in its page, so its packed rectangle is h wide and w high.
+#include <string>
+#include <vector>
+
+struct SkelAtlasRegion {
+    std::string name;
+    int page = 0;
+    int x = 0, y = 0, w = 0, h = 0; // w, h: the picture's own size (unrotated)
+    bool rotated = false;
+};
+
+struct SkelAtlas {
+    std::vector<std::string> pages; // file names relative to the atlas
+    std::vector<SkelAtlasRegion> regions;
+    const SkelAtlasRegion* find(const std::string& name) const;
+};
+
+// Parses atlas text. False (with the reason) when it is not an atlas.
+bool skel_atlas_parse(const std::string& text, SkelAtlas& out, std::string* error);
+
+// Texture coordinates of the point (lu, lv) of a region (0..1 over the unrotated picture,
+// v down) in a page of pw x ph pixels.
+void skel_atlas_uv(const SkelAtlasRegion& r, int pw, int ph, float lu, float lv, float& u, float& v);

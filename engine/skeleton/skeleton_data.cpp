@@ -1,0 +1,111 @@
+#include "engine/skeleton/skeleton_data.h"
+
+#include <cmath>
+
+#include "engine/gfx/texture.h"
+
+namespace {
+int g_room_speed = 60;
+
+int lookup(const std::unordered_map<std::string, int>& m, const std::string& name) {
+    auto it = m.find(name);
+    return it == m.end() ? -1 : it->second;
+}
+} // namespace
+
+SkeletonData::~SkeletonData() {
+    for (auto& img : images)
+        if (img.texture >= 0) texture_free(img.texture);
+}
+
+void SkeletonData::build_index() {
+    bone_ids_.clear();
+    slot_ids_.clear();
+    animation_ids_.clear();
+    for (int i = 0; i < (int)bones.size(); ++i)
+        bone_ids_.emplace(bones[i].name, i);
+    for (int i = 0; i < (int)slots.size(); ++i)
+        slot_ids_.emplace(slots[i].name, i);
+    for (int i = 0; i < (int)animations.size(); ++i)
+        animation_ids_.emplace(animations[i].name, i);
+}
+
+int SkeletonData::find_bone(const std::string& name) const { return lookup(bone_ids_, name); }
+int SkeletonData::find_slot(const std::string& name) const { return lookup(slot_ids_, name); }
+int SkeletonData::find_animation(const std::string& name) const { return lookup(animation_ids_, name); }
+int SkeletonData::attachment_id(const std::string& name) const { return lookup(attachment_ids, name); }
+
+int SkeletonData::find_skin(const std::string& name) const {
+    for (int i = 0; i < (int)skins.size(); ++i)
+        if (skins[i].name == name) return i;
+    return -1;
+}
+
+int SkeletonData::find_event(const std::string& name) const {
+    for (int i = 0; i < (int)events.size(); ++i)
+        if (events[i].name == name) return i;
+    return -1;
+}
+
+int SkeletonData::skin_attachment(int skin, int slot, int name_id) const {
+    if (skin < 0 || skin >= (int)skins.size() || name_id < 0) return -1;
+    auto& m = skins[skin].attachments;
+    auto it = m.find((uint64_t)(uint32_t)slot << 32 | (uint32_t)name_id);
+    return it == m.end() ? -1 : it->second;
+}
+
+std::vector<std::string> SkeletonData::bone_names() const {
+    std::vector<std::string> r;
+    for (auto& b : bones)
+        r.push_back(b.name);
+    return r;
+}
+
+std::vector<std::string> SkeletonData::slot_names() const {
+    std::vector<std::string> r;
+    for (auto& s : slots)
+        r.push_back(s.name);
+    return r;
+}
+
+std::vector<std::string> SkeletonData::skin_names() const {
+    std::vector<std::string> r;
+    for (auto& s : skins)
+        r.push_back(s.name);
+    return r;
+}
+
+std::vector<std::string> SkeletonData::animation_names() const {
+    std::vector<std::string> r;
+    for (auto& a : animations)
+        r.push_back(a.name);
+    return r;
+}
+
+double SkeletonData::animation_duration(const std::string& name) const {
+    int a = find_animation(name);
+    return a < 0 ? -1 : animations[a].duration;
+}
+
+int SkeletonData::animation_frames(const std::string& name) const {
+    int a = find_animation(name);
+    return a < 0 ? -1 : skeleton_frames_for(animations[a].duration);
+}
+
+const std::shared_ptr<const SkeletonData>& skeleton_data_empty() {
+    static const std::shared_ptr<const SkeletonData> empty = std::make_shared<SkeletonData>();
+    return empty;
+}
+
+void skeleton_set_room_speed(int speed) {
+    if (speed > 0) g_room_speed = speed;
+}
+int skeleton_room_speed() { return g_room_speed; }
+
+int skeleton_frames_for(double seconds) {
+    // A key time such as 0.1 s x 60 lands a hair above 6; that is still 6 frames.
+    double f = seconds * g_room_speed;
+    double r = std::round(f);
+    if (std::fabs(f - r) < 1e-6) return (int)r;
+    return (int)std::ceil(f);
+}

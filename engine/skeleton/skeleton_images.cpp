@@ -1,0 +1,132 @@
+#include "engine/skeleton/skeleton_images.h"
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/gfx/texture.h"
+#include "engine/io/debug.h"
+#include "engine/skeleton/skeleton_atlas.h"
+#include "engine/skeleton/skeleton_data.h"
+
+namespace {
+bool read_file(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+std::string dir_of(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool drawn(const SkelAttachment& a) {
+    return a.type == SkelAttachmentType::region || a.type == SkelAttachmentType::mesh;
+}
+
+// Region uvs: the corners BL, TL, TR, BR of the picture; mesh uvs: each vertex.
+void place_uvs(SkelAttachment& a, const SkelAtlasRegion* r, int pw, int ph) {
+    auto map = [&](float lu, float lv, float& u, float& v) {
+        if (r)
+            skel_atlas_uv(*r, pw, ph, lu, lv, u, v);
+        else
+            u = lu, v = lv;
+    };
+    if (a.type == SkelAttachmentType::region) {
+        const float lc[8] = {0, 1, 0, 0, 1, 0, 1, 1};
+        for (int i = 0; i < 4; ++i)
+            map(lc[i * 2], lc[i * 2 + 1], a.corner_uvs[i * 2], a.corner_uvs[i * 2 + 1]);
+    } else {
+        for (size_t i = 0; i + 1 < a.uvs.size(); i += 2)
+            map(a.uvs[i], a.uvs[i + 1], a.uvs[i], a.uvs[i + 1]);
+    }
+}
+
+void report_missing(const SkeletonData& d, const std::string& what) {
+    show_debug_message("skeleton " + d.file + ": no picture for " + what + "; it draws nothing");
+}
+
+bool resolve_atlas(SkeletonData& d, const std::string& atlas_path) {
+    std::string text;
+    if (atlas_path.empty() || !read_file(atlas_path, text)) return false;
+    SkelAtlas atlas;
+    std::string err;
+    if (!skel_atlas_parse(text, atlas, &err)) {
+        show_debug_message("skeleton " + d.file + ": " + atlas_path + ": " + err +
+                           "; pictures looked up one by one");
+        return false;
+    }
+    std::string dir = dir_of(atlas_path);
+    int first = (int)d.images.size();
+    for (auto& page : atlas.pages) {
+        SkelImage img;
+        img.file = dir + page;
+        img.texture = texture_load_png(img.file, &img.w, &img.h);
+        if (img.texture < 0) report_missing(d, "the atlas page " + img.file);
+        d.images.push_back(img);
+    }
+    std::map<std::string, bool> reported;
+    for (auto& a : d.attachments) {
+        if (!drawn(a)) continue;
+        const SkelAtlasRegion* r = atlas.find(a.path);
+        if (!r) {
+            if (!reported[a.path]) report_missing(d, "\"" + a.path + "\" (not in the atlas)");
+            reported[a.path] = true;
+            continue;
+        }
+        const SkelImage& page = d.images[first + r->page];
+        if (a.type == SkelAttachmentType::region && a.width == 0 && a.height == 0)
+            a.width = r->w, a.height = r->h;
+        if (page.texture >= 0) a.image = first + r->page;
+        place_uvs(a, r, page.w, page.h);
+    }
+    return true;
+}
+
+void resolve_files(SkeletonData& d, const std::string& images_dir) {
+    std::map<std::string, int> by_file;
+    for (auto& a : d.attachments) {
+        if (!drawn(a)) continue;
+        std::string file = images_dir + a.path + ".png";
+        auto it = by_file.find(file);
+        if (it == by_file.end()) {
+            SkelImage img;
+            img.file = file;
+            img.texture = texture_load_png(file, &img.w, &img.h);
+            if (img.texture < 0) report_missing(d, "\"" + a.path + "\" (" + file + ")");
+            d.images.push_back(img);
+            it = by_file.emplace(file, (int)d.images.size() - 1).first;
+        }
+        const SkelImage& img = d.images[it->second];
+        if (img.texture < 0) continue;
+        if (a.type == SkelAttachmentType::region && a.width == 0 && a.height == 0)
+            a.width = img.w, a.height = img.h;
+        a.image = it->second;
+        place_uvs(a, nullptr, img.w, img.h);
+    }
+}
+} // namespace
+
+void skel_region_corners(SkelAttachment& a) {
+    double rad = a.rotation * M_PI / 180.0, c = std::cos(rad), s = std::sin(rad);
+    double hw = a.width * a.scale_x / 2, hh = a.height * a.scale_y / 2;
+    const double lc[8] = {-hw, -hh, -hw, hh, hw, hh, hw, -hh};
+    for (int i = 0; i < 4; ++i) {
+        double x = lc[i * 2], y = lc[i * 2 + 1];
+        a.corners[i * 2] = float(a.x + x * c - y * s);
+        a.corners[i * 2 + 1] = float(a.y + x * s + y * c);
+    }
+}
+
+void skel_images_resolve(SkeletonData& d, const std::string& images_dir, const std::string& atlas_path) {
+    for (auto& a : d.attachments)
+        place_uvs(a, nullptr, 1, 1); // defaults while no picture is found
+    if (!resolve_atlas(d, atlas_path)) resolve_files(d, images_dir);
+    for (auto& a : d.attachments)
+        if (a.type == SkelAttachmentType::region) skel_region_corners(a);
+}

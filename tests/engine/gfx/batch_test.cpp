@@ -1,0 +1,34 @@
+#include "gfx_fixture.h"
+
+using namespace gfxtest;
+
+using Batching = Gfx;
+
+TEST_F(Batching, ManySpritesOfFewPicturesTakeOneDrawCall) {
+    std::vector<int> sprites;
+    for (int i = 0; i < 5; ++i)
+        sprites.push_back(sprite_add(write_png("b" + std::to_string(i) + ".png", 8, 8,
+                                               [i](int, int) { return rgba(50 * i, 255, 0, 255); })));
+    target(64, 64);
+    gfx_flush();
+    long long before = gfx_draw_calls();
+    for (int i = 0; i < 1000; ++i) draw_sprite(sprites[i % 5], 0, i % 64, (i / 64) * 4);
+    draw_set_colour(0x0000FF);
+    draw_rectangle(0, 0, 2, 2, false); // shapes break the batch once: another texture
+    gfx_flush();
+    EXPECT_LE(gfx_draw_calls() - before, 2);
+    for (int s : sprites) sprite_delete(s);
+}
+
+TEST_F(Batching, StateChangesFlushWhatWasDrawnBefore) {
+    int s = sprite_add(write_png("flush.png", 1, 1, [](int, int) { return rgba(255, 255, 255, 255); }));
+    target(2, 1);
+    draw_sprite_ext(s, 0, 0, 0, 1, 1, 0, 0x0000FF, 1);
+    // Drawn under the normal mode, though the mode changes before anything is flushed.
+    gpu_set_blendmode(bm_subtract);
+    draw_sprite(s, 0, 1, 0);
+    reset_state();
+    EXPECT_EQ(px(0, 0), rgba(255, 0, 0, 255));
+    EXPECT_EQ(px(1, 0), 0u);
+    sprite_delete(s);
+}

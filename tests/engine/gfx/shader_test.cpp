@@ -1,0 +1,101 @@
+#include "engine/io/debug.h"
+#include "gfx_fixture.h"
+
+using namespace gfxtest;
+
+namespace {
+int white_square(int size) {
+    std::string path = write_png("white" + std::to_string(size) + ".png", size, size,
+                                 [](int, int) { return rgba(255, 255, 255, 255); });
+    return sprite_add(path);
+}
+} // namespace
+
+using Shaders = Gfx;
+
+TEST_F(Shaders, ShippedShadersCompile) {
+    for (int shd : {shd_hrz_blur, shd_desaturateL, shd_colf, shd_rectCutOut, shd_rectCutOutSmooth})
+        EXPECT_TRUE(shader_is_compiled(shd)) << shd;
+    EXPECT_EQ(shader_find("shd_colf"), shd_colf);
+    EXPECT_EQ(shader_find("shd_no_such_shader"), -1);
+}
+
+TEST_F(Shaders, SmoothCutOutClipsInRoomUnits) {
+    int s = white_square(20);
+    // The drawing surface shows room (100, 0)..(140, 20) on 20 x 10 pixels: 2 units a pixel.
+    gfx_begin_frame(20, 10);
+    gfx_set_view(100, 0, 40, 20);
+    draw_clear_alpha(0, 0);
+    shader_set(shd_rectCutOutSmooth);
+    int rect = shader_get_uniform(shd_rectCutOutSmooth, "v_rect");
+    int border = shader_get_uniform(shd_rectCutOutSmooth, "f_border");
+    ASSERT_GE(rect, 0);
+    ASSERT_GE(border, 0);
+    shader_set_uniform_f(rect, 110, -1000, 130, 1000);
+    shader_set_uniform_f(border, 4);
+    draw_sprite_stretched(s, 0, 100, 0, 40, 20);
+    shader_reset();
+    gfx_flush();
+    auto alpha_at = [](int x) { return int(surface_getpixel_ext(application_surface, x, 5) >> 24); };
+    // Pixel x covers room 100 + 2x .. 102 + 2x; its centre is at 101 + 2x.
+    EXPECT_EQ(alpha_at(4), 0);                 // centre 109: outside
+    EXPECT_NEAR(alpha_at(5), 255 * 1 / 4, 2);  // centre 111: 1 unit in of a 4-unit border
+    EXPECT_NEAR(alpha_at(6), 255 * 3 / 4, 2);  // centre 113: 3 units in
+    EXPECT_EQ(alpha_at(10), 255);              // centre 121: well inside
+    EXPECT_NEAR(alpha_at(14), 255 * 1 / 4, 2); // centre 129: 1 unit from the right edge
+    EXPECT_EQ(alpha_at(15), 0);                // centre 131: outside
+    gfx_begin_frame(window_w, window_h);
+    sprite_delete(s);
+}
+
+TEST_F(Shaders, UniformsSetBeforeTheShaderAreKept) {
+    int s = white_square(4);
+    target(4, 1);
+    int rect = shader_get_uniform(shd_rectCutOut, "v_rect");
+    shader_set_uniform_f(rect, 1, 0, 3, 1); // while the default shader is current
+    shader_set(shd_rectCutOut);
+    draw_sprite_stretched(s, 0, 0, 0, 4, 1);
+    shader_reset();
+    EXPECT_EQ(px(0, 0) >> 24, 0u);
+    EXPECT_EQ(px(1, 0) >> 24, 255u);
+    EXPECT_EQ(px(2, 0) >> 24, 255u);
+    EXPECT_EQ(px(3, 0) >> 24, 0u);
+    sprite_delete(s);
+}
+
+TEST_F(Shaders, FlatColourDesaturateAndBlur) {
+    int pic = sprite_add(write_png("mix.png", 2, 1, [](int x, int) {
+        return x == 0 ? rgba(255, 0, 0, 255) : rgba(0, 0, 255, 100);
+    }));
+    target(2, 3);
+    gpu_set_blendenable(false);
+    shader_set(shd_colf);
+    draw_sprite_ext(pic, 0, 0, 0, 1, 1, 0, 0x00FF00, 1);
+    shader_set(shd_desaturateL);
+    draw_sprite(pic, 0, 0, 1);
+    shader_set(shd_hrz_blur);
+    shader_set_uniform_f(shader_get_uniform(shd_hrz_blur, "blur_lvl"), 0);
+    shader_set_uniform_f(shader_get_uniform(shd_hrz_blur, "pixel_size"), 0.5f);
+    draw_sprite(pic, 0, 0, 2);
+    shader_reset();
+    // The silhouette takes the drawing colour and keeps alpha.
+    EXPECT_TRUE(near(px(0, 0), rgba(0, 255, 0, 255)));
+    EXPECT_TRUE(near(px(1, 0), rgba(0, 255, 0, 100)));
+    // Grey by luminance.
+    int l = int(std::lround(0.299 * 255));
+    EXPECT_TRUE(near(px(0, 1), rgba(l, l, l, 255)));
+    // No blur at strength 0.
+    EXPECT_TRUE(near(px(0, 2), rgba(255, 0, 0, 255)));
+    sprite_delete(pic);
+}
+
+TEST_F(Shaders, UnknownHandlesAreHarmless) {
+    debug_lines_clear();
+    shader_set(12345);
+    EXPECT_EQ(shader_current(), -1);
+    EXPECT_EQ(shader_get_uniform(12345, "x"), -1);
+    EXPECT_EQ(shader_get_uniform(shd_colf, "no_such_uniform"), -1);
+    shader_set_uniform_f(-1, 1);
+    shader_set_uniform_f(99999, 1, 2);
+    EXPECT_EQ(debug_lines().size(), 1u);
+}

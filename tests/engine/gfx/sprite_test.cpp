@@ -1,0 +1,156 @@
+#include <set>
+
+#include "engine/io/debug.h"
+#include "gfx_fixture.h"
+
+using namespace gfxtest;
+
+namespace {
+// Three frames of 4 x 3; frame f has one opaque pixel at (f + 1, f) and the rest transparent.
+std::string strip_png() {
+    return write_png("strip.png", 12, 3, [](int x, int y) {
+        int f = x / 4, lx = x % 4;
+        return lx == f + 1 && y == f ? rgba(255, 0, 0, 255) : 0u;
+    });
+}
+} // namespace
+
+using SpriteLoad = Gfx;
+
+TEST_F(SpriteLoad, StripHasItsFramesAndUnionBoundingBox) {
+    int s = sprite_add(strip_png(), 3, 1.5, 0.25);
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(sprite_get_number(s), 3);
+    EXPECT_EQ(sprite_get_width(s), 4);
+    EXPECT_EQ(sprite_get_height(s), 3);
+    EXPECT_DOUBLE_EQ(sprite_get_xoffset(s), 1.5);
+    EXPECT_DOUBLE_EQ(sprite_get_yoffset(s), 0.25);
+    // Opaque pixels at (1,0), (2,1), (3,2) over the three frames.
+    EXPECT_EQ(sprite_get_bbox_left(s), 1);
+    EXPECT_EQ(sprite_get_bbox_top(s), 0);
+    EXPECT_EQ(sprite_get_bbox_right(s), 3);
+    EXPECT_EQ(sprite_get_bbox_bottom(s), 2);
+
+    // Each frame draws its own pixels; frame numbers wrap round the count.
+    target(4, 3);
+    draw_sprite_ext(s, 4, 1.5, 0.25, 1, 1, 0, 0xFFFFFF, 1); // frame 1
+    EXPECT_TRUE(near(px(2, 1), rgba(255, 0, 0, 255)));
+    EXPECT_TRUE(near(px(1, 0), 0));
+    sprite_delete(s);
+}
+
+TEST_F(SpriteLoad, FullyTransparentPictureBoxesItsWholeArea) {
+    int s = sprite_add(write_png("clear.png", 5, 2, [](int, int) { return 0u; }));
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(sprite_get_bbox_left(s), 0);
+    EXPECT_EQ(sprite_get_bbox_right(s), 4);
+    EXPECT_EQ(sprite_get_bbox_bottom(s), 1);
+    sprite_delete(s);
+}
+
+TEST_F(SpriteLoad, FailuresAnswerMinusOneWithADebugLine) {
+    debug_lines_clear();
+    EXPECT_EQ(sprite_add((temp_dir() / "missing.png").string()), -1);
+    std::string junk = (temp_dir() / "junk.png").string();
+    FILE* f = fopen(junk.c_str(), "wb");
+    fputs("not a png", f);
+    fclose(f);
+    EXPECT_EQ(sprite_add(junk), -1);
+    EXPECT_EQ(sprite_add(write_png("narrow.png", 2, 2, [](int, int) { return 0xFFFFFFFFu; }), 3), -1);
+    ASSERT_EQ(debug_lines().size(), 3u);
+    EXPECT_NE(debug_lines()[0].find("missing.png"), std::string::npos);
+}
+
+TEST_F(SpriteLoad, HandlesAreNeverReusedAndDeletedOnesAreGone) {
+    std::string path = write_png("one.png", 2, 2, [](int, int) { return 0xFF00FF00u; });
+    std::set<int> seen;
+    int before = sprite_count();
+    for (int i = 0; i < 20; ++i) {
+        int s = sprite_add(path);
+        ASSERT_TRUE(seen.insert(s).second) << "handle " << s << " handed out twice";
+        sprite_delete(s);
+        EXPECT_FALSE(sprite_exists(s));
+    }
+    EXPECT_EQ(sprite_count(), before);
+    // Using a deleted handle is a reported no-op.
+    debug_lines_clear();
+    int gone = *seen.begin();
+    sprite_delete(gone);
+    draw_sprite(gone, 0, 0, 0);
+    sprite_set_offset(gone, 1, 1);
+    EXPECT_EQ(sprite_get_width(gone), 0);
+    EXPECT_EQ(debug_lines().size(), 3u);
+}
+
+TEST_F(SpriteLoad, DuplicateSharesPicturesAndSkeletonButNotTheOrigin) {
+    int s = sprite_add(write_png("dup.png", 2, 2, [](int, int) { return rgba(0, 0, 255, 255); }), 1, 1, 1);
+    auto skel = std::shared_ptr<SkeletonData>(reinterpret_cast<SkeletonData*>(new int(7)),
+                                              [](SkeletonData* p) { delete reinterpret_cast<int*>(p); });
+    sprite_set_skeleton(s, skel);
+    EXPECT_TRUE(sprite_is_skeletal(s));
+    int d = sprite_duplicate(s);
+    EXPECT_NE(d, s);
+    EXPECT_EQ(sprite_get_skeleton(d), skel);
+    EXPECT_TRUE(sprite_is_skeletal(d));
+    sprite_set_offset(d, 0, 0);
+    EXPECT_DOUBLE_EQ(sprite_get_xoffset(s), 1);
+    // A failed read makes the copy a plain picture again.
+    sprite_set_skeleton(d, nullptr);
+    EXPECT_FALSE(sprite_is_skeletal(d));
+    // Deleting the original leaves the copy's pictures drawable.
+    sprite_delete(s);
+    target(2, 2);
+    draw_sprite(d, 0, 0, 0);
+    EXPECT_TRUE(near(px(1, 1), rgba(0, 0, 255, 255)));
+    sprite_delete(d);
+}
+
+TEST_F(SpriteLoad, BuiltInSpritesExistAndAreKept) {
+    for (int s : {spr_gear, spr_error, skeleton_fake, spr_sprite_kind_spine_mesh}) {
+        ASSERT_TRUE(sprite_exists(s));
+        sprite_delete(s);
+        EXPECT_TRUE(sprite_exists(s));
+    }
+    EXPECT_TRUE(sprite_is_skeletal(spr_sprite_kind_spine_mesh));
+    EXPECT_EQ(sprite_get_skeleton(spr_sprite_kind_spine_mesh), nullptr);
+    EXPECT_FALSE(sprite_is_skeletal(spr_gear));
+    EXPECT_FALSE(sprite_is_skeletal(skeleton_fake));
+    // A copy of the error picture is an ordinary sprite.
+    int copy = sprite_duplicate(spr_error);
+    sprite_delete(copy);
+    EXPECT_FALSE(sprite_exists(copy));
+    // The gear is a picture with transparent corners and an opaque rim.
+    target(64, 64);
+    draw_sprite(spr_gear, 0, 32, 32);
+    EXPECT_EQ(px(0, 0) >> 24, 0u);
+    EXPECT_EQ(px(32, 32 - 15) >> 24, 255u);
+}
+
+TEST_F(SpriteLoad, SpriteFromSurfaceRegionKeepsPixelsAndOrigin) {
+    target(8, 8);
+    draw_set_colour(0x0000FF);
+    draw_rectangle(2, 3, 5, 5, false); // red on 3 x 2 pixels
+    surface_reset_target();
+    int s = sprite_create_from_surface(surf, 1, 2, 5, 4, 2.5, 1);
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(sprite_get_width(s), 5);
+    EXPECT_EQ(sprite_get_height(s), 4);
+    EXPECT_EQ(sprite_get_bbox_left(s), 1);
+    EXPECT_EQ(sprite_get_bbox_top(s), 1);
+    EXPECT_EQ(sprite_get_bbox_right(s), 3);
+    EXPECT_EQ(sprite_get_bbox_bottom(s), 2);
+    int out = surface_create(8, 8);
+    surface_set_target(out);
+    draw_clear_alpha(0, 0);
+    // Origin (2.5, 1): drawn at (2.5, 1) its top-left lands on (0, 0).
+    draw_sprite(s, 0, 2.5, 1);
+    surface_reset_target();
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 1, 1), rgba(255, 0, 0, 255)));
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 3, 2), rgba(255, 0, 0, 255)));
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 0, 0), 0));
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 4, 2), 0));
+    // A region outside the surface gives no sprite.
+    EXPECT_EQ(sprite_create_from_surface(surf, 9, 9, 2, 2, 0, 0), -1);
+    surface_free(out);
+    sprite_delete(s);
+}
