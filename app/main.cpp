@@ -2,12 +2,90 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "app/launch.h"
 #include "app/register_all.h"
+#include "engine/gfx/gfx.h"
 #include "engine/input/input.h"
+#include "engine/io/save_area.h"
+#include "engine/platform/desktop_platform.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/room.h"
+
+namespace {
+// Window events become touches (the mouse is device 0; fingers take 1..4) and keys.
+int sdl_key_to_code(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_AC_BACK: return 8;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_RETURN: return 13;
+    case SDLK_LEFT: return 37;
+    case SDLK_UP: return 38;
+    case SDLK_RIGHT: return 39;
+    case SDLK_DOWN: return 40;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return 17;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return 16;
+    default: break;
+    }
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<int>('A' + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<int>('0' + (k - SDLK_0));
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + static_cast<int>(k - SDLK_KP_1);
+    if (k == SDLK_KP_0) return 96;
+    if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + static_cast<int>(k - SDLK_F1);
+    return static_cast<int>(k) < 256 ? static_cast<int>(k) : -1;
+}
+
+bool pump_window(SDL_Window* win) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                input_push_down(0, e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                input_push_up(0, e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) input_push_move(0, e.motion.x, e.motion.y);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(win, &w, &h);
+            int dev = 1 + static_cast<int>(e.tfinger.fingerId % 4);
+            double x = e.tfinger.x * w, y = e.tfinger.y * h;
+            if (e.type == SDL_FINGERDOWN) input_push_down(dev, x, y);
+            else if (e.type == SDL_FINGERUP) input_push_up(dev, x, y);
+            else input_push_move(dev, x, y);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!e.key.repeat) {
+                int code = sdl_key_to_code(e.key.keysym.sym);
+                if (code >= 0) input_push_key(code, e.type == SDL_KEYDOWN);
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                window_set_size(e.window.data1, e.window.data2);
+                gfx_window_resized(e.window.data1, e.window.data2);
+            }
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+} // namespace
 
 int main(int argc, char** argv) {
     LaunchOptions opt;
@@ -16,7 +94,35 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: %s\n", err.c_str());
         return 2;
     }
+    if (opt.save_dir.empty()) save_area_set_default("kidsgames", "vehicles");
+    else save_area_set(opt.save_dir);
+    assets_root_set(opt.assets_dir.empty() ? GAME_STANDIN_DIR : opt.assets_dir);
+
+    PlatformSettings ps = load_platform_settings(opt.settings_file);
+    if (ps.pack_server.empty()) ps.pack_server = std::string(GAME_STANDIN_DIR) + "/packs";
+    os_from_name(opt.os, ps.os);
+    if (!opt.lang.empty()) ps.device_lang = opt.lang;
+    ps.online = opt.online;
+    DesktopPlatform platform(ps);
+    platform_set(&platform);
     game_register_all();
+
+    SDL_Window* win = nullptr;
+    if (!opt.headless) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "game: no window (%s); try --headless\n", SDL_GetError());
+            return 1;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        win = SDL_CreateWindow("Vehicles", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.window_w,
+                               opt.window_h, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!win || !gfx_init_window(win)) {
+            std::fprintf(stderr, "game: no drawing context in the window (%s)\n", SDL_GetError());
+            return 1;
+        }
+    }
     EngineConfig cfg;
     cfg.headless = opt.headless;
     cfg.window_w = opt.window_w;
@@ -28,27 +134,38 @@ int main(int argc, char** argv) {
     }
     int last_room = -1;
     long long n = 0;
+    long long shot_at = opt.screenshot_at >= 0 ? opt.screenshot_at : opt.frames - 1;
+    bool shot = false;
     while (opt.frames < 0 || n < opt.frames) {
+        if (win && !pump_window(win)) break;
         for (auto& t : opt.taps) {
-            if (t.frame == n) {
-                double wx, wy;
-                input_room_to_window(t.x, t.y, wx, wy);
-                input_push_down(0, wx, wy);
-            } else if (t.frame + 1 == n) {
-                double wx, wy;
-                input_room_to_window(t.x, t.y, wx, wy);
-                input_push_up(0, wx, wy);
-            }
+            double wx, wy;
+            input_room_to_window(t.x, t.y, wx, wy);
+            if (t.frame == n) input_push_down(0, wx, wy);
+            else if (t.frame + 1 == n) input_push_up(0, wx, wy);
         }
+        Uint64 t0 = SDL_GetTicks64();
         bool alive = engine_frame();
-        ++n;
         if (room != last_room) {
             last_room = room;
             if (opt.headless) std::printf("room: %s\n", room_get_name(room).c_str());
         }
+        if (!opt.screenshot.empty() && !shot && n == shot_at) {
+            shot = gfx_screenshot(opt.screenshot);
+            if (!shot) std::fprintf(stderr, "game: no screenshot written to %s\n", opt.screenshot.c_str());
+        }
+        ++n;
         if (!alive) break;
+        if (win) {
+            Uint64 spent = SDL_GetTicks64() - t0, frame_ms = 1000 / room_speed;
+            if (spent < frame_ms) SDL_Delay(static_cast<Uint32>(frame_ms - spent));
+        }
     }
     if (opt.headless) std::printf("frames: %lld\n", n);
     engine_shutdown();
+    platform_set(nullptr);
+    gfx_shutdown();
+    if (win) SDL_DestroyWindow(win);
+    SDL_Quit();
     return 0;
 }

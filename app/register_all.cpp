@@ -1,7 +1,16 @@
 #include "app/register_all.h"
 
+#include "core/core_register.h"
+#include "services/services_register.h"
+#include "shell/shell_register.h"
+#include "text/text_register.h"
+
 void game_register_all() {
     static bool done = false;
     if (done) return;
     done = true;
+    core_register();
+    text_register();
+    services_register();
+    shell_register();
 }

@@ -202,28 +202,32 @@ void room_change_now(int target) {
         }
         w.sweep();
     }
-    RoomEntry& next = reg.entries[target];
+    // Entries may move while creation code names new rooms, so index them afresh each time.
+    auto next = [&]() -> RoomEntry& { return reg.entries[target]; };
     room = target;
-    room_width = next.def.width;
-    room_height = next.def.height;
-    if (next.kept) {
-        for (auto& p : next.stash) w.list.push_back(std::move(p));
-        next.stash.clear();
-        next.kept = false;
+    room_width = next().def.width;
+    room_height = next().def.height;
+    if (next().kept) {
+        for (auto& p : next().stash) w.list.push_back(std::move(p));
+        next().stash.clear();
+        next().kept = false;
         std::sort(w.list.begin(), w.list.end(), [](auto& a, auto& b) { return a->id < b->id; });
-        reg.current_view = next.view;
+        reg.current_view = next().view;
     } else {
-        View v = next.def.view0;
-        if (!next.def.views_enabled) {
+        View v = next().def.view0;
+        if (!next().def.views_enabled) {
             v = View{};
-            v.w = v.port_w = next.def.width;
-            v.h = v.port_h = next.def.height;
+            v.w = v.port_w = next().def.width;
+            v.h = v.port_h = next().def.height;
         }
         reg.current_view = v;
-        for (auto& pl : next.def.placed) instance_create_from(pl.make, pl.x, pl.y, pl.depth);
-        if (next.def.creation_code) next.def.creation_code();
+        // Copies: a create handler may register rooms too.
+        std::vector<PlacedInstance> placed = next().def.placed;
+        auto code = next().def.creation_code;
+        for (auto& pl : placed) instance_create_from(pl.make, pl.x, pl.y, pl.depth);
+        if (code) code();
     }
-    next.visited = true;
+    next().visited = true;
     for (int id : w.snapshot())
         if (Instance* i = w.get(id)) i->on_room_start();
 }

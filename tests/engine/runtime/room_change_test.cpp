@@ -106,3 +106,16 @@ TEST(RoomChange, NothingIsDrawnInTheFrameOfAChange) {
     EXPECT_EQ(d->frames[1], change + 1);
     instance_destroy(d);
 }
+
+TEST(RoomChange, CreationCodeThatNamesNewRoomsIsSafe) {
+    static int made = 0;
+    int rm_grow = room_register({.name = "rm_test_grow", .creation_code = [] {
+                                     for (int i = 0; i < 64; ++i) room_id("rm_test_grown_" + std::to_string(i));
+                                     ++made;
+                                 }});
+    TestGame g({.boot_game = false, .draw = false, .start_room = rm_a});
+    room_goto(rm_grow);
+    g.frames(1);
+    EXPECT_EQ(room, rm_grow);
+    EXPECT_EQ(made, 1);
+}

@@ -1,0 +1,5 @@
+#include "core/global.h"
+
+Global global;
+
+void global_reset() { global = Global{}; }

@@ -1,0 +1,137 @@
+#include "core/obj_dbg.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/dlog.h"
+#include "core/global.h"
+#include "core/sprite_loading.h"
+#include "core/values.h"
+#include "engine/gfx/draw_state.h"
+#include "engine/gfx/shapes.h"
+#include "engine/io/debug.h"
+#include "engine/input/input.h"
+#include "engine/platform/platform.h"
+#include "engine/runtime/maths.h"
+#include "engine/runtime/room.h"
+#include "engine/runtime/world.h"
+#include "services/obj_app_services.h"
+#include "services/ui_hooks.h"
+#include "shell/obj_dlg.h"
+#include "shell/obj_menu_controler.h"
+#include "shell/obj_menu_game_button.h"
+#include "shell/shell_hooks.h"
+
+namespace {
+constexpr int vk_numpad0 = 96, vk_numpad9 = 105, vk_o = 79, vk_r = 82, vk_shift = 16, vk_control = 17;
+
+bool control_shift() { return keyboard_check(vk_control) && keyboard_check(vk_shift); }
+} // namespace
+
+void obj_dbg::on_create() { cur_lang_ind = array_find(langs, global.current_mod); }
+
+void obj_dbg::on_step() {
+    if (keyboard_check_pressed(vk_numpad9)) {
+        global.is_z2_installed = true;
+        with<obj_menu_game_button>([](obj_menu_game_button& b) { b.is_offerwall_locked = false; });
+        if (auto& close = shell_hooks().offerwall_close) close();
+        // Its once-a-second check would put the lock back.
+        with<obj_menu_controler>([](obj_menu_controler& c) { c.alarm[0] = -1; });
+    }
+    if (keyboard_check_pressed(vk_numpad0)) dlg_open("start_lang", room_width / 2.0, room_height / 2.0);
+    if (keyboard_check_pressed(vk_o)) platform().device().message(room_get_name(room));
+    if (keyboard_check_pressed(vk_r)) room_restart();
+    if (keyboard_check_pressed(vk_left) && control_shift()) cycle_language(-1);
+    if (keyboard_check_pressed(vk_right) && control_shift()) cycle_language(1);
+}
+
+void obj_dbg::cycle_language(int dir) {
+    const int n = static_cast<int>(langs.size());
+    cur_lang_ind += dir;
+    if (cur_lang_ind < 0) cur_lang_ind = n - 1;
+    if (cur_lang_ind >= n) cur_lang_ind = 0;
+    global.current_mod = langs[cur_lang_ind];
+    ServiceUiHooks& ui = service_ui();
+    // The dialog texts follow the cycled language, the table as well as the sprites.
+    if (auto* app = instance_find<obj_app_services>(); app && ui.change_loc) ui.change_loc(app->loc_key, app->loc_val);
+    if (ui.free_spr_text) ui.free_spr_text();
+    if (ui.render_spr_text) ui.render_spr_text();
+    ssd(global.current_mod, 5);
+    room_restart();
+}
+
+std::vector<std::string> dbg_objects_at(double px, double py) {
+    std::vector<std::pair<double, const Instance*>> hits;
+    for (auto& p : world().list) {
+        if (p->destroyed()) continue;
+        const BBox b = p->bbox();
+        if (b.right <= b.left || b.bottom <= b.top) continue;
+        if (px < b.left || px > b.right || py < b.top || py > b.bottom) continue;
+        hits.emplace_back(point_distance(px, py, p->x, p->y), p.get());
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<std::string> names;
+    for (auto& h : hits) names.push_back(h.second->object_name());
+    return names;
+}
+
+void obj_mt_spr_in_room::on_create() {
+    mtObj::on_create();
+    md = false;
+    spr_name.clear();
+}
+
+void obj_mt_spr_in_room::on_mt_press(int dev) { md = true; }
+
+void obj_mt_spr_in_room::on_step() {
+    if (!md) return;
+    x = mt_mouse_x;
+    y = mt_mouse_y;
+}
+
+void obj_mt_spr_in_room::on_mt_global_release(int dev) {
+    if (!md) return;
+    md = false;
+    event_user(*this, 0);
+}
+
+void obj_mt_spr_in_room::on_key_press(int key) {
+    if (key == vk_up)
+        y -= 1;
+    else if (key == vk_down)
+        y += 1;
+    else if (key == vk_left)
+        x -= 1;
+    else if (key == vk_right)
+        x += 1;
+    else
+        return;
+    event_user(*this, 0);
+}
+
+void obj_mt_spr_in_room::on_user(int n) {
+    if (n != 0) return;
+    show_debug_message("obj_mt_spr '" + spr_name + "' x,y = " + value_to_text(x) + "," + value_to_text(y));
+}
+
+int create_obj_mt_spr(const std::string& name) {
+    show_debug_message("create_obj_mt_spr: no file for " + name);
+    return -1;
+}
+
+int create_obj_mt_spr(const std::string& name, const std::string& file, double depth, int frames, double x,
+                      double y) {
+    auto* inst = instance_create<obj_mt_spr_in_room>(x, y, depth);
+    inst->sprite_index = load_sprite(name, file, false, frames);
+    inst->spr_name = name;
+    return inst->id;
+}
+
+void draw_mask(const Instance& inst, int colour) {
+    const BBox b = inst.bbox();
+    draw_set_colour(colour);
+    draw_set_alpha(0.4);
+    draw_rectangle(b.left, b.top, b.right, b.bottom, false);
+    draw_set_alpha(1);
+    draw_set_colour(16777215);
+}

@@ -1,0 +1,196 @@
+#include "core/saved_maps.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/global.h"
+#include "core/lang_code.h"
+#include "engine/io/date_time.h"
+#include "engine/io/debug.h"
+#include "engine/io/file_text.h"
+
+namespace {
+using Kind = SavedMap::Kind;
+
+const std::vector<std::pair<const char*, double>> game_progress_defaults = {
+    {"action_repair", 0},
+    {"cur_dino", 0},
+    {"cur_dino_stage", 0},
+    {"cur_space_stage", 0},
+    {"cur_ship", 0},
+    {"cur_ship_stage", 0},
+    {"island_wheel_tutor", 1},
+    {"island_horn_tutor", 1},
+    {"island_repair_tutor", 1},
+    {"island_repair_prop_tutor", 1},
+    {"island_repair_anch_tutor", 1},
+    {"island_repair_hull_tutor", 1},
+    {"intro_enable_fishing", 1},
+};
+
+const char* const metrica_flags[] = {"first_enter_pc",     "first_enter_lang", "first_press_lang",
+                                     "first_success_lang", "first_enter_menu", "first_action_menu",
+                                     "first_spent_menu",   "first_no_inet",    "first_auto"};
+
+// A key that is there but of a kind the game cannot read it as.
+bool wrong_kind(const SavedMap& m, const std::string& key, std::initializer_list<Kind> allowed) {
+    auto k = m.kind(key);
+    if (!k) return false;
+    for (Kind a : allowed)
+        if (*k == a) return false;
+    return true;
+}
+
+void report_repair(const std::string& file, const std::string& key) {
+    show_debug_message("map: " + file + " \"" + key + "\" of the wrong kind, taking its default");
+}
+
+SavedMap default_setting() {
+    SavedMap m;
+    m.set_number("rate", 0);
+    m.set_number("music", 1);
+    m.set_number("sound", 1);
+    m.set_text("lang", "XX");
+    m.set_number("run", 0);
+    m.set_number("tutor_puzzle", 0);
+    m.set_number("tutor_gas", 0);
+    m.set_number("tutor_action", 0);
+    m.set_number("tutor_wash", 0);
+    return m;
+}
+
+// The launch counter, the language and the switches must stay usable whatever the file held.
+void repair_setting(SavedMap& m) {
+    if (!m.exists("run") || wrong_kind(m, "run", {Kind::Number})) {
+        if (m.exists("run")) report_repair(setting_file, "run");
+        m.set_number("run", 0);
+    }
+    for (const char* key : {"music", "sound"})
+        if (!m.exists(key) || wrong_kind(m, key, {Kind::Number, Kind::Flag})) {
+            if (m.exists(key)) report_repair(setting_file, key);
+            m.set_number(key, 1);
+        }
+    if (!m.exists("lang") || wrong_kind(m, "lang", {Kind::Text})) {
+        if (m.exists("lang")) report_repair(setting_file, "lang");
+        m.set_text("lang", "XX");
+    } else if (!lang_code_valid(m.get_text("lang"))) {
+        show_debug_message("map: setting.json \"lang\" is no language code, taking \"XX\"");
+        m.set_text("lang", "XX");
+    }
+}
+
+SavedMap default_metrica() {
+    SavedMap m;
+    for (const char* f : metrica_flags)
+        m.set_flag(f, false);
+    return m;
+}
+
+void repair_metrica(SavedMap& m) {
+    for (const char* f : metrica_flags)
+        if (wrong_kind(m, f, {Kind::Flag, Kind::Number})) {
+            report_repair(metrica_file, f);
+            m.set_flag(f, false);
+        }
+}
+
+SavedMap default_upd_map() {
+    SavedMap m;
+    m.set_number("flexible_start", 0);
+    m.set_number("immediate_start", 0);
+    m.set_datetime("last_showFlex", upd_map_default_show_flex());
+    return m;
+}
+
+void repair_upd_map(SavedMap& m) {
+    if (wrong_kind(m, "flexible_start", {Kind::Number})) {
+        report_repair(upd_map_file, "flexible_start");
+        m.set_number("flexible_start", 0);
+    }
+    if (wrong_kind(m, "last_showFlex", {Kind::DateTime, Kind::Number})) {
+        report_repair(upd_map_file, "last_showFlex");
+        m.set_datetime("last_showFlex", upd_map_default_show_flex());
+    }
+}
+
+SavedMap load_or(const char* file, SavedMap (*make_default)(), void (*repair)(SavedMap&)) {
+    if (std::optional<SavedMap> m = SavedMap::load(file)) {
+        repair(*m);
+        return std::move(*m);
+    }
+    return make_default();
+}
+} // namespace
+
+double upd_map_default_show_flex() { return date_create_datetime(2001, 6, 12, 10, 49, 15); }
+
+bool save_map(const SavedMap& map, const std::string& file) {
+    if (map.save(file)) return true;
+    show_debug_message("map: " + file + " could not be saved; the previous file stays");
+    return false;
+}
+
+void get_setting() {
+    global.setting = load_or(setting_file, default_setting, repair_setting);
+    global.metrica = load_or(metrica_file, default_metrica, repair_metrica);
+    if (std::optional<SavedMap> m = SavedMap::load(upd_map_file)) {
+        repair_upd_map(*m);
+        global.updMap = std::move(*m);
+        global.updMap.set_number("immediate_start", 0);
+    } else {
+        global.updMap = default_upd_map();
+    }
+    save_map(global.updMap, upd_map_file);
+
+    global.auto_lang = false;
+    global.music = global.setting.get_number("music", 1);
+    global.sound = global.setting.get_number("sound", 1);
+    global.current_mod = global.setting.get_text("lang", "XX");
+    global.run_count = static_cast<int>(global.setting.get_number("run", 0)) + 1;
+    global.setting.set_number("run", global.run_count);
+
+    save_map(global.setting, setting_file);
+    save_map(global.metrica, metrica_file);
+}
+
+void load_game_progress() {
+    std::optional<SavedMap> m;
+    if (!file_exists(game_progress_file)) {
+        m = SavedMap{};
+        save_map(*m, game_progress_file);
+    } else {
+        m = SavedMap::load(game_progress_file);
+    }
+    global.gameProgress = m ? std::move(*m) : SavedMap{};
+    for (const auto& [key, def] : game_progress_defaults)
+        if (wrong_kind(global.gameProgress, key, {Kind::Number})) {
+            report_repair(game_progress_file, key);
+            global.gameProgress.remove(key);
+        }
+    default_game_progress();
+}
+
+void default_game_progress() {
+    for (const auto& [key, def] : game_progress_defaults)
+        init_game_progress(key, def);
+    save_game_progress();
+}
+
+void init_game_progress(const std::string& key, double value) {
+    init_game_progress(key, value, global.gameProgress);
+}
+
+void init_game_progress(const std::string& key, double value, SavedMap& map) {
+    if (!map.exists(key)) map.set_number(key, value);
+}
+
+void save_game_progress() { save_map(global.gameProgress, game_progress_file); }
+
+void save_settings() {
+    global.setting.set_text("lang", global.current_mod);
+    global.setting.set_number("music", global.music);
+    global.setting.set_number("sound", global.sound);
+    save_map(global.setting, setting_file);
+}
+
+double tutor_flag(const std::string& key) { return global.setting.get_number(key, 0); }

@@ -1,0 +1,40 @@
+#pragma once
+// Run-time sprites: pictures and skeletons loaded when a room first needs them. loadSprite and
+// load_sprite keep each sprite under a program-wide name (the cache key) and queue it on
+// global.load_res, which FreeRes empties at every freeing room change; add_sprite and
+// load_animation hand their sprite to the caller. Paths are game asset paths; one that contains
+// ".json" is a skeleton.
+#include <optional>
+#include <string>
+
+// The cached sprite, the loaded one, or spr_gear (cached for good) with a message to the player.
+int loadSprite(const std::string& path, const std::string& name);
+
+// With the name alone: spr_error itself. force_load skips the cache; v_strip above 1 loads a
+// strip of that many frames; the origin pair counts only when both are given, else the centre.
+int load_sprite(const std::string& name);
+int load_sprite(const std::string& name, const std::string& filename, bool force_load = false,
+                int v_strip = 1, std::optional<double> xoffset = std::nullopt,
+                std::optional<double> yoffset = std::nullopt);
+
+// Owned by the caller. -4 when a picture failed to load; skeleton_fake for a skeleton.
+int add_sprite(const std::string& path, std::optional<double> xoffset = std::nullopt,
+               std::optional<double> yoffset = std::nullopt);
+// A skeleton owned by the caller, or skeleton_fake.
+int load_animation(const std::string& path);
+
+// The last drawn frame as a sprite (queued); -1 when there is no drawing surface.
+int screen_to_sprite();
+
+// Deletes every queued sprite but the placeholders; names keep their old handles (read as misses).
+void FreeRes();
+
+// Deletes the sprite unless it is spr_gear or skeleton_fake; a name that held it is cleared.
+void sprite_delete_safe(int spr);
+void delete_sprite(int spr);
+
+// The sprite kept under a loader's name, or -1.
+int named_sprite(const std::string& name);
+
+// File reads the loaders made since the start of the run (tests count the attempts).
+long long sprite_loader_reads();
