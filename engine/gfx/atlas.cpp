@@ -11,7 +11,9 @@
 namespace gfx_internal {
 namespace {
 constexpr int page_size = 2048;
-constexpr int max_packed = 1024; // larger pictures get a texture of their own
+// Larger pictures (backgrounds, screen copies) get a texture of their own, so filters that
+// sample around a texel (the blur) and repeating UVs never reach a neighbour on the page.
+constexpr int max_packed = 512;
 constexpr int pad = 1;
 
 struct Rect {

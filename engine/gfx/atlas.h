@@ -5,9 +5,9 @@
 
 namespace gfx_internal {
 struct AtlasRegion {
-    int tex = -1;           // texture handle of the page (or of the own texture)
-    int x = 0, y = 0;       // inner top-left in the texture
-    int w = 0, h = 0;       // inner size
+    int tex = -1;     // texture handle of the page (or of the own texture)
+    int x = 0, y = 0; // inner top-left in the texture
+    int w = 0, h = 0; // inner size
     bool own = false;
     float uv[4] = {0, 0, 0, 0}; // left, top, right, bottom
 };

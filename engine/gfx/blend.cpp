@@ -45,13 +45,25 @@ void set(GLenum s, GLenum d, GLenum sa, GLenum da, GLenum eq = GL_FUNC_ADD) {
 
 void gpu_set_blendmode(int mode) {
     switch (mode) {
-    case bm_normal: set(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
-    case bm_add: set(GL_SRC_ALPHA, GL_ONE, GL_SRC_ALPHA, GL_ONE); break;
-    case bm_max: set(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR); break;
+    case bm_normal:
+        set(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case bm_add:
+        set(GL_SRC_ALPHA, GL_ONE, GL_SRC_ALPHA, GL_ONE);
+        break;
+    case bm_max:
+        set(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR);
+        break;
     // Takes the source's colour and alpha away from what is there: erasing on a surface.
-    case bm_subtract: set(GL_ZERO, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA); break;
-    case bm_multiply: set(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); break;
-    default: show_debug_message("gpu_set_blendmode: unknown mode " + std::to_string(mode)); return;
+    case bm_subtract:
+        set(GL_ZERO, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case bm_multiply:
+        set(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        break;
+    default:
+        show_debug_message("gpu_set_blendmode: unknown mode " + std::to_string(mode));
+        return;
     }
     last_mode = mode;
 }

@@ -31,7 +31,8 @@ std::string cache_key(const std::string& text, double sep, double w) {
            std::to_string(std::lround(w)) + '\x1f' + std::to_string(halign) + '\x1f' + text;
 }
 
-void draw(double x, double y, const std::string& text, double sep, double w, double xs, double ys, double angle) {
+void draw(double x, double y, const std::string& text, double sep, double w, double xs, double ys,
+          double angle) {
     if (text.empty()) return;
     std::string key = cache_key(text, sep, w);
     const AtlasRegion* r = text_cache_find(key);
@@ -53,7 +54,9 @@ void draw(double x, double y, const std::string& text, double sep, double w, dou
     emit_quad(r->tex, c, r->uv, draw_colour_packed());
 }
 
-TextLayout measure(const std::string& text, double sep, double w) { return text_layout(spec_of(current), text, w, sep); }
+TextLayout measure(const std::string& text, double sep, double w) {
+    return text_layout(spec_of(current), text, w, sep);
+}
 } // namespace
 
 int font_add(const std::string& name_or_path, double size, bool bold, bool italic) {

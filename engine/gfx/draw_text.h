@@ -22,8 +22,8 @@ void draw_text_transformed(double x, double y, const std::string& text, double x
                            double angle);
 // sep: distance between lines (-1: the font's own); w: wrap width (-1 or 0: none).
 void draw_text_ext(double x, double y, const std::string& text, double sep, double w);
-void draw_text_ext_transformed(double x, double y, const std::string& text, double sep, double w, double xscale,
-                               double yscale, double angle);
+void draw_text_ext_transformed(double x, double y, const std::string& text, double sep, double w,
+                               double xscale, double yscale, double angle);
 double string_width(const std::string& text);
 double string_height(const std::string& text);
 double string_width_ext(const std::string& text, double sep, double w);

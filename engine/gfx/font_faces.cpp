@@ -24,7 +24,8 @@ struct Face {
 
 const std::map<std::string, Face>& families() {
     static const std::map<std::string, Face> f = {
-        {"Noto Sans", {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf", "NotoSans-Italic.ttf", "NotoSans-BoldItalic.ttf"}},
+        {"Noto Sans",
+         {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf", "NotoSans-Italic.ttf", "NotoSans-BoldItalic.ttf"}},
         {"Noto Serif",
          {"NotoSerif-Regular.ttf", "NotoSerif-Bold.ttf", "NotoSerif-Italic.ttf", "NotoSerif-BoldItalic.ttf"}},
         {"DejaVu Sans",
@@ -67,7 +68,8 @@ Script script_of(char32_t c) {
     if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF))
         return Script::cjk;
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x24F) || (c >= 0x370 && c <= 0x52F))
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x24F) ||
+        (c >= 0x370 && c <= 0x52F))
         return Script::latin;
     return Script::common;
 }
@@ -87,7 +89,8 @@ struct Key {
     int index, px;
     bool operator<(const Key& o) const { return std::tie(path, index, px) < std::tie(o.path, o.index, o.px); }
 };
-std::map<Key, TTF_Font*> open_fonts;
+// Kept for the whole run; never torn down with the statics, so the faces stay reachable.
+std::map<Key, TTF_Font*>& open_fonts = *new std::map<Key, TTF_Font*>;
 
 TTF_Font* open(const std::string& path, int index, int px) {
     if (path.empty()) return nullptr;
@@ -129,7 +132,8 @@ struct Candidate {
 Candidate make(const Face& face, const FontSpec& spec, const char* hb, bool rtl) {
     bool si = false, sb = false;
     std::string file = face_file(face, spec.bold, spec.italic, si, sb);
-    int style = (si ? TTF_STYLE_ITALIC : 0) | (sb ? TTF_STYLE_BOLD : 0) | (spec.underline ? TTF_STYLE_UNDERLINE : 0);
+    int style =
+        (si ? TTF_STYLE_ITALIC : 0) | (sb ? TTF_STYLE_BOLD : 0) | (spec.underline ? TTF_STYLE_UNDERLINE : 0);
     return {open(file, face.index, spec.px), hb, rtl, style};
 }
 } // namespace
@@ -188,20 +192,15 @@ ChosenFont font_for_text(const FontSpec& spec, const std::string& utf8) {
 
 std::string font_family_for(const std::string& name) {
     std::string n;
-    for (char ch : name) n += char(std::tolower(static_cast<unsigned char>(ch)));
+    for (char ch : name)
+        n += char(std::tolower(static_cast<unsigned char>(ch)));
     static const std::map<std::string, std::string> aliases = {
-        {"noto sans", "Noto Sans"},   {"roboto", "Noto Sans"},     {"sans", "Noto Sans"},
-        {"sans-serif", "Noto Sans"},  {"arial", "Noto Sans"},      {"helvetica", "Noto Sans"},
-        {"noto serif", "Noto Serif"}, {"serif", "Noto Serif"},     {"times", "Noto Serif"},
+        {"noto sans", "Noto Sans"},     {"roboto", "Noto Sans"},   {"sans", "Noto Sans"},
+        {"sans-serif", "Noto Sans"},    {"arial", "Noto Sans"},    {"helvetica", "Noto Sans"},
+        {"noto serif", "Noto Serif"},   {"serif", "Noto Serif"},   {"times", "Noto Serif"},
         {"dejavu sans", "DejaVu Sans"}, {"dejavu", "DejaVu Sans"},
     };
     auto it = aliases.find(n);
     return it == aliases.end() ? "" : it->second;
-}
-
-void fonts_close_all() {
-    for (auto& [k, f] : open_fonts)
-        if (f) TTF_CloseFont(f);
-    open_fonts.clear();
 }
 } // namespace gfx_internal

@@ -20,5 +20,4 @@ struct ChosenFont {
 ChosenFont font_for_text(const FontSpec& spec, const std::string& utf8);
 // The canonical family for a name ("Roboto" gives "Noto Sans"); empty for an unknown one.
 std::string font_family_for(const std::string& name);
-void fonts_close_all();
 } // namespace gfx_internal

@@ -66,7 +66,8 @@ void composite() {
     int dx = (back.w - app->w) / 2, dy = (back.h - app->h) / 2;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, app->fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, back.fbo);
-    glBlitFramebuffer(0, 0, app->w, app->h, dx, dy, dx + app->w, dy + app->h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, app->w, app->h, dx, dy, dx + app->w, dy + app->h, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     renderer_bind_target();
 }
@@ -78,7 +79,8 @@ bool start(int w, int h) {
     surfaces_init(w, h);
     target_set_base_surface(application_surface, 0, 0, w, h);
     sprites_init();
-    if (!TTF_WasInit() && TTF_Init() != 0) show_debug_message(std::string("gfx: TTF_Init failed: ") + TTF_GetError());
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        show_debug_message(std::string("gfx: TTF_Init failed: ") + TTF_GetError());
     gpu_set_blendmode(bm_normal);
     ready = true;
     return true;
@@ -133,7 +135,8 @@ void gfx_begin_frame(int display_w, int display_h) {
     }
     presented = false;
     back_cleared = false;
-    if (surface_get_width(application_surface) != display_w || surface_get_height(application_surface) != display_h)
+    if (surface_get_width(application_surface) != display_w ||
+        surface_get_height(application_surface) != display_h)
         surface_resize(application_surface, display_w, display_h);
     target_set_base_surface(application_surface, 0, 0, display_w, display_h);
 }
@@ -178,7 +181,8 @@ bool gfx_read_presented(std::vector<uint8_t>& rgba, int& w, int& h) {
     rgba.resize(size_t(w) * h * 4);
     read_fbo(back.fbo, 0, 0, w, h, rgba.data());
     // A window shows no alpha: what is read is what a player sees.
-    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255;
     return true;
 }
 

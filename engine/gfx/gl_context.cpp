@@ -12,10 +12,26 @@ EGLDisplay egl_display = EGL_NO_DISPLAY;
 EGLContext egl_context = EGL_NO_CONTEXT;
 SDL_Window* window = nullptr;
 SDL_GLContext sdl_context = nullptr;
+
+bool make_egl_context() {
+    eglBindAPI(EGL_OPENGL_ES_API);
+    const EGLint attrs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+    egl_context = eglCreateContext(egl_display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attrs);
+    if (egl_context == EGL_NO_CONTEXT ||
+        !eglMakeCurrent(egl_display, EGL_NO_SURFACE, EGL_NO_SURFACE, egl_context)) {
+        show_debug_message("gfx: could not make a GL ES 3.0 context current");
+        if (egl_context != EGL_NO_CONTEXT) eglDestroyContext(egl_display, egl_context);
+        egl_context = EGL_NO_CONTEXT;
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 bool context_create_headless() {
-    auto get_display = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (egl_display != EGL_NO_DISPLAY) return make_egl_context();
+    auto get_display =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!get_display) {
         show_debug_message("gfx: eglGetPlatformDisplayEXT is missing");
         return false;
@@ -27,16 +43,7 @@ bool context_create_headless() {
         egl_display = EGL_NO_DISPLAY;
         return false;
     }
-    eglBindAPI(EGL_OPENGL_ES_API);
-    const EGLint attrs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
-    egl_context = eglCreateContext(egl_display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attrs);
-    if (egl_context == EGL_NO_CONTEXT ||
-        !eglMakeCurrent(egl_display, EGL_NO_SURFACE, EGL_NO_SURFACE, egl_context)) {
-        show_debug_message("gfx: could not make a GL ES 3.0 context current");
-        context_destroy();
-        return false;
-    }
-    return true;
+    return make_egl_context();
 }
 
 bool context_create_window(SDL_Window* win) {
@@ -58,13 +65,12 @@ void context_destroy() {
     if (sdl_context) SDL_GL_DeleteContext(sdl_context);
     sdl_context = nullptr;
     window = nullptr;
+    // The display stays initialised: a later start reuses it and the driver stays loaded.
     if (egl_display != EGL_NO_DISPLAY) {
         eglMakeCurrent(egl_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (egl_context != EGL_NO_CONTEXT) eglDestroyContext(egl_display, egl_context);
-        eglTerminate(egl_display);
     }
     egl_context = EGL_NO_CONTEXT;
-    egl_display = EGL_NO_DISPLAY;
 }
 
 bool context_is_window() { return window != nullptr; }

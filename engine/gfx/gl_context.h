@@ -7,6 +7,6 @@ bool context_create_headless();
 bool context_create_window(SDL_Window* win);
 void context_destroy();
 bool context_is_window();
-void context_swap();                              // window only
+void context_swap();                               // window only
 void context_window_drawable_size(int& w, int& h); // window only
 } // namespace gfx_internal

@@ -33,8 +33,8 @@ bool image_load_png(const std::string& path, Image& out, std::string& error) {
 
 bool image_save_png(const std::string& path, const Image& img) {
     if (img.w <= 0 || img.h <= 0) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.w, img.h, 32,
-                                                        img.w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.w, img.h,
+                                                        32, img.w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
@@ -69,7 +69,8 @@ Image image_crop(const Image& img, int x, int y, int w, int h) {
     out.w = w;
     out.h = h;
     out.rgba.resize(size_t(w) * h * 4);
-    for (int row = 0; row < h; ++row) std::memcpy(out.px(0, row), img.px(x, y + row), size_t(w) * 4);
+    for (int row = 0; row < h; ++row)
+        std::memcpy(out.px(0, row), img.px(x, y + row), size_t(w) * 4);
     return out;
 }
 } // namespace gfx_internal

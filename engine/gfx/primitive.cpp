@@ -42,7 +42,9 @@ void draw_primitive_begin_texture(int k, int tex) {
 }
 
 void draw_vertex(double x, double y) { add(x, y, 0, 0, pack_colour(draw_get_colour(), draw_get_alpha())); }
-void draw_vertex_colour(double x, double y, int col, double alpha) { add(x, y, 0, 0, pack_colour(col, alpha)); }
+void draw_vertex_colour(double x, double y, int col, double alpha) {
+    add(x, y, 0, 0, pack_colour(col, alpha));
+}
 void draw_vertex_texture(double x, double y, double u, double v) {
     add(x, y, u, v, pack_colour(draw_get_colour(), draw_get_alpha()));
 }
@@ -60,8 +62,12 @@ void draw_primitive_end() {
     std::vector<Vertex> out;
     const size_t n = verts.size();
     switch (kind) {
-    case pr_pointlist: batch_add(tex, Prim::points, verts.data(), int(n)); return;
-    case pr_linelist: batch_add(tex, Prim::lines, verts.data(), int(n - n % 2)); return;
+    case pr_pointlist:
+        batch_add(tex, Prim::points, verts.data(), int(n));
+        return;
+    case pr_linelist:
+        batch_add(tex, Prim::lines, verts.data(), int(n - n % 2));
+        return;
     case pr_linestrip:
         for (size_t i = 1; i < n; ++i) {
             out.push_back(verts[i - 1]);
@@ -69,7 +75,9 @@ void draw_primitive_end() {
         }
         batch_add(tex, Prim::lines, out.data(), int(out.size()));
         return;
-    case pr_trianglelist: batch_add(tex, Prim::triangles, verts.data(), int(n - n % 3)); return;
+    case pr_trianglelist:
+        batch_add(tex, Prim::triangles, verts.data(), int(n - n % 3));
+        return;
     case pr_trianglestrip:
         // Every other triangle swaps two corners to keep the strip's winding.
         for (size_t i = 2; i < n; ++i) {

@@ -1,8 +1,8 @@
 #include "engine/gfx/renderer.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "engine/gfx/texture_store.h"
@@ -44,9 +44,12 @@ void apply_blend() {
 
 GLenum gl_mode(Prim p) {
     switch (p) {
-    case Prim::lines: return GL_LINES;
-    case Prim::points: return GL_POINTS;
-    default: return GL_TRIANGLES;
+    case Prim::lines:
+        return GL_LINES;
+    case Prim::points:
+        return GL_POINTS;
+    default:
+        return GL_TRIANGLES;
     }
 }
 
@@ -72,10 +75,12 @@ void renderer_init(Program* default_program) {
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, col)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, u)));
     glBindVertexArray(0);
     st.sampler_clamp = make_sampler(GL_CLAMP_TO_EDGE);
     st.sampler_repeat = make_sampler(GL_REPEAT);
@@ -118,7 +123,8 @@ void batch_flush() {
     glBindSampler(0, renderer_sampler());
     glBindVertexArray(st.vao);
     glBindBuffer(GL_ARRAY_BUFFER, st.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(st.verts.size() * sizeof(Vertex)), st.verts.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(st.verts.size() * sizeof(Vertex)), st.verts.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(gl_mode(st.prim), 0, GLsizei(st.verts.size()));
     glBindVertexArray(0);
     ++st.draw_calls;

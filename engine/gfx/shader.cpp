@@ -153,7 +153,8 @@ std::vector<std::string> fallback_dirs() {
 
 bool find_files(const std::string& name, std::filesystem::path& vsh, std::filesystem::path& fsh) {
     std::vector<std::string> all = dirs;
-    for (auto& d : fallback_dirs()) all.push_back(d);
+    for (auto& d : fallback_dirs())
+        all.push_back(d);
     for (const auto& d : all) {
         if (d.empty()) continue;
         std::error_code ec;
@@ -196,7 +197,8 @@ Shader* ready(int shd) {
             s->ok = link(s->prog, vs, fs, s->name);
         if (s->ok) {
             // Samplers asked for before the compile get their units now.
-            for (auto& [uname, h] : s->uniforms) uniforms[h].loc = glGetUniformLocation(s->prog.id, uname.c_str());
+            for (auto& [uname, h] : s->uniforms)
+                uniforms[h].loc = glGetUniformLocation(s->prog.id, uname.c_str());
         }
     }
     return s->ok ? s : nullptr;
@@ -212,13 +214,18 @@ void apply(Uniform& u) {
         if (u.f.size() == 3) glUniform3f(u.loc, u.f[0], u.f[1], u.f[2]);
         if (u.f.size() == 4) glUniform4f(u.loc, u.f[0], u.f[1], u.f[2], u.f[3]);
         break;
-    case Kind::f_array: glUniform1fv(u.loc, GLsizei(u.f.size()), u.f.data()); break;
+    case Kind::f_array:
+        glUniform1fv(u.loc, GLsizei(u.f.size()), u.f.data());
+        break;
     case Kind::i:
         if (u.i.size() == 1) glUniform1i(u.loc, u.i[0]);
         if (u.i.size() == 2) glUniform2i(u.loc, u.i[0], u.i[1]);
         break;
-    case Kind::sampler: glUniform1i(u.loc, u.unit); break;
-    case Kind::none: break;
+    case Kind::sampler:
+        glUniform1i(u.loc, u.unit);
+        break;
+    case Kind::none:
+        break;
     }
 }
 
@@ -282,7 +289,8 @@ void shaders_shutdown() {
         s.uniforms.clear();
     }
     // Old uniform handles keep their slots but name nothing any more.
-    for (auto& u : uniforms) u.loc = -1;
+    for (auto& u : uniforms)
+        u.loc = -1;
     if (default_prog.id) glDeleteProgram(default_prog.id);
     default_prog = Program{};
     current = -1;
@@ -328,7 +336,8 @@ void shader_set(int shd) {
     renderer_set_program(&s->prog);
     current = shd;
     bool any = false;
-    for (auto& [n, h] : s->uniforms) any = any || uniforms[h].dirty;
+    for (auto& [n, h] : s->uniforms)
+        any = any || uniforms[h].dirty;
     if (any) {
         glUseProgram(s->prog.id);
         for (auto& [n, h] : s->uniforms)
@@ -347,7 +356,9 @@ int shader_get_uniform(int shd, const std::string& name) { return uniform_handle
 void shader_set_uniform_f(int u, float a) { set_values(u, Kind::f, {a}, {}); }
 void shader_set_uniform_f(int u, float a, float b) { set_values(u, Kind::f, {a, b}, {}); }
 void shader_set_uniform_f(int u, float a, float b, float c) { set_values(u, Kind::f, {a, b, c}, {}); }
-void shader_set_uniform_f(int u, float a, float b, float c, float d) { set_values(u, Kind::f, {a, b, c, d}, {}); }
+void shader_set_uniform_f(int u, float a, float b, float c, float d) {
+    set_values(u, Kind::f, {a, b, c, d}, {});
+}
 void shader_set_uniform_i(int u, int a) { set_values(u, Kind::i, {}, {a}); }
 void shader_set_uniform_i(int u, int a, int b) { set_values(u, Kind::i, {}, {a, b}); }
 void shader_set_uniform_f_array(int u, const std::vector<float>& values) {

@@ -73,7 +73,8 @@ void draw_circle(double x, double y, double r, bool outline) {
             emit_triangle({x, y}, p0, p1, c, c, c);
         } else {
             double ri = std::max(0.0, r - 1);
-            Pt q0{x + ri * std::cos(a0), y + ri * std::sin(a0)}, q1{x + ri * std::cos(a1), y + ri * std::sin(a1)};
+            Pt q0{x + ri * std::cos(a0), y + ri * std::sin(a0)},
+                q1{x + ri * std::cos(a1), y + ri * std::sin(a1)};
             emit_triangle(p0, p1, q1, c, c, c);
             emit_triangle(p0, q1, q0, c, c, c);
         }

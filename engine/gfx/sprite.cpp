@@ -69,7 +69,8 @@ SpriteData from_image(const Image& img, int frames, double xorig, double yorig) 
 } // namespace
 
 FrameSet::~FrameSet() {
-    for (auto& f : frames) atlas_free(f);
+    for (auto& f : frames)
+        atlas_free(f);
 }
 
 SpriteData* sprite_data(int spr) {
@@ -123,7 +124,8 @@ int sprite_add(const std::string& path, int frames, double xorig, double yorig) 
     }
     if (frames < 1) frames = 1;
     if (img.w < frames || img.h < 1) {
-        show_debug_message("sprite_add: " + path + " is too narrow for " + std::to_string(frames) + " frames");
+        show_debug_message("sprite_add: " + path + " is too narrow for " + std::to_string(frames) +
+                           " frames");
         return -1;
     }
     return add_record(from_image(img, frames, xorig, yorig));
@@ -230,7 +232,8 @@ bool sprite_get_frame_texture(int spr, int frame, int& tex, float uv[4]) {
     if (i < 0) return false;
     const AtlasRegion& r = sprite_data(spr)->frames->frames[size_t(i)];
     tex = r.tex;
-    for (int k = 0; k < 4; ++k) uv[k] = r.uv[k];
+    for (int k = 0; k < 4; ++k)
+        uv[k] = r.uv[k];
     return true;
 }
 

@@ -65,7 +65,8 @@ Image builtin_skeleton_fake() {
                 if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= rad) put(img, x, y, 150, 60, 200);
     };
     auto line = [&](double x1, double y1, double x2, double y2) {
-        for (int i = 0; i <= 60; ++i) disc(x1 + (x2 - x1) * i / 60.0, y1 + (y2 - y1) * i / 60.0, 2.5);
+        for (int i = 0; i <= 60; ++i)
+            disc(x1 + (x2 - x1) * i / 60.0, y1 + (y2 - y1) * i / 60.0, 2.5);
     };
     disc(32, 14, 10);
     line(32, 24, 32, 62);

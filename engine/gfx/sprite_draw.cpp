@@ -62,12 +62,13 @@ void draw_sprite_ext(int spr, double frame, double x, double y, double xscale, d
     emit_quad(r->tex, c, r->uv, pack_colour(col, alpha));
 }
 
-void draw_sprite_part(int spr, double frame, double left, double top, double w, double h, double x, double y) {
+void draw_sprite_part(int spr, double frame, double left, double top, double w, double h, double x,
+                      double y) {
     draw_sprite_part_ext(spr, frame, left, top, w, h, x, y, 1, 1, 0xFFFFFF, draw_get_alpha());
 }
 
-void draw_sprite_part_ext(int spr, double frame, double left, double top, double w, double h, double x, double y,
-                          double xscale, double yscale, int col, double alpha) {
+void draw_sprite_part_ext(int spr, double frame, double left, double top, double w, double h, double x,
+                          double y, double xscale, double yscale, int col, double alpha) {
     const AtlasRegion* r = frame_of(spr, frame, "draw_sprite_part");
     if (!r) return;
     // Keep the part inside the frame; what is cut off on the left or top shifts the picture.

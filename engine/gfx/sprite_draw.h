@@ -8,8 +8,8 @@ void draw_sprite_ext(int spr, double frame, double x, double y, double xscale, d
                      int col, double alpha);
 // A part (left, top, width, height in the frame's pixels) with its top-left at (x, y).
 void draw_sprite_part(int spr, double frame, double left, double top, double w, double h, double x, double y);
-void draw_sprite_part_ext(int spr, double frame, double left, double top, double w, double h, double x, double y,
-                          double xscale, double yscale, int col, double alpha);
+void draw_sprite_part_ext(int spr, double frame, double left, double top, double w, double h, double x,
+                          double y, double xscale, double yscale, int col, double alpha);
 // The whole frame stretched over the rectangle (x, y, w, h); the origin is not used.
 void draw_sprite_stretched(int spr, double frame, double x, double y, double w, double h);
 void draw_sprite_stretched_ext(int spr, double frame, double x, double y, double w, double h, int col,

@@ -86,7 +86,8 @@ void surfaces_init(int w, int h) {
 }
 
 void surfaces_shutdown() {
-    for (auto& [id, d] : surfaces) drop_storage(d);
+    for (auto& [id, d] : surfaces)
+        drop_storage(d);
     surfaces.clear();
     stack.clear();
     base = Base{};
@@ -110,7 +111,8 @@ void target_set_fallback(GLuint fbo, int w, int h) {
 
 void surfaces_lose() {
     batch_flush();
-    for (auto& [id, d] : surfaces) drop_storage(d);
+    for (auto& [id, d] : surfaces)
+        drop_storage(d);
     stack.clear();
     target_apply();
 }
@@ -240,8 +242,10 @@ int surface_get_target() { return stack.empty() ? -1 : stack.back(); }
 
 void surface_copy(int dest, int x, int y, int src) {
     SurfaceData* s = surface_data(src);
-    if (s) surface_copy_part(dest, x, y, src, 0, 0, s->w, s->h);
-    else bad(src, "surface_copy");
+    if (s)
+        surface_copy_part(dest, x, y, src, 0, 0, s->w, s->h);
+    else
+        bad(src, "surface_copy");
 }
 
 void surface_copy_part(int dest, int x, int y, int src, int xs, int ys, int ws, int hs) {
@@ -249,10 +253,26 @@ void surface_copy_part(int dest, int x, int y, int src, int xs, int ys, int ws, 
     SurfaceData* d = surface_data(dest);
     SurfaceData* s = surface_data(src);
     // Clip the source rectangle to both surfaces.
-    if (xs < 0) { x -= xs; ws += xs; xs = 0; }
-    if (ys < 0) { y -= ys; hs += ys; ys = 0; }
-    if (x < 0) { xs -= x; ws += x; x = 0; }
-    if (y < 0) { ys -= y; hs += y; y = 0; }
+    if (xs < 0) {
+        x -= xs;
+        ws += xs;
+        xs = 0;
+    }
+    if (ys < 0) {
+        y -= ys;
+        hs += ys;
+        ys = 0;
+    }
+    if (x < 0) {
+        xs -= x;
+        ws += x;
+        x = 0;
+    }
+    if (y < 0) {
+        ys -= y;
+        hs += y;
+        y = 0;
+    }
     ws = std::min({ws, s->w - xs, d->w - x});
     hs = std::min({hs, s->h - ys, d->h - y});
     if (ws <= 0 || hs <= 0) return;
@@ -324,4 +344,3 @@ void application_surface_draw_enable(bool on) {
 
 bool application_surface_is_draw_enabled() { return off_count == 0; }
 int application_surface_draw_off_count() { return off_count; }
-

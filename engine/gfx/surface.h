@@ -29,7 +29,7 @@ int surface_get_target(); // the surface on top of the stack, -1 when none is se
 void surface_copy(int dest, int x, int y, int src);
 void surface_copy_part(int dest, int x, int y, int src, int xs, int ys, int ws, int hs);
 
-int surface_getpixel(int s, int x, int y);           // 0xBBGGRR
+int surface_getpixel(int s, int x, int y);          // 0xBBGGRR
 uint32_t surface_getpixel_ext(int s, int x, int y); // 0xAABBGGRR
 bool surface_read_rgba(int s, int x, int y, int w, int h, std::vector<uint8_t>& out);
 bool surface_save(int s, const std::string& path);

@@ -26,7 +26,9 @@ SurfaceData* drawable(int s, const char* fn) {
 }
 } // namespace
 
-void draw_surface(int s, double x, double y) { draw_surface_ext(s, x, y, 1, 1, 0, 0xFFFFFF, draw_get_alpha()); }
+void draw_surface(int s, double x, double y) {
+    draw_surface_ext(s, x, y, 1, 1, 0, 0xFFFFFF, draw_get_alpha());
+}
 
 void draw_surface_ext(int s, double x, double y, double xs, double ys, double angle, int col, double alpha) {
     SurfaceData* d = drawable(s, "draw_surface");

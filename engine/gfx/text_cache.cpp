@@ -34,7 +34,8 @@ const AtlasRegion* text_cache_find(const std::string& key) {
 
 const AtlasRegion* text_cache_put(const std::string& key, const TextImage& img) {
     size_t px = size_t(img.w) * img.h;
-    while (!lru.empty() && (lru.size() >= max_entries || pixels + px > max_pixels)) drop_oldest();
+    while (!lru.empty() && (lru.size() >= max_entries || pixels + px > max_pixels))
+        drop_oldest();
     lru.push_front(Entry{key, atlas_place(img.rgba.data(), img.w, img.h)});
     index[key] = lru.begin();
     pixels += px;
@@ -44,6 +45,7 @@ const AtlasRegion* text_cache_put(const std::string& key, const TextImage& img) 
 int text_cache_count() { return int(lru.size()); }
 
 void text_cache_shutdown() {
-    while (!lru.empty()) drop_oldest();
+    while (!lru.empty())
+        drop_oldest();
 }
 } // namespace gfx_internal

@@ -29,7 +29,8 @@ int width_of(TTF_Font* f, const std::u32string& s) {
 }
 
 std::u32string rtrim(std::u32string s) {
-    while (!s.empty() && s.back() == U' ') s.pop_back();
+    while (!s.empty() && s.back() == U' ')
+        s.pop_back();
     return s;
 }
 
@@ -42,7 +43,8 @@ std::vector<std::u32string> tokens(const std::u32string& p) {
         if (is_cjk(c)) {
             if (!cur.empty()) out.push_back(cur);
             cur = c;
-            while (i + 1 < p.size() && (is_mark(p[i + 1]) || p[i + 1] == U' ')) cur += p[++i];
+            while (i + 1 < p.size() && (is_mark(p[i + 1]) || p[i + 1] == U' '))
+                cur += p[++i];
             out.push_back(cur);
             cur.clear();
             continue;
@@ -132,7 +134,8 @@ TextImage text_rasterise(const TextLayout& L, Align align) {
     int w = L.w;
     for (size_t i = 0; i < L.lines.size(); ++i) {
         if (!L.face.font || L.lines[i].empty()) continue;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(L.face.font, L.lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended(L.face.font, L.lines[i].c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) continue;
         rows[i] = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
@@ -142,7 +145,8 @@ TextImage text_rasterise(const TextLayout& L, Align align) {
     img.w = w;
     img.h = L.h;
     img.rgba.assign(size_t(img.w) * img.h * 4, 0);
-    for (size_t i = 0; i < img.rgba.size(); i += 4) img.rgba[i] = img.rgba[i + 1] = img.rgba[i + 2] = 255;
+    for (size_t i = 0; i < img.rgba.size(); i += 4)
+        img.rgba[i] = img.rgba[i + 1] = img.rgba[i + 2] = 255;
     if (align == Align::natural) align = L.face.rtl ? Align::right : Align::left;
     for (size_t i = 0; i < rows.size(); ++i) {
         SDL_Surface* s = rows[i];

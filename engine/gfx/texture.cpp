@@ -65,7 +65,8 @@ void textures_init() {
 }
 
 void textures_shutdown() {
-    for (auto& [id, t] : textures) glDeleteTextures(1, &t.gl);
+    for (auto& [id, t] : textures)
+        glDeleteTextures(1, &t.gl);
     textures.clear();
     white = -1;
 }
@@ -105,5 +106,6 @@ void draw_textured_triangles(int tex, const TexVertex* verts, int count) {
         show_debug_message("draw_textured_triangles: no texture " + std::to_string(tex));
         return;
     }
-    batch_add(tex == -1 ? white_texture() : tex, Prim::triangles, reinterpret_cast<const Vertex*>(verts), count);
+    batch_add(tex == -1 ? white_texture() : tex, Prim::triangles, reinterpret_cast<const Vertex*>(verts),
+              count);
 }

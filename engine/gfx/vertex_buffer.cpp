@@ -73,12 +73,18 @@ void element(Buffer* b, Element e, const char* fn) {
 
 GLenum mode(int prim) {
     switch (prim) {
-    case pr_pointlist: return GL_POINTS;
-    case pr_linelist: return GL_LINES;
-    case pr_linestrip: return GL_LINE_STRIP;
-    case pr_trianglestrip: return GL_TRIANGLE_STRIP;
-    case pr_trianglefan: return GL_TRIANGLE_FAN;
-    default: return GL_TRIANGLES;
+    case pr_pointlist:
+        return GL_POINTS;
+    case pr_linelist:
+        return GL_LINES;
+    case pr_linestrip:
+        return GL_LINE_STRIP;
+    case pr_trianglestrip:
+        return GL_TRIANGLE_STRIP;
+    case pr_trianglefan:
+        return GL_TRIANGLE_FAN;
+    default:
+        return GL_TRIANGLES;
     }
 }
 
@@ -90,7 +96,8 @@ void upload(Buffer& b) {
         glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
         const Format& f = b.format;
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, f.stride, reinterpret_cast<void*>(intptr_t(f.offset[position])));
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, f.stride,
+                              reinterpret_cast<void*>(intptr_t(f.offset[position])));
         if (f.offset[colour] >= 0) {
             glEnableVertexAttribArray(1);
             glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, f.stride,
@@ -104,7 +111,8 @@ void upload(Buffer& b) {
         glBindVertexArray(0);
     }
     glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.data.size()), b.data.data(), b.frozen ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.data.size()), b.data.data(),
+                 b.frozen ? GL_STATIC_DRAW : GL_STREAM_DRAW);
     b.uploaded = true;
 }
 
@@ -171,7 +179,8 @@ void vertex_begin(int buf, int fmt) {
     auto it = buffers.find(buf);
     auto ft = formats.find(fmt);
     if (it == buffers.end() || ft == formats.end()) {
-        show_debug_message("vertex_begin: no buffer " + std::to_string(buf) + " or format " + std::to_string(fmt));
+        show_debug_message("vertex_begin: no buffer " + std::to_string(buf) + " or format " +
+                           std::to_string(fmt));
         return;
     }
     Buffer& b = it->second;
@@ -284,7 +293,8 @@ bool gpu_get_texrepeat() { return renderer_tex_repeat(); }
 
 namespace gfx_internal {
 void vertex_buffers_shutdown() {
-    for (auto& [id, b] : buffers) drop(b);
+    for (auto& [id, b] : buffers)
+        drop(b);
     buffers.clear();
     formats.clear();
 }

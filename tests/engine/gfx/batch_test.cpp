@@ -1,3 +1,4 @@
+#include "engine/gfx/atlas.h"
 #include "gfx_fixture.h"
 
 using namespace gfxtest;
@@ -12,12 +13,14 @@ TEST_F(Batching, ManySpritesOfFewPicturesTakeOneDrawCall) {
     target(64, 64);
     gfx_flush();
     long long before = gfx_draw_calls();
-    for (int i = 0; i < 1000; ++i) draw_sprite(sprites[i % 5], 0, i % 64, (i / 64) * 4);
+    for (int i = 0; i < 1000; ++i)
+        draw_sprite(sprites[i % 5], 0, i % 64, (i / 64) * 4);
     draw_set_colour(0x0000FF);
     draw_rectangle(0, 0, 2, 2, false); // shapes break the batch once: another texture
     gfx_flush();
     EXPECT_LE(gfx_draw_calls() - before, 2);
-    for (int s : sprites) sprite_delete(s);
+    for (int s : sprites)
+        sprite_delete(s);
 }
 
 TEST_F(Batching, StateChangesFlushWhatWasDrawnBefore) {
@@ -31,4 +34,25 @@ TEST_F(Batching, StateChangesFlushWhatWasDrawnBefore) {
     EXPECT_EQ(px(0, 0), rgba(255, 0, 0, 255));
     EXPECT_EQ(px(1, 0), 0u);
     sprite_delete(s);
+}
+
+TEST_F(Batching, TexturePagesAreReusedAcrossRoomsOfLoadedPictures) {
+    std::string path =
+        write_png("big.png", 300, 300, [](int x, int y) { return rgba(x & 255, y & 255, 0, 255); });
+    int first_pages = 0;
+    for (int room = 0; room < 5; ++room) {
+        std::vector<int> loaded;
+        for (int i = 0; i < 100; ++i)
+            loaded.push_back(sprite_add(path));
+        if (room == 0) first_pages = gfx_internal::atlas_page_count();
+        // Every room's pictures still draw from their own places.
+        target(2, 2);
+        draw_sprite(loaded.back(), 0, -1, -1);
+        EXPECT_TRUE(near(px(0, 0), rgba(1, 1, 0, 255)));
+        surface_reset_target();
+        surface_free(surf);
+        for (int s : loaded)
+            sprite_delete(s);
+    }
+    EXPECT_LE(gfx_internal::atlas_page_count(), first_pages);
 }

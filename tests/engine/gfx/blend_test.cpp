@@ -25,7 +25,8 @@ TEST_F(Blend, EachModeGivesItsPixel) {
     } cases[] = {
         {"normal", [] { gpu_set_blendmode(bm_normal); },
          rgba(mix(200 * a + 40 * (1 - a)), mix(100 * a + 80 * (1 - a)), mix(50 * a + 160 * (1 - a)), 255)},
-        {"add", [] { gpu_set_blendmode(bm_add); }, rgba(mix(200 * a + 40), mix(100 * a + 80), mix(50 * a + 160), 255)},
+        {"add", [] { gpu_set_blendmode(bm_add); },
+         rgba(mix(200 * a + 40), mix(100 * a + 80), mix(50 * a + 160), 255)},
         {"subtract", [] { gpu_set_blendmode(bm_subtract); },
          rgba(mix(40 * (1 - 200 / 255.0)), mix(80 * (1 - 100 / 255.0)), mix(160 * (1 - 50 / 255.0)),
               mix(255 * (1 - a)))},
@@ -64,7 +65,8 @@ TEST_F(Blend, NormalBlendOntoAnEmptySurface) {
     // An opaque picture keeps its own pixel; a semi-transparent one is weighted by its alpha.
     EXPECT_EQ(px(0, 0), rgba(10, 20, 30, 255));
     const double a = 128 / 255.0;
-    EXPECT_TRUE(near(px(1, 0), rgba(int(std::lround(200 * a)), int(std::lround(100 * a)), int(std::lround(50 * a)), 128)));
+    EXPECT_TRUE(near(
+        px(1, 0), rgba(int(std::lround(200 * a)), int(std::lround(100 * a)), int(std::lround(50 * a)), 128)));
     sprite_delete(s);
     sprite_delete(opaque);
 }

@@ -24,7 +24,8 @@ inline std::filesystem::path temp_dir() {
 }
 
 // px(x, y) gives 0xAABBGGRR.
-inline std::string write_png(const std::string& name, int w, int h, const std::function<uint32_t(int, int)>& px) {
+inline std::string write_png(const std::string& name, int w, int h,
+                             const std::function<uint32_t(int, int)>& px) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -70,7 +71,8 @@ class Gfx : public ::testing::Test {
         reset_state();
     }
     void TearDown() override {
-        while (surface_get_target() != -1) surface_reset_target();
+        while (surface_get_target() != -1)
+            surface_reset_target();
         if (surface_exists(surf)) surface_free(surf);
         reset_state();
         gfx_flush();

@@ -60,8 +60,10 @@ TEST(Scene, HeadlessScreenshotOfSpritesTextAndPrimitives) {
     std::vector<uint8_t> px;
     int w, h;
     ASSERT_TRUE(gfx_read_presented(px, w, h));
-    auto at = [&](int x, int y) { return rgba(px[(y * w + x) * 4], px[(y * w + x) * 4 + 1], px[(y * w + x) * 4 + 2], 255); };
-    EXPECT_EQ(at(10, 100), rgba(0, 0, 0, 255));         // the bar left of the centred frame
+    auto at = [&](int x, int y) {
+        return rgba(px[(y * w + x) * 4], px[(y * w + x) * 4 + 1], px[(y * w + x) * 4 + 2], 255);
+    };
+    EXPECT_EQ(at(10, 100), rgba(0, 0, 0, 255));           // the bar left of the centred frame
     EXPECT_EQ(at(40 + 600, 340), rgba(60, 140, 60, 255)); // ground, shifted right by 40
     EXPECT_EQ(at(40 + 560, 60) & 0xFF, 255u);             // the sun, added onto
     gfx_window_resized(window_w, window_h);

@@ -64,9 +64,8 @@ TEST_F(Shaders, UniformsSetBeforeTheShaderAreKept) {
 }
 
 TEST_F(Shaders, FlatColourDesaturateAndBlur) {
-    int pic = sprite_add(write_png("mix.png", 2, 1, [](int x, int) {
-        return x == 0 ? rgba(255, 0, 0, 255) : rgba(0, 0, 255, 100);
-    }));
+    int pic = sprite_add(write_png(
+        "mix.png", 2, 1, [](int x, int) { return x == 0 ? rgba(255, 0, 0, 255) : rgba(0, 0, 255, 100); }));
     target(2, 3);
     gpu_set_blendenable(false);
     shader_set(shd_colf);

@@ -5,9 +5,8 @@ using namespace gfxtest;
 namespace {
 // 2 x 1: left pixel red, right pixel green; origin at the left pixel's centre of its top edge.
 int two_pixels() {
-    static std::string path = write_png("two.png", 2, 1, [](int x, int) {
-        return x == 0 ? rgba(255, 0, 0, 255) : rgba(0, 255, 0, 255);
-    });
+    static std::string path = write_png(
+        "two.png", 2, 1, [](int x, int) { return x == 0 ? rgba(255, 0, 0, 255) : rgba(0, 255, 0, 255); });
     return sprite_add(path, 1, 0, 0);
 }
 
@@ -50,11 +49,8 @@ TEST_F(SpriteDraw, RotationIsCounterclockwiseOnScreen) {
         double angle;
         int rx, ry, gx, gy; // where the red and the green pixel land, drawn at (2, 2)
     } cases[] = {
-        {0, 2, 2, 3, 2},
-        {90, 2, 1, 2, 0},   // the right-hand pixel turns upwards
-        {180, 1, 1, 0, 1},
-        {270, 1, 2, 1, 3},
-        {-90, 1, 2, 1, 3},
+        {0, 2, 2, 3, 2},   {90, 2, 1, 2, 0}, // the right-hand pixel turns upwards
+        {180, 1, 1, 0, 1}, {270, 1, 2, 1, 3}, {-90, 1, 2, 1, 3},
     };
     for (const Case& c : cases) {
         draw_clear_alpha(0, 0);

@@ -154,3 +154,25 @@ TEST_F(SpriteLoad, SpriteFromSurfaceRegionKeepsPixelsAndOrigin) {
     surface_free(out);
     sprite_delete(s);
 }
+
+TEST_F(SpriteLoad, SmallPicturesShareAPageLargeOnesHaveTheirOwnTexture) {
+    std::string small = write_png("small.png", 10, 10, [](int, int) { return 0xFF0000FFu; });
+    int a = sprite_add(small), b = sprite_add(small);
+    int big = sprite_add(write_png("wide.png", 600, 4, [](int, int) { return 0xFF00FF00u; }));
+    int ta, tb, tbig;
+    float ua[4], ub[4], ubig[4];
+    ASSERT_TRUE(sprite_get_frame_texture(a, 0, ta, ua));
+    ASSERT_TRUE(sprite_get_frame_texture(b, 0, tb, ub));
+    ASSERT_TRUE(sprite_get_frame_texture(big, 0, tbig, ubig));
+    EXPECT_EQ(ta, tb);
+    EXPECT_TRUE(ua[0] != ub[0] || ua[1] != ub[1]); // different places on the page
+    EXPECT_NE(tbig, ta);
+    EXPECT_EQ(ubig[0], 0.0f);
+    EXPECT_EQ(ubig[1], 0.0f);
+    EXPECT_EQ(ubig[2], 1.0f);
+    EXPECT_EQ(ubig[3], 1.0f);
+    EXPECT_EQ(sprite_get_texture(big, 0), tbig);
+    EXPECT_FALSE(sprite_get_frame_texture(-7, 0, ta, ua));
+    for (int s : {a, b, big})
+        sprite_delete(s);
+}

@@ -18,7 +18,10 @@ TEST_F(Surfaces, PresentationCentresTheDrawingSurfaceInAWiderWindow) {
     ASSERT_TRUE(gfx_read_presented(px, w, h));
     ASSERT_EQ(w, 300);
     ASSERT_EQ(h, 100);
-    auto at = [&](int x, int y) { return rgba(px[(y * w + x) * 4], px[(y * w + x) * 4 + 1], px[(y * w + x) * 4 + 2], px[(y * w + x) * 4 + 3]); };
+    auto at = [&](int x, int y) {
+        return rgba(px[(y * w + x) * 4], px[(y * w + x) * 4 + 1], px[(y * w + x) * 4 + 2],
+                    px[(y * w + x) * 4 + 3]);
+    };
     EXPECT_EQ(at(49, 50), rgba(0, 0, 0, 255));
     EXPECT_EQ(at(50, 0), rgba(255, 0, 0, 255));
     EXPECT_EQ(at(249, 99), rgba(255, 0, 0, 255));
@@ -137,8 +140,8 @@ TEST_F(Surfaces, DrawSurfaceFormsAndResize) {
     surface_set_target(dst);
     draw_clear_alpha(0, 0);
     draw_surface(src, 0, 0);
-    draw_surface_ext(src, 6, 0, -1, 1, 0, 0xFFFFFF, 1);   // mirrored at the right edge
-    draw_surface_stretched(src, 0, 2, 4, 4);             // each pixel 2 x 2
+    draw_surface_ext(src, 6, 0, -1, 1, 0, 0xFFFFFF, 1); // mirrored at the right edge
+    draw_surface_stretched(src, 0, 2, 4, 4);            // each pixel 2 x 2
     draw_surface_part(src, 0, 0, 1, 1, 5, 5);
     surface_reset_target();
     EXPECT_EQ(surface_getpixel(dst, 0, 0), 0x0000FF);

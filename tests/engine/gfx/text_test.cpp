@@ -10,7 +10,8 @@ using namespace gfxtest;
 namespace {
 int opaque_pixels(const TextImage& img) {
     int n = 0;
-    for (size_t i = 3; i < img.rgba.size(); i += 4) n += img.rgba[i] > 0;
+    for (size_t i = 3; i < img.rgba.size(); i += 4)
+        n += img.rgba[i] > 0;
     return n;
 }
 
@@ -34,8 +35,9 @@ TEST_F(Text, WhiteOnTransparentWithLinesAndWrap) {
     ASSERT_GT(one.w, 20);
     ASSERT_GT(one.h, 20);
     EXPECT_GT(opaque_pixels(one), 50);
-    for (size_t i = 0; i < one.rgba.size(); i += 4) ASSERT_EQ(one.rgba[i], 255); // white everywhere
-    EXPECT_EQ(one.rgba[3], 0);                                                 // a transparent corner
+    for (size_t i = 0; i < one.rgba.size(); i += 4)
+        ASSERT_EQ(one.rgba[i], 255); // white everywhere
+    EXPECT_EQ(one.rgba[3], 0);       // a transparent corner
 
     TextImage two = text_render("Hello\nHi", 24, 0, 0);
     EXPECT_EQ(two.w, one.w); // as wide as the longer line
@@ -72,12 +74,13 @@ TEST_F(Text, StylesBoldAndCentredLines) {
     EXPECT_LT(ink_span(bottom_half(left)).first, 5);
     EXPECT_GT(ink_span(bottom_half(centred)).first, centred.w / 4);
     // Underlined links have more ink than the same text plain.
-    EXPECT_GT(opaque_pixels(text_render("link", 20, 22, 300)), opaque_pixels(text_render("link", 20, 6, 300)));
+    EXPECT_GT(opaque_pixels(text_render("link", 20, 22, 300)),
+              opaque_pixels(text_render("link", 20, 6, 300)));
 }
 
 TEST_F(Text, ScriptsFindAFaceThatCoversThem) {
-    const char* texts[] = {"Привет мир", "مرحبا بالعالم", "سلام دنیا", "नमस्ते दुनिया", "สวัสดีชาวโลก",
-                           "你好世界", "こんにちは", "Ünïcödé café"};
+    const char* texts[] = {"Привет мир", "مرحبا بالعالم", "سلام دنیا",  "नमस्ते दुनिया",
+                           "สวัสดีชาวโลก", "你好世界",      "こんにちは", "Ünïcödé café"};
     for (const char* t : texts) {
         gfx_internal::FontSpec spec;
         spec.px = 30;
@@ -86,7 +89,8 @@ TEST_F(Text, ScriptsFindAFaceThatCoversThem) {
         ASSERT_NE(face.font, nullptr) << t;
         for (char32_t cp : gfx_internal::utf8_decode(t)) {
             if (cp == U' ') continue;
-            EXPECT_TRUE(TTF_GlyphIsProvided32(face.font, Uint32(cp))) << t << " U+" << std::hex << uint32_t(cp);
+            EXPECT_TRUE(TTF_GlyphIsProvided32(face.font, Uint32(cp)))
+                << t << " U+" << std::hex << uint32_t(cp);
         }
         EXPECT_GT(opaque_pixels(text_render(t, 30, 6, 0)), 100) << t;
     }
@@ -171,7 +175,8 @@ TEST_F(Text, EngineFontsAlignAndCache) {
 
     // Drawing the same text again renders nothing new.
     int cached = text_cache_entries();
-    for (int i = 0; i < 10; ++i) draw_text(100, 50, "Hello");
+    for (int i = 0; i < 10; ++i)
+        draw_text(100, 50, "Hello");
     EXPECT_EQ(text_cache_entries(), cached);
     draw_text(100, 50, "Other");
     EXPECT_EQ(text_cache_entries(), cached + 1);
@@ -185,7 +190,8 @@ TEST_F(Text, EngineFontsAlignAndCache) {
 
 TEST_F(Text, CacheStaysBoundedWhenEveryFrameDrawsNewTexts) {
     target(100, 40);
-    for (int i = 0; i < 1500; ++i) draw_text(0, 0, "score " + std::to_string(i));
+    for (int i = 0; i < 1500; ++i)
+        draw_text(0, 0, "score " + std::to_string(i));
     gfx_flush();
     EXPECT_LE(text_cache_entries(), 512);
     // What is drawn after evictions still shows.
@@ -194,6 +200,7 @@ TEST_F(Text, CacheStaysBoundedWhenEveryFrameDrawsNewTexts) {
     std::vector<uint8_t> got;
     surface_read_rgba(surf, 0, 0, 100, 40, got);
     int ink = 0;
-    for (size_t i = 3; i < got.size(); i += 4) ink += got[i] > 0;
+    for (size_t i = 3; i < got.size(); i += 4)
+        ink += got[i] > 0;
     EXPECT_GT(ink, 40);
 }

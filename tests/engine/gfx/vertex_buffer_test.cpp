@@ -6,9 +6,8 @@ using namespace gfxtest;
 namespace {
 // A 2 x 1 texture: red, green.
 int red_green_texture() {
-    static std::string path = write_png("rg.png", 2, 1, [](int x, int) {
-        return x == 0 ? rgba(255, 0, 0, 255) : rgba(0, 255, 0, 255);
-    });
+    static std::string path = write_png(
+        "rg.png", 2, 1, [](int x, int) { return x == 0 ? rgba(255, 0, 0, 255) : rgba(0, 255, 0, 255); });
     return texture_load_png(path);
 }
 
@@ -49,7 +48,8 @@ TEST_F(VertexBuffers, TexturedStripRepeatsWithWrapAndClampsWithout) {
     draw_clear_alpha(0, 0);
     vertex_submit(buf, pr_trianglestrip, tex); // the frozen buffer draws again
     EXPECT_EQ(px(0, 0), rgba(255, 0, 0, 255));
-    for (int x = 1; x < 8; ++x) EXPECT_EQ(px(x, 0), rgba(0, 255, 0, 255)) << x;
+    for (int x = 1; x < 8; ++x)
+        EXPECT_EQ(px(x, 0), rgba(0, 255, 0, 255)) << x;
     EXPECT_EQ(px(0, 1), 0u);
     // Frozen means closed: no more vertices go in.
     debug_lines_clear();
