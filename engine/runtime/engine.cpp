@@ -167,7 +167,8 @@ bool engine_frame() {
     }
     world().sweep();
     if (!changed && e.cfg.draw && !rooms().ended) {
-        layers_begin_draw(view0().port_w, view0().port_h);
+        const RoomDef* def = room_def(room);
+        layers_begin_draw(view0().port_w, view0().port_h, def ? def->background_colour : 0);
         layers_set_view(view0());
         draw_phase();
         layers_present(e.win_w, e.win_h);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/audio.h"
+#include "engine/gfx/draw_state.h"
 #include "engine/gfx/gfx.h"
 #include "engine/gfx/shader.h"
 #include "engine/gfx/sprite.h"
@@ -57,8 +58,10 @@ void layers_shutdown() {
 
 void layers_tick() { audio_tick(); }
 
-void layers_begin_draw(int display_w, int display_h) {
-    if (gfx_on) gfx_begin_frame(display_w, display_h);
+void layers_begin_draw(int display_w, int display_h, int background_colour) {
+    if (!gfx_on) return;
+    gfx_begin_frame(display_w, display_h);
+    draw_clear(background_colour);
 }
 void layers_set_view(const View& v) {
     if (gfx_on) gfx_set_view(v.x, v.y, v.w, v.h);

@@ -7,7 +7,8 @@
 void layers_init(const EngineConfig& cfg);
 void layers_shutdown();
 void layers_tick();                       // once per frame, before async answers are delivered
-void layers_begin_draw(int display_w, int display_h); // the drawing surface becomes the target
+// The drawing surface becomes the target, cleared to the room's background colour.
+void layers_begin_draw(int display_w, int display_h, int background_colour);
 void layers_set_view(const View& v);
 void layers_begin_gui(int w, int h);
 void layers_present(int window_w, int window_h);

@@ -24,16 +24,25 @@ struct Journal {
     std::vector<int> a_sprites;
 } journal;
 
-// Fills the room with its colour, as a room's background does.
+// Fills the room with its colour, as a room's background does; a stripe gives it a detail.
 struct obj_painter : Instance {
     int colour = 0;
+    double stripe = -1; // left edge of a 10-wide white stripe; -1 none
     void on_draw() override {
         draw_set_colour(colour);
         draw_rectangle(0, 0, room_width, room_height, false);
+        if (stripe >= 0) {
+            draw_set_colour(0xFFFFFF);
+            draw_rectangle(stripe, 0, stripe + 10, room_height, false);
+        }
         draw_set_colour(0xFFFFFF);
     }
 };
-void paint(int colour) { instance_create<obj_painter>(0, 0, 100)->colour = colour; }
+void paint(int colour, double stripe = -1) {
+    auto* p = instance_create<obj_painter>(0, 0, 100);
+    p->colour = colour;
+    p->stripe = stripe;
+}
 
 struct obj_probe : Instance {
     void on_create() override { persistent = true; }
@@ -290,23 +299,26 @@ TEST_F(RoomChange, AFadeShowsBothRoomsHalfway) {
 }
 
 TEST_F(RoomChange, ASlideMovesTheOldRoomOutToTheLeft) {
-    begin_in(room_id("rm_test_a"));
+    // Room A with a white stripe at x 700, which the slide carries left and blurs.
+    int a = test_room("rm_test_striped", [] { paint(0x0000FF, 700); });
+    begin_in(a);
     g->frames(3);
     room_goto_ext(room_id("rm_test_b"), 1, true);
     ASSERT_TRUE(g->run_until_room(room_id("rm_test_b"), 10));
-    g->frames(13); // the frame at pos 0.48: the old room's right edge near x 545
+    g->frames(13); // the frame at pos 0.48, blurred almost fully
     g->screenshot((std::filesystem::temp_directory_path() / "core_mid_slide.png").string());
     std::vector<uint8_t> px;
     int w = 0, h = 0;
     ASSERT_TRUE(gfx_read_presented(px, w, h));
-    auto at = [&](int x) { return &px[(size_t(h / 2) * w + x) * 4]; };
-    EXPECT_GT(at(200)[0], 200);
-    EXPECT_LT(at(200)[2], 50);
-    EXPECT_LT(at(800)[0], 50);
-    EXPECT_GT(at(800)[2], 200);
-    // Blurred most strongly halfway: the old room's edge fades over some twenty texels.
-    int seam = int(1024 * (1 - swap_room_ease(0.48)));
-    EXPECT_LT(at(seam - 2)[0], 200);
-    EXPECT_GT(at(seam - 2)[0], 60);
-    EXPECT_EQ(at(seam - 30)[0], 255);
+    auto at = [&](double x) { return &px[(size_t(h / 2) * w + size_t(x)) * 4]; };
+    double shift = 1024 * swap_room_ease(0.48);
+    EXPECT_GT(at(100)[0], 200) << "the old room on the left";
+    EXPECT_LT(at(100)[2], 50);
+    EXPECT_LT(at(900)[0], 50) << "the new room on the right";
+    EXPECT_GT(at(900)[2], 200);
+    // The stripe is spread out: dimmer at its middle, some of it beside it.
+    double stripe = 705 - shift;
+    EXPECT_LT(at(stripe)[1], 200);
+    EXPECT_GT(at(stripe + 10)[1], 10);
+    EXPECT_EQ(at(stripe - 40)[1], 0);
 }
