@@ -4,6 +4,7 @@
 #include "services/services_register.h"
 #include "shell/shell_register.h"
 #include "text/text_register.h"
+#include "trains/assembly_ride/trains_assembly_register.h"
 
 void game_register_all() {
     static bool done = false;
@@ -13,4 +14,5 @@ void game_register_all() {
     text_register();
     services_register();
     shell_register();
+    trains_assembly_register();
 }
