@@ -12,6 +12,7 @@
 #include "engine/platform/desktop_platform.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/room.h"
+#include "services/service_settings.h"
 
 namespace {
 // Window events become touches (the mouse is device 0; fingers take 1..4) and keys.
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     assets_root_set(opt.assets_dir.empty() ? GAME_STANDIN_DIR : opt.assets_dir);
 
     PlatformSettings ps = load_platform_settings(opt.settings_file);
+    service_settings_load(opt.settings_file); // ad keys, store and legal pages
     if (ps.pack_server.empty()) ps.pack_server = std::string(GAME_STANDIN_DIR) + "/packs";
     os_from_name(opt.os, ps.os);
     if (!opt.lang.empty()) ps.device_lang = opt.lang;

@@ -33,6 +33,8 @@ class AdService {
     virtual void inter_load() = 0;
     bool inter_loaded() const { return inter_loaded_; }
     virtual void inter_show(const std::string &placement) = 0;
+    // The player closes the interstitial on screen; services whose ads close themselves ignore it.
+    virtual void inter_dismiss() {}
 
     void set_age(int years) { age_ = years; }
     int age() const { return age_; } // -1 until set

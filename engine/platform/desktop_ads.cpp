@@ -37,10 +37,17 @@ void DesktopAds::inter_show(const std::string &placement) {
     later([this] {
         answer("inter", "show", 1);
         later([this] {
+            if (!showing_) return; // already closed by a tap
             showing_ = false;
             inter_closed();
         });
     });
+}
+
+void DesktopAds::inter_dismiss() {
+    if (!showing_) return;
+    showing_ = false;
+    inter_closed();
 }
 
 void DesktopAds::tick() {

@@ -15,6 +15,7 @@ class DesktopAds : public AdService {
     void banner_add() override;
     void inter_load() override;
     void inter_show(const std::string &placement) override;
+    void inter_dismiss() override;
     nlohmann::json consent_state() const override { return consent_; }
     void tick() override;
 
