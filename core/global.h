@@ -89,10 +89,17 @@ struct Global {
     // ---- train assembly (trains/assembly_ride) ----
     // The chosen train, [locomotive, wagon 1, wagon 2]; "" for a place not chosen yet.
     std::vector<std::string> zagruzka_nabor;
-    double afk_time_help = 6;           // seconds of idleness before an assembly or ride hint
-    int rm_inf_game_sborka = no_room;   // the assembly room, where the cells draw the cab overlays
-    int mask_spr = -1;                  // the blueprint screen's tile touch area
+    double afk_time_help = 6;         // seconds of idleness before an assembly or ride hint
+    int rm_inf_game_sborka = no_room; // the assembly room, where the cells draw the cab overlays
+    int mask_spr = -1;                // the blueprint screen's tile touch area
     int spr_chert_loc = -1, spr_chert_vag = -1, spr_chert = -1; // the blueprint outlines
+
+    // ---- station building (trains/station_building) ----
+    // The old stage-count lookup's building and table; nothing in the game sets either.
+    int cur_build = 0;
+    std::vector<int> stage_cnt;
+    double lt_time_help = 8;       // seconds between the guided building controller's hints
+    bool confeti_in_final = false; // confetti before the end of a building's last stage
 
     // ---- sound and hands (shell) ----
     // The running game's sound registry: open only while a game that stops its sounds at its end

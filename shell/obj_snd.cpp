@@ -58,7 +58,7 @@ void snd_player::on_room_end() {
         persistent = false;
         return;
     }
-    silence();
+    event_user(*this, 0);
 }
 
 void snd_player::on_destroy() {

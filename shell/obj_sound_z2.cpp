@@ -1,6 +1,7 @@
 #include "shell/obj_sound_z2.h"
 
-#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/runtime/room.h"
@@ -38,13 +39,15 @@ void obj_sound_z2::wait(int frames) {
 void obj_sound_z2::finish(bool call_back) {
     if (stream_delete) stream_release(stream);
     stream_delete = false;
+    std::vector<std::pair<int, int>> calls;
     if (call_back) {
-        if (cbObj >= 0 && cbNum >= 0) callback_fire(cbObj, cbNum);
-        for (auto [obj, ev] : taken_callbacks)
-            callback_fire(obj, ev);
+        if (cbObj >= 0 && cbNum >= 0) calls.emplace_back(cbObj, cbNum);
+        calls.insert(calls.end(), taken_callbacks.begin(), taken_callbacks.end());
     }
     taken_callbacks.clear();
     stop = true;
+    for (auto [obj, ev] : calls)
+        callback_fire(obj, ev);
     instance_destroy(this);
 }
 
@@ -53,9 +56,8 @@ void obj_sound_z2::on_step() {
         finish(true);
         return;
     }
-    const bool playing = sound >= 0 && audio_is_playing(sound);
-    if (playing && audio_is_paused(sound) && !stop) return;
-    if (playing) return;
+    // A paused sound still counts as playing: it holds its player for as long as the pause lasts.
+    if (sound >= 0 && audio_is_playing(sound)) return;
     if (pause > 0) {
         --pause;
         return;

@@ -126,8 +126,9 @@ TEST_F(Hand, TheCabinHintsShowAHandAgainAndAgainUntilReset) {
     cabin_help_hooks().reset = [&] { ++resets; };
     room_goto(sound_room("rm_g5_cabine"));
     g.frames(1);
-    scr_show_help_self(wheel->id);
-    instance_destroy(wheel);
+    auto* helm = instance_create<Listener>(500, 300);
+    scr_show_help_self(helm->id);
+    instance_destroy(helm);
     g.frames(60);
     EXPECT_EQ(instance_number<obj_hand>(), 0) << "a hint whose instance has gone ends with its gesture";
     scr_reset_help();

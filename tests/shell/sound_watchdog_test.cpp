@@ -29,15 +29,15 @@ struct Watchdog : SoundFixture {
 TEST_F(Watchdog, AStalledSoundIsDroppedOnItsTwentySeventhFrameWithoutProgress) {
     file("fr/stuck.ogg", 2.0);
     int p = voicePlay("stuck", false, 0, cb->id, 1);
-    auto* s = instance_get_as<obj_snd>(p);
-    staller->play = s->sound;
+    const int sound = instance_get_as<obj_snd>(p)->sound;
+    staller->play = sound;
     // Frame 1 moves from the start to the held position; frames 2 .. 28 do not move.
     g.frames(27);
-    EXPECT_TRUE(audio_is_playing(s->sound));
+    EXPECT_TRUE(audio_is_playing(sound));
     EXPECT_FALSE(dropped());
     g.frames(1);
     EXPECT_TRUE(dropped());
-    EXPECT_FALSE(audio_is_playing(s->sound));
+    EXPECT_FALSE(audio_is_playing(sound));
     EXPECT_EQ(cb->count(1), 1) << "called back as after a normal end";
 }
 
