@@ -1,10 +1,13 @@
 // The desktop program: the game in a window, or headless for scripts and CI.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "app/launch.h"
+#include "app/monkey.h"
+#include "app/record.h"
 #include "app/register_all.h"
 #include "engine/gfx/gfx.h"
 #include "engine/input/input.h"
@@ -47,14 +50,14 @@ bool pump_window(SDL_Window* win) {
         case SDL_QUIT: return false;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                input_push_down(0, e.button.x, e.button.y);
+                app_input_down(0, e.button.x, e.button.y);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                input_push_up(0, e.button.x, e.button.y);
+                app_input_up(0, e.button.x, e.button.y);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) input_push_move(0, e.motion.x, e.motion.y);
+            if (e.motion.which != SDL_TOUCH_MOUSEID) app_input_move(0, e.motion.x, e.motion.y);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -63,22 +66,21 @@ bool pump_window(SDL_Window* win) {
             SDL_GetWindowSize(win, &w, &h);
             int dev = 1 + static_cast<int>(e.tfinger.fingerId % 4);
             double x = e.tfinger.x * w, y = e.tfinger.y * h;
-            if (e.type == SDL_FINGERDOWN) input_push_down(dev, x, y);
-            else if (e.type == SDL_FINGERUP) input_push_up(dev, x, y);
-            else input_push_move(dev, x, y);
+            if (e.type == SDL_FINGERDOWN) app_input_down(dev, x, y);
+            else if (e.type == SDL_FINGERUP) app_input_up(dev, x, y);
+            else app_input_move(dev, x, y);
             break;
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!e.key.repeat) {
                 int code = sdl_key_to_code(e.key.keysym.sym);
-                if (code >= 0) input_push_key(code, e.type == SDL_KEYDOWN);
+                if (code >= 0) app_input_key(code, e.type == SDL_KEYDOWN);
             }
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                window_set_size(e.window.data1, e.window.data2);
-                gfx_window_resized(e.window.data1, e.window.data2);
+                app_window_resize(e.window.data1, e.window.data2);
             }
             break;
         default: break;
@@ -91,7 +93,7 @@ bool pump_window(SDL_Window* win) {
 int main(int argc, char** argv) {
     LaunchOptions opt;
     std::string err;
-    if (!parse_launch(argc, argv, opt, err)) {
+    if (!parse_launch(argc, argv, opt, err) || !record_prepare(opt, err)) {
         std::fprintf(stderr, "game: %s\n", err.c_str());
         return 2;
     }
@@ -130,21 +132,27 @@ int main(int argc, char** argv) {
     cfg.window_w = opt.window_w;
     cfg.window_h = opt.window_h;
     cfg.seed = opt.seed < 0 ? static_cast<uint64_t>(SDL_GetPerformanceCounter()) : static_cast<uint64_t>(opt.seed);
+    record_start();
     if (!engine_init(cfg)) {
         std::fprintf(stderr, "game: the engine did not start\n");
         return 1;
     }
+    // The monkey plays headless by itself; otherwise the window (or the script) gives the input.
+    int status = opt.monkey_seed < 0 ? 0
+                                     : monkey_run({.seed = static_cast<uint64_t>(opt.monkey_seed),
+                                                   .frames = opt.frames < 0 ? 20000 : opt.frames},
+                                                  cfg);
     int last_room = -1;
     long long n = 0;
     long long shot_at = opt.screenshot_at >= 0 ? opt.screenshot_at : opt.frames - 1;
     bool shot = false;
-    while (opt.frames < 0 || n < opt.frames) {
+    while (opt.monkey_seed < 0 && (opt.frames < 0 || n < opt.frames)) {
         if (win && !pump_window(win)) break;
         for (auto& t : opt.taps) {
             double wx, wy;
             input_room_to_window(t.x, t.y, wx, wy);
-            if (t.frame == n) input_push_down(0, wx, wy);
-            else if (t.frame + 1 == n) input_push_up(0, wx, wy);
+            if (t.frame == n) app_input_down(0, wx, wy);
+            else if (t.frame + 1 == n) app_input_up(0, wx, wy);
         }
         Uint64 t0 = SDL_GetTicks64();
         bool alive = engine_frame();
@@ -163,11 +171,12 @@ int main(int argc, char** argv) {
             if (spent < frame_ms) SDL_Delay(static_cast<Uint32>(frame_ms - spent));
         }
     }
-    if (opt.headless) std::printf("frames: %lld\n", n);
+    if (opt.headless && opt.monkey_seed < 0) std::printf("frames: %lld\n", n);
+    status = std::max(status, record_finish());
     engine_shutdown();
     platform_set(nullptr);
     gfx_shutdown();
     if (win) SDL_DestroyWindow(win);
     SDL_Quit();
-    return 0;
+    return status;
 }

@@ -4,7 +4,9 @@
 #include "services/services_register.h"
 #include "shell/shell_register.h"
 #include "text/text_register.h"
+#include "trains/assembly_ride/ride_register.h"
 #include "trains/assembly_ride/trains_assembly_register.h"
+#include "trains/station_building/trains_station_register.h"
 
 void game_register_all() {
     static bool done = false;
@@ -15,4 +17,6 @@ void game_register_all() {
     services_register();
     shell_register();
     trains_assembly_register();
+    trains_ride_register();
+    trains_station_register();
 }

@@ -101,6 +101,10 @@ struct Global {
     double lt_time_help = 8;       // seconds between the guided building controller's hints
     bool confeti_in_final = false; // confetti before the end of a building's last stage
 
+    // ---- passenger ride (trains/assembly_ride) ----
+    int pause_type = 0;              // the developers' pause key of the ride (desktop build)
+    double mg_pass_id_build_menu = 0; // the station being built when the ride's new content opened
+
     // ---- sound and hands (shell) ----
     // The running game's sound registry: open only while a game that stops its sounds at its end
     // runs; absent otherwise.

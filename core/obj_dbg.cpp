@@ -9,8 +9,8 @@
 #include "core/values.h"
 #include "engine/gfx/draw_state.h"
 #include "engine/gfx/shapes.h"
-#include "engine/io/debug.h"
 #include "engine/input/input.h"
+#include "engine/io/debug.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/maths.h"
 #include "engine/runtime/room.h"
@@ -53,7 +53,8 @@ void obj_dbg::cycle_language(int dir) {
     global.current_mod = langs[cur_lang_ind];
     ServiceUiHooks& ui = service_ui();
     // The dialog texts follow the cycled language, the table as well as the sprites.
-    if (auto* app = instance_find<obj_app_services>(); app && ui.change_loc) ui.change_loc(app->loc_key, app->loc_val);
+    if (auto* app = instance_find<obj_app_services>(); app && ui.change_loc)
+        ui.change_loc(app->loc_key, app->loc_val);
     if (ui.free_spr_text) ui.free_spr_text();
     if (ui.render_spr_text) ui.render_spr_text();
     ssd(global.current_mod, 5);
@@ -71,7 +72,8 @@ std::vector<std::string> dbg_objects_at(double px, double py) {
     }
     std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<std::string> names;
-    for (auto& h : hits) names.push_back(h.second->object_name());
+    for (auto& h : hits)
+        names.push_back(h.second->object_name());
     return names;
 }
 

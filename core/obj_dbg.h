@@ -10,7 +10,8 @@
 
 // Made once at start-up and kept for the whole run.
 struct obj_dbg : Instance {
-    std::vector<std::string> langs = {"en", "hi", "ar", "de", "es", "fa", "fr", "it", "pl", "pt", "ru", "tr", "uk"};
+    std::vector<std::string> langs = {"en", "hi", "ar", "de", "es", "fa", "fr",
+                                      "it", "pl", "pt", "ru", "tr", "uk"};
     int cur_lang_ind = -1; // where the current language stood at creation; -1 not in the list
 
     void on_create() override;

@@ -107,7 +107,8 @@ void obj_downloader::on_user(int n) {
 void obj_downloader::on_async(const nlohmann::json& map) {
     if (!map.is_object() || map.value("id", nlohmann::json()) != "remote_assets") return;
     // Answers about a language pack, or a pack this downloader did not ask for, are not its own.
-    if (map.contains("name") && (to_download.empty() || !pack_answer_for(map, content_pack_path(to_download))))
+    if (map.contains("name") &&
+        (to_download.empty() || !pack_answer_for(map, content_pack_path(to_download))))
         return;
     const nlohmann::json status = map.value("status", nlohmann::json());
     if (status == "download") {

@@ -15,8 +15,9 @@
 #include "shell/obj_menu_controler.h"
 #include "shell/obj_menu_game_button.h"
 #include "tests/support/game_boot.h"
-#include "text/text_to_sprite.h"
 #include "tests/support/test_game.h"
+#include "text/lang_control.h"
+#include "text/text_to_sprite.h"
 
 namespace {
 constexpr int vk_shift = 16, vk_control = 17;
@@ -27,10 +28,12 @@ void standin(const std::filesystem::path& save, const std::string& lang) {
 #endif
     std::ofstream(save / "first_start.txt") << "kek";
     if (!lang.empty())
-        std::ofstream(save / "setting.json") << R"({"lang":")" << lang << R"(","run":3,"sound":1,"music":1,"rate":0})";
+        std::ofstream(save / "setting.json")
+            << R"({"lang":")" << lang << R"(","run":3,"sound":1,"music":1,"rate":0})";
 }
 
-std::unique_ptr<TestGame> boot(const std::string& os, const std::string& lang, const std::string& device = "fr") {
+std::unique_ptr<TestGame> boot(const std::string& os, const std::string& lang,
+                               const std::string& device = "fr") {
     auto g = std::make_unique<TestGame>(TestGameOptions{.os = os, .device_lang = device, .draw = false},
                                         [lang](const std::filesystem::path& p) { standin(p, lang); });
     if (os == "android") g->platform().device().send_assets_copy();
@@ -50,7 +53,8 @@ void cycle(TestGame& g, int arrow) {
 
 int count_lines(TestGame& g, const std::string& line) {
     int n = 0;
-    for (auto& l : g.debug()) n += l == line;
+    for (auto& l : g.debug())
+        n += l == line;
     return n;
 }
 } // namespace
@@ -77,7 +81,7 @@ TEST(DevAids, LanguageCycleFromAFirstStart) {
     EXPECT_EQ(dbg->cur_lang_ind, -1);
     const std::string saved = read_text(g->save("setting.json"));
     const int old14 = global.spr_text[14];
-    const long long frame = g->frame();
+    const int screen = instance_find<lang_control>()->id;
 
     cycle(*g, vk_right);
     EXPECT_EQ(global.current_mod, "en");
@@ -86,7 +90,8 @@ TEST(DevAids, LanguageCycleFromAFirstStart) {
     EXPECT_FALSE(sprite_exists(old14));
     EXPECT_TRUE(sprite_exists(global.spr_text[14]));
     EXPECT_EQ(room, room_id("rm_langSel"));
-    EXPECT_GT(g->frame(), frame);
+    ASSERT_NE(instance_find<lang_control>(), nullptr);
+    EXPECT_NE(instance_find<lang_control>()->id, screen) << "the room started again";
     EXPECT_EQ(instance_find<obj_dbg>(), dbg) << "it outlives the restart";
 
     // Round the ends of the list both ways.
@@ -192,6 +197,12 @@ TEST(DevAids, LayoutSpriteDragsAndNudges) {
     EXPECT_EQ(count_lines(*g, "obj_mt_spr 'spr_layout' x,y = 700,99"), 1);
     g->key(vk_left);
     EXPECT_EQ(a->x, 399);
+
+    // The listing under the pointer: nearest first.
+    const auto names = dbg_objects_at(402, 199);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "obj_mt_spr_in_room");
+    EXPECT_TRUE(dbg_objects_at(-500, -500).empty());
 }
 
 TEST(DevAids, DrawMaskFillsTheBoxAndResetsTheDrawState) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "core/global.h"
 #include "core/obj_downloader.h"
@@ -62,15 +63,16 @@ struct Downloads {
     std::unique_ptr<TestGame> g;
     // The start-up's pack list; ready: the packs already on the device.
     void start(std::vector<std::string> ready = {}, bool online = true) {
-        g = std::make_unique<TestGame>(TestGameOptions{.online = online, .boot_game = false, .draw = false,
-                                                       .start_room = dl_room()},
-                                       [ready](const std::filesystem::path& p) {
-                                           standin(p);
-                                           global_reset();
-                                           global.for_load = {{"dino", 1}, {"space", 1}};
-                                           auto& packs = static_cast<ScriptedPacks&>(platform().packs());
-                                           for (auto& r : ready) packs.set_ready(r, true);
-                                       });
+        g = std::make_unique<TestGame>(
+            TestGameOptions{.online = online, .boot_game = false, .draw = false, .start_room = dl_room()},
+            [ready](const std::filesystem::path& p) {
+                standin(p);
+                global_reset();
+                global.for_load = {{"dino", 1}, {"space", 1}};
+                auto& packs = static_cast<ScriptedPacks&>(platform().packs());
+                for (auto& r : ready)
+                    packs.set_ready(r, true);
+            });
     }
     ScriptedPacks& packs() { return g->platform().packs(); }
     obj_downloader& dl() { return *instance_find<obj_downloader>(); }
@@ -246,7 +248,8 @@ TEST(Downloader, OfflineAndRefusedRequests) {
 }
 
 TEST(Downloader, BrokenServiceAnswersAreRefusalsNotCrashes) {
-    for (const char* odd : {"<html>busy</html>", "{\"r\":5}", "[\"start\"]", "{\"result\":\"start\"}", "{\"r\":"}) {
+    for (const char* odd :
+         {"<html>busy</html>", "{\"r\":5}", "[\"start\"]", "{\"result\":\"start\"}", "{\"r\":"}) {
         Downloads d;
         d.start();
         OddPlatform plat(d.g->platform());
@@ -270,7 +273,10 @@ TEST(Downloader, AnswersForOtherPacksAreNotItsOwn) {
     // A language pack finishing, failing or moving on the language screen's behalf.
     d.g->async(answer("complete", "fr"));
     d.g->async(answer("error", "fr"));
-    d.g->async({{"id", "remote_assets"}, {"status", "download"}, {"name", "fr"}, {"total_size", 50},
+    d.g->async({{"id", "remote_assets"},
+                {"status", "download"},
+                {"name", "fr"},
+                {"total_size", 50},
                 {"downloaded_size", 50}});
     d.g->async(answer("complete", "games/space"));
     d.g->frames(1);
@@ -288,9 +294,13 @@ TEST(Downloader, BadSizesGiveAnEmptyBar) {
     Downloads d;
     d.start();
     ASSERT_EQ(d.frames_until_request(1), 10);
-    const nlohmann::json sizes[][2] = {{0, 0}, {"big", 10}, {100, "half"}, {nullptr, 5}, {100, -20}, {100, 250}};
+    const nlohmann::json sizes[][2] = {{0, 0},       {"big", 10}, {100, "half"},
+                                       {nullptr, 5}, {100, -20},  {100, 250}};
     for (auto& s : sizes) {
-        d.g->async({{"id", "remote_assets"}, {"status", "download"}, {"name", "games/dino"}, {"total_size", s[0]},
+        d.g->async({{"id", "remote_assets"},
+                    {"status", "download"},
+                    {"name", "games/dino"},
+                    {"total_size", s[0]},
                     {"downloaded_size", s[1]}});
         d.g->frames(1);
         double p = -1;
@@ -330,4 +340,43 @@ TEST(Downloader, CompletionTellsEveryTile) {
     d.g->frames(1);
     EXPECT_EQ(dino->load_name, "");
     EXPECT_EQ(space->load_name, "space");
+}
+
+TEST(Downloader, InTheMenuWithItsTiles) {
+    TestGame g({.os = "android", .device_lang = "en", .draw = false}, [](const std::filesystem::path& save) {
+        standin(save);
+        std::ofstream(save / "first_start.txt") << "kek";
+        std::ofstream(save / "setting.json") << R"({"lang":"en","run":3,"sound":1,"music":1,"rate":0})";
+    });
+    g.platform().device().send_assets_copy();
+    ASSERT_TRUE(g.run_until([] { return instance_exists<obj_downloader>(); }, 1500));
+    auto& packs = g.platform().packs();
+    obj_menu_game_button *dino = nullptr, *space = nullptr;
+    with<obj_menu_game_button>([&](obj_menu_game_button& b) {
+        if (b.game_room == room_id("rm_map_puzzle")) dino = &b;
+        if (b.game_room == room_id("rm_puzzle")) space = &b;
+    });
+    ASSERT_TRUE(dino && space);
+    EXPECT_EQ(dino->load_name, "dino");
+    EXPECT_EQ(space->load_name, "space");
+    ASSERT_TRUE(g.run_until([&] { return !packs.requests().empty(); }, 60));
+    EXPECT_EQ(packs.requests().back(), "games/dino");
+    packs.progress("games/dino", 25, 100);
+    g.frames(1);
+    auto* d = instance_find<obj_downloader>();
+    EXPECT_EQ(d->pr_max, 100);
+    EXPECT_EQ(d->pr_cur, 25);
+
+    // A tap on the space tile while "dino" is fetched: cancelled, then "space" first.
+    g.touch(0, space->x, space->y);
+    ASSERT_TRUE(g.run_until([&] { return packs.cancels() > 0; }, 30));
+    const long long tapped = g.frame();
+    EXPECT_EQ(global.res_load, "space");
+    ASSERT_TRUE(g.run_until([&] { return packs.requests().size() == 2; }, 60));
+    EXPECT_EQ(g.frame() - tapped, 20);
+    EXPECT_EQ(packs.requests().back(), "games/space");
+    packs.complete("games/space");
+    g.frames(1);
+    EXPECT_EQ(space->load_name, "");
+    EXPECT_EQ(dino->load_name, "dino");
 }
