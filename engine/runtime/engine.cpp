@@ -58,13 +58,19 @@ void update_input_mapping() {
     m.gui_h = es().win_h;
 }
 
+// Every alarm counts down first, then those that reached 0 fire in order, so an alarm that a
+// handler sets fires n frames later even when its number comes after the handler's.
 void alarms(Instance& i) {
+    bool due[12] = {};
+    bool any = false;
+    for (int n = 0; n < 12; ++n)
+        if (i.alarm[n] > 0 && --i.alarm[n] == 0) due[n] = any = true;
+    if (!any) return;
     for (int n = 0; n < 12; ++n) {
-        if (i.alarm[n] > 0 && --i.alarm[n] == 0) {
-            i.alarm[n] = -1;
-            i.on_alarm(n);
-            if (i.destroyed()) return;
-        }
+        if (!due[n] || i.alarm[n] != 0) continue; // re-armed by an earlier handler
+        i.alarm[n] = -1;
+        i.on_alarm(n);
+        if (i.destroyed()) return;
     }
 }
 
@@ -138,6 +144,7 @@ bool engine_frame() {
     layers_tick();
     platform_tick();
     platform_async_drain([](nlohmann::json m) { engine_async_push(std::move(m)); });
+    if (e.hooks.on_async) e.hooks.on_async(e.async);
     while (!e.async.empty()) {
         nlohmann::json m = std::move(e.async.front());
         e.async.pop_front();

@@ -78,9 +78,9 @@ TEST_F(Help, ADragFromTheTargetPressesAfterHalfASecondAndReachesTheEnd) {
 
 TEST_F(Help, ADragOfNoLengthStillEnds) {
     int id = help_set(200, 200, 200, 200, -4, false, true, true, 1);
-    // The press and the release come in one frame; the release's one-second timer starts counting in
-    // that frame's alarms.
-    EXPECT_EQ(first_frame([&] { return !h(id); }), 11 + 30 + 59 + 6);
+    // The press and the release come in one frame; the release's one-second timer starts counting on
+    // the next frame.
+    EXPECT_EQ(first_frame([&] { return !h(id); }), 11 + 30 + 60 + 6);
 }
 
 TEST_F(Help, AFlyingDragComesInFromTheRightOfTheViewInAbout27Frames) {

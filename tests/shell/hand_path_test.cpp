@@ -57,13 +57,12 @@ TEST_F(PathHand, ATapPressesNotifiesReleasesAndFadesOut) {
         yscale.push_back(h(id)->image_yscale);
     }
     using Calls = std::vector<std::pair<int, long long>>;
-    // Pressed in frames 1 and 2; the tap takes effect in frame 3 (the engine counts an alarm set
-    // from a lower-numbered alarm's event in the same frame), back to full size two steps after
-    // ten frames.
-    EXPECT_EQ(cb->calls, (Calls{{15, start + 2}, {3, start + 12}}));
+    // Pressed in frames 1 and 2; each alarm a handler sets waits its full count, so the tap takes
+    // effect in frame 4 and the hand is back to full size after the ten frames that follow.
+    EXPECT_EQ(cb->calls, (Calls{{15, start + 3}, {3, start + 14}}));
     EXPECT_NEAR(yscale[0], 0.95, 1e-9);
     EXPECT_NEAR(yscale[1], 0.9, 1e-9);
-    EXPECT_EQ(gone, 24) << "ten frames fading out";
+    EXPECT_EQ(gone, 26) << "ten frames fading out";
 }
 
 TEST_F(PathHand, EventNumberTwentyNotifiesNobody) {
@@ -152,8 +151,8 @@ TEST_F(PathHand, AGameMadePathIsUsedAndADragWithoutEndOnlyLetsGo) {
     still->type = "drug";
     still->callback_obj = cb->id;
     still->callback_ev = 4;
-    g.frames(2 + 15);
+    g.frames(3 + 16); // the press lands in frame 4 (each armed alarm waits its full count)
     EXPECT_EQ(cb->count(4), 0);
     g.frames(1);
-    EXPECT_EQ(cb->count(4), 1) << "lets go 15 frames after the press (as counted above)";
+    EXPECT_EQ(cb->count(4), 1) << "lets go 16 frames after the press";
 }

@@ -124,3 +124,19 @@ TEST(FrameOrder, AsyncAnswersReachEveryListenerBeforeBeginStep) {
     EXPECT_EQ(a->got, want);
     EXPECT_EQ(b->got, want);
 }
+
+TEST(FrameOrder, AnAlarmSetByAnotherAlarmWaitsItsFullCount) {
+    struct obj_chain : Instance {
+        std::vector<std::string> got;
+        void on_alarm(int n) override {
+            got.push_back(std::to_string(n) + "@" + std::to_string(engine_frame_count()));
+            if (n == 0) alarm[3] = 1;
+        }
+    };
+    TestGame g({.boot_game = false, .draw = false, .start_room = rm_order});
+    auto* c = instance_create<obj_chain>(0, 0);
+    c->alarm[0] = 1;
+    long long f = engine_frame_count();
+    g.frames(3);
+    EXPECT_EQ(c->got, (std::vector<std::string>{"0@" + std::to_string(f), "3@" + std::to_string(f + 1)}));
+}
