@@ -13,6 +13,7 @@
 #include "engine/gfx/gfx.h"
 #include "engine/input/input.h"
 #include "engine/io/debug.h"
+#include "engine/runtime/globals.h"
 #include "engine/io/save_area.h"
 
 namespace {
@@ -35,6 +36,7 @@ TestGame::TestGame(TestGameOptions opt, const std::function<void(const std::file
     std::filesystem::remove_all(save_);
     std::filesystem::create_directories(save_);
     debug_lines_clear();
+    variable_global_clear_all(); // the loaders' by-name cache belongs to one run
     save_area_set(save_.string());
     OS os = OS::Android;
     os_from_name(opt_.os, os);

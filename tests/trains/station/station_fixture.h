@@ -1,0 +1,132 @@
+#pragma once
+// The whole game on the stand-in pack, launched as a returning player, with an optional saved
+// user record; helpers to reach the building room and to watch its stage player.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/global.h"
+#include "core/room_goto_ext.h"
+#include "core/user_data.h"
+#include "engine/io/save_area.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/globals.h"
+#include "engine/runtime/room.h"
+#include "engine/runtime/world.h"
+#include "engine/skeleton/skeleton_instance.h"
+#include "shell/obj_hand.h"
+#include "shell/obj_snd.h"
+#include "tests/support/game_boot.h"
+#include "tests/support/test_game.h"
+#include "trains/station_building/obj_anim_interactive.h"
+#include "trains/station_building/obj_anim_interactive_richag.h"
+#include "trains/station_building/obj_gbuild_controll_int.h"
+#include "trains/station_building/obj_gbuild_entity.h"
+#include "trains/station_building/obj_puzzle_el_gbuild.h"
+#include "trains/station_building/obj_richag.h"
+
+inline std::function<void(const std::filesystem::path&)> station_launch(std::string userdata = "") {
+    return [userdata](const std::filesystem::path& save) {
+        // The loaders' sprite names of an earlier game in this process name handles that this
+        // game gives out anew.
+        variable_global_clear_all();
+#ifdef GAME_STANDIN_DIR
+        assets_root_set(GAME_STANDIN_DIR);
+#endif
+        std::ofstream(save / "first_start.txt") << "kek";
+        std::ofstream(save / "setting.json") << R"({"lang":"en","run":3,"sound":1,"music":1,"rate":0})";
+        if (!userdata.empty()) std::ofstream(save / "userdata.json") << userdata;
+    };
+}
+
+inline int seconds(double s) { return static_cast<int>(s * room_speed + 0.5); }
+
+template <class T> std::vector<T*> all_of() {
+    std::vector<T*> out;
+    with<T>([&](T& t) { out.push_back(&t); });
+    return out;
+}
+
+// Sound players whose name is exactly the given one.
+inline int players_named(const std::string& name) {
+    int n = 0;
+    with<obj_snd>([&](obj_snd& s) { n += s.name == name; });
+    return n;
+}
+
+struct Station {
+    TestGame g;
+    explicit Station(std::string userdata = "", TestGameOptions opt = {.draw = false})
+        : g(opt, station_launch(std::move(userdata))) {}
+
+    bool to_menu() {
+        if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();
+        if (!g.run_until_room(room_id("rm_menu"), 1500)) return false;
+        g.frames(2);
+        return true;
+    }
+    // The menu's way in: a freeing change from the menu.
+    bool enter() {
+        if (!to_menu()) return false;
+        room_goto_ext(room_id("rm_gm_building"), 0, true);
+        return wait_stage();
+    }
+    // Waits for the room's controller of a newly entered stage.
+    bool wait_stage(int limit = 120) {
+        return g.run_until([] { return room == room_id("rm_gm_building") && gbuild_controller(); }, limit);
+    }
+    // The room reopening itself (the stage is kept).
+    bool reopen() {
+        room_goto_ext(room_id("rm_gm_building"), 0, true);
+        g.run_until([] { return room != room_id("rm_gm_building"); }, 30);
+        return wait_stage();
+    }
+
+    obj_gbuild_controll_int* ctrl() { return gbuild_controller(); }
+    obj_gbuild_entity* master() { return instance_get_as<obj_gbuild_entity>(ctrl()->master_entity); }
+    std::string master_anim() { return master() ? master()->animation() : ""; }
+    bool resting() { return master_anim().rfind("idle_", 0) == 0; }
+
+    bool until_resting(int limit = 600) {
+        return g.run_until([&] { return ctrl() && resting(); }, limit);
+    }
+    bool until_paused(int limit = 600) {
+        return g.run_until([&] { return ctrl() && ctrl()->disable; }, limit);
+    }
+    bool until_voices_over(int limit = 900) {
+        return g.run_until([&] { return ctrl() && ctrl()->second_voice_start_end; }, limit);
+    }
+    // A tap on the scene, clear of the back button.
+    void tap() { g.touch(0, 600, 420); }
+
+    obj_richag* lever() { return instance_find<obj_richag>(); }
+    obj_anim_interactive_richag* driven() { return instance_find<obj_anim_interactive_richag>(); }
+    obj_puzzle_el_gbuild* piece() { return instance_find<obj_puzzle_el_gbuild>(); }
+
+    // Drags from one point to another over `steps` frames; the finger stays down.
+    void drag_to(double x0, double y0, double x1, double y1, int steps = 20) {
+        g.press(0, x0, y0);
+        g.frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            g.move(0, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+            g.frames(1);
+        }
+    }
+};
+
+inline user_data& record() { return *global.ud; }
+
+// A bone's local scales in an instance's skeleton.
+inline std::pair<double, double> bone_scales(Instance& i, const std::string& bone) {
+    BoneState st;
+    if (!i.skeleton() || !i.skeleton()->bone_state(bone, st)) return {-1, -1};
+    return {st.xscale, st.yscale};
+}
+inline double slot_alpha(Instance& i, const std::string& slot) {
+    int c = 0;
+    double a = -1;
+    if (i.skeleton()) i.skeleton()->slot_colour(slot, c, a);
+    return a;
+}
