@@ -1,22 +1,12 @@
 #include "core/core_register.h"
 
+#include "core/layout_room.h"
 #include "core/obj_start.h"
 #include "core/room_goto_ext.h"
 #include "core/screen_fit.h"
 #include "core/startupset.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
-
-namespace {
-RoomDef layout_room(const char* name) {
-    RoomDef def;
-    def.name = name;
-    def.width = 1024;
-    def.height = 575;
-    def.views_enabled = true;
-    return def;
-}
-} // namespace
 
 void core_register() {
     RoomDef start = layout_room("rm_start");

@@ -19,6 +19,26 @@ template <class F> void each_receiver(F&& f) {
         if (auto* r = dynamic_cast<mtObj*>(world().get(id)); r && r->mt_enable) f(*r);
 }
 bool gone(const mtObj& r) { return r.destroyed(); }
+
+// The finger a receiver is bound to moves it along; it is over while the finger is on it.
+void follow_bound(mtObj& r, int d, double x, double y, bool hit) {
+    if (r.mt_devId_p != d) return;
+    r.mt_set_position(x, y);
+    r.mt_over = hit;
+}
+
+// The bound finger lifts: a release while still on the receiver, always a global release, then
+// the receiver is free. False when a handler destroyed it.
+bool release_bound(mtObj& r, int d, bool hit) {
+    r.mt_devId_r = d;
+    if (hit) r.on_mt_release(d);
+    if (gone(r)) return false;
+    r.on_mt_global_release(d);
+    if (gone(r)) return false;
+    r.mt_devId_p = -1;
+    r.mt_over = false;
+    return true;
+}
 } // namespace
 
 void obj_mtPool::on_create() {
@@ -80,24 +100,13 @@ void obj_mtPool::single_pass() {
             if (gone(r) || !r.mt_enable) return;
             const double x = mt_pressed_coord_x[d], y = mt_pressed_coord_y[d];
             const bool hit = r.mt_hit(x, y);
-            if (r.mt_devId_p == d) {
-                r.mt_set_position(x, y);
-                r.mt_over = hit;
-            }
+            follow_bound(r, d, x, y, hit);
             if (mt_left_pressed[d] && hit && r.depth < cand_depth) {
                 cand = r.id;
                 cand_dev = d;
                 cand_depth = r.depth;
             }
-            if (mt_left_released[d] && r.mt_devId_p == d) {
-                r.mt_devId_r = d;
-                if (hit) r.on_mt_release(d);
-                if (gone(r)) return;
-                r.on_mt_global_release(d);
-                if (gone(r)) return;
-                r.mt_devId_p = -1;
-                r.mt_over = false;
-            }
+            if (mt_left_released[d] && r.mt_devId_p == d && !release_bound(r, d, hit)) return;
         }
     });
     if (auto* r = dynamic_cast<mtObj*>(instance_get(cand))) {
@@ -115,10 +124,7 @@ void obj_mtPool::multi_pass() {
             if (gone(r) || !r.mt_enable) return;
             const double x = mt_pressed_coord_x[d], y = mt_pressed_coord_y[d];
             const bool hit = r.mt_hit(x, y);
-            if (r.mt_devId_p == d) {
-                r.mt_set_position(x, y);
-                r.mt_over = hit;
-            }
+            follow_bound(r, d, x, y, hit);
             if (mt_left_pressed[d] && hit && !bypassed[d]) {
                 r.mt_devId_p = d;
                 r.mt_set_position(x, y);
@@ -129,15 +135,7 @@ void obj_mtPool::multi_pass() {
                 mt_bypass = false;
                 if (gone(r)) return;
             }
-            if (mt_left_released[d] && r.mt_devId_p == d) {
-                r.mt_devId_r = d;
-                if (hit) r.on_mt_release(d);
-                if (gone(r)) return;
-                r.on_mt_global_release(d);
-                if (gone(r)) return;
-                r.mt_devId_p = -1;
-                r.mt_over = false;
-            }
+            if (mt_left_released[d] && r.mt_devId_p == d && !release_bound(r, d, hit)) return;
         }
     });
 }

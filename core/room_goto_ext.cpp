@@ -1,6 +1,7 @@
 #include "core/room_goto_ext.h"
 
 #include "core/global.h"
+#include "core/layout_room.h"
 #include "core/obj_free_res.h"
 #include "core/obj_swap_room.h"
 #include "core/saved_maps.h"
@@ -44,11 +45,7 @@ void free_res_creation() {
 } // namespace
 
 void rm_free_res_register() {
-    RoomDef def;
-    def.name = "rm_free_res";
-    def.width = 1024;
-    def.height = 575;
-    def.views_enabled = true;
+    RoomDef def = layout_room("rm_free_res");
     def.creation_code = free_res_creation;
     room_register(std::move(def));
 }

@@ -45,6 +45,14 @@ void report_repair(const std::string& file, const std::string& key) {
     show_debug_message("map: " + file + " \"" + key + "\" of the wrong kind, taking its default");
 }
 
+// A key of the wrong kind is reported and then takes its default.
+bool repair_needed(const SavedMap& m, const std::string& file, const std::string& key,
+                   std::initializer_list<Kind> allowed) {
+    if (!wrong_kind(m, key, allowed)) return false;
+    report_repair(file, key);
+    return true;
+}
+
 SavedMap default_setting() {
     SavedMap m;
     m.set_number("rate", 0);
@@ -61,17 +69,11 @@ SavedMap default_setting() {
 
 // The launch counter, the language and the switches must stay usable whatever the file held.
 void repair_setting(SavedMap& m) {
-    if (!m.exists("run") || wrong_kind(m, "run", {Kind::Number})) {
-        if (m.exists("run")) report_repair(setting_file, "run");
-        m.set_number("run", 0);
-    }
+    if (!m.exists("run") || repair_needed(m, setting_file, "run", {Kind::Number})) m.set_number("run", 0);
     for (const char* key : {"music", "sound"})
-        if (!m.exists(key) || wrong_kind(m, key, {Kind::Number, Kind::Flag})) {
-            if (m.exists(key)) report_repair(setting_file, key);
+        if (!m.exists(key) || repair_needed(m, setting_file, key, {Kind::Number, Kind::Flag}))
             m.set_number(key, 1);
-        }
-    if (!m.exists("lang") || wrong_kind(m, "lang", {Kind::Text})) {
-        if (m.exists("lang")) report_repair(setting_file, "lang");
+    if (!m.exists("lang") || repair_needed(m, setting_file, "lang", {Kind::Text})) {
         m.set_text("lang", "XX");
     } else if (!lang_code_valid(m.get_text("lang"))) {
         show_debug_message("map: setting.json \"lang\" is no language code, taking \"XX\"");
@@ -88,10 +90,7 @@ SavedMap default_metrica() {
 
 void repair_metrica(SavedMap& m) {
     for (const char* f : metrica_flags)
-        if (wrong_kind(m, f, {Kind::Flag, Kind::Number})) {
-            report_repair(metrica_file, f);
-            m.set_flag(f, false);
-        }
+        if (repair_needed(m, metrica_file, f, {Kind::Flag, Kind::Number})) m.set_flag(f, false);
 }
 
 SavedMap default_upd_map() {
@@ -103,14 +102,9 @@ SavedMap default_upd_map() {
 }
 
 void repair_upd_map(SavedMap& m) {
-    if (wrong_kind(m, "flexible_start", {Kind::Number})) {
-        report_repair(upd_map_file, "flexible_start");
-        m.set_number("flexible_start", 0);
-    }
-    if (wrong_kind(m, "last_showFlex", {Kind::DateTime, Kind::Number})) {
-        report_repair(upd_map_file, "last_showFlex");
+    if (repair_needed(m, upd_map_file, "flexible_start", {Kind::Number})) m.set_number("flexible_start", 0);
+    if (repair_needed(m, upd_map_file, "last_showFlex", {Kind::DateTime, Kind::Number}))
         m.set_datetime("last_showFlex", upd_map_default_show_flex());
-    }
 }
 
 SavedMap load_or(const char* file, SavedMap (*make_default)(), void (*repair)(SavedMap&)) {
@@ -163,10 +157,8 @@ void load_game_progress() {
     }
     global.gameProgress = m ? std::move(*m) : SavedMap{};
     for (const auto& [key, def] : game_progress_defaults)
-        if (wrong_kind(global.gameProgress, key, {Kind::Number})) {
-            report_repair(game_progress_file, key);
+        if (repair_needed(global.gameProgress, game_progress_file, key, {Kind::Number}))
             global.gameProgress.remove(key);
-        }
     default_game_progress();
 }
 

@@ -1,10 +1,9 @@
 #include "services/service_settings.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "engine/io/debug.h"
+#include "engine/io/file_text.h"
 #include "engine/io/json_util.h"
 
 ServiceSettings& service_settings() {
@@ -45,12 +44,10 @@ bool service_settings_apply(const nlohmann::json& obj) {
 }
 
 bool service_settings_load(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return true;
-    std::stringstream ss;
-    ss << f.rdbuf();
+    std::string text;
+    if (!file_read_all_abs(path, text)) return true;
     bool ok = false;
-    nlohmann::json j = json_parse_safe(ss.str(), ok);
+    nlohmann::json j = json_parse_safe(text, ok);
     if (!ok) {
         show_debug_message("service settings: the settings file is no JSON; ignored");
         return false;

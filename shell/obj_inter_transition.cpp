@@ -1,6 +1,7 @@
 #include "shell/obj_inter_transition.h"
 
 #include "core/global.h"
+#include "core/layout_room.h"
 #include "core/room_goto_ext.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/sprite_draw.h"
@@ -29,11 +30,7 @@ bool inter_on_screen() {
 int rm_universal_inter() { return room_id("rm_universal_inter"); }
 
 void rm_universal_inter_register() {
-    RoomDef def;
-    def.name = "rm_universal_inter";
-    def.width = 1024;
-    def.height = 575;
-    def.views_enabled = true;
+    RoomDef def = layout_room("rm_universal_inter");
     // Nothing of its own; it only goes on showing the view of the room it was entered from.
     def.creation_code = [] { view0() = held_view(); };
     room_register(std::move(def));

@@ -4,6 +4,7 @@
 
 #include "core/get_min_depth.h"
 #include "core/global.h"
+#include "core/layout_room.h"
 #include "core/screen_fit.h"
 #include "core/sprite_loading.h"
 #include "engine/platform/platform.h"
@@ -34,11 +35,7 @@ void rm_menu_create() {
 }
 
 void rm_menu_register() {
-    RoomDef def;
-    def.name = "rm_menu";
-    def.width = 1024;
-    def.height = 575;
-    def.views_enabled = true;
+    RoomDef def = layout_room("rm_menu");
     def.creation_code = rm_menu_create;
     room_register(std::move(def));
 }

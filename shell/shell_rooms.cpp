@@ -1,5 +1,6 @@
 #include "shell/shell_rooms.h"
 
+#include "core/layout_room.h"
 #include "core/screen_fit.h"
 #include "engine/runtime/room.h"
 #include "shell/obj_inter_transition.h"
@@ -23,11 +24,7 @@ void shell_rooms_register() {
     rm_universal_inter_register();
     for (const char* name : game_rooms) {
         if (room_exists(room_id(name))) continue;
-        RoomDef def;
-        def.name = name;
-        def.width = 1024;
-        def.height = 575;
-        def.views_enabled = true;
+        RoomDef def = layout_room(name);
         def.creation_code = [] { setup_view(); };
         room_register(std::move(def));
     }

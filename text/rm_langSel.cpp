@@ -1,6 +1,7 @@
 #include "text/rm_langSel.h"
 
 #include "core/global.h"
+#include "core/layout_room.h"
 #include "core/saved_maps.h"
 #include "core/screen_fit.h"
 #include "engine/runtime/room.h"
@@ -21,11 +22,7 @@ void entry() {
 } // namespace
 
 void rm_langSel_register() {
-    RoomDef def;
-    def.name = "rm_langSel";
-    def.width = 1024;
-    def.height = 575;
-    def.views_enabled = true;
+    RoomDef def = layout_room("rm_langSel");
     // Beneath the language buttons (depth -1), above the background.
     def.placed.push_back(place<lang_control>(0, 0, 0));
     def.creation_code = entry;

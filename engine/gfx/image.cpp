@@ -41,19 +41,21 @@ bool image_save_png(const std::string& path, const Image& img) {
     return ok;
 }
 
-bool image_opaque_bbox(const Image& img, int x0, int y0, int w, int h, int& l, int& t, int& r, int& b) {
+bool image_opaque_bbox(const Image& img, int x0, int y0, int w, int h, int& l, int& t, int& r, int& b,
+                       int frames) {
     l = w;
     t = h;
     r = -1;
     b = -1;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (img.px(x0 + x, y0 + y)[3] > 0) {
-                l = std::min(l, x);
-                r = std::max(r, x);
-                t = std::min(t, y);
-                b = std::max(b, y);
-            }
+    for (int f = 0; f < frames; ++f)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (img.px(x0 + f * w + x, y0 + y)[3] > 0) {
+                    l = std::min(l, x);
+                    r = std::max(r, x);
+                    t = std::min(t, y);
+                    b = std::max(b, y);
+                }
     if (r < 0) {
         l = 0;
         t = 0;

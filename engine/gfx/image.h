@@ -15,6 +15,9 @@ namespace gfx_internal {
 bool image_load_png(const std::string& path, Image& out, std::string& error);
 bool image_save_png(const std::string& path, const Image& img);
 // Box of the pixels with alpha above 0, edges inclusive; false (and the whole region) when none is.
-bool image_opaque_bbox(const Image& img, int x0, int y0, int w, int h, int& l, int& t, int& r, int& b);
+// With frames > 1: the box of all `frames` regions of w x h side by side from x0 together, in the
+// coordinates of one region.
+bool image_opaque_bbox(const Image& img, int x0, int y0, int w, int h, int& l, int& t, int& r, int& b,
+                       int frames = 1);
 Image image_crop(const Image& img, int x, int y, int w, int h);
 } // namespace gfx_internal

@@ -4,13 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_store.h"
 #include "engine/io/debug.h"
+#include "engine/io/file_text.h"
 
 int shd_hrz_blur = -1;
 int shd_desaturateL = -1;
@@ -129,15 +128,6 @@ bool link(Program& out, const std::string& vsrc, const std::string& fsrc, const 
     return true;
 }
 
-bool read_file(const std::filesystem::path& p, std::string& out) {
-    std::ifstream f(p, std::ios::binary);
-    if (!f) return false;
-    std::stringstream ss;
-    ss << f.rdbuf();
-    out = ss.str();
-    return true;
-}
-
 // Where the shipped shaders are looked for when no folder was given: beside the program, or
 // in the source layout under the working folder.
 std::vector<std::string> fallback_dirs() {
@@ -191,7 +181,8 @@ Shader* ready(int shd) {
         s->tried = true;
         std::filesystem::path v, f;
         std::string vs, fs;
-        if (!find_files(s->name, v, f) || !read_file(v, vs) || !read_file(f, fs))
+        if (!find_files(s->name, v, f) || !file_read_all_abs(v.string(), vs) ||
+            !file_read_all_abs(f.string(), fs))
             show_debug_message("shader " + s->name + ": files not found");
         else
             s->ok = link(s->prog, vs, fs, s->name);

@@ -43,27 +43,12 @@ SpriteData from_image(const Image& img, int frames, double xorig, double yorig) 
     d.xoff = xorig;
     d.yoff = yorig;
     d.frames = std::make_shared<FrameSet>();
-    int l = d.w, t = d.h, r = -1, b = -1;
     for (int f = 0; f < frames; ++f) {
         Image part = frames == 1 ? img : image_crop(img, f * d.w, 0, d.w, d.h);
         d.frames->frames.push_back(atlas_place(part.rgba.data(), d.w, d.h));
-        int fl, ft, fr, fb;
-        if (!image_opaque_bbox(part, 0, 0, d.w, d.h, fl, ft, fr, fb)) continue;
-        l = std::min(l, fl);
-        t = std::min(t, ft);
-        r = std::max(r, fr);
-        b = std::max(b, fb);
     }
-    if (r < 0) {
-        l = 0;
-        t = 0;
-        r = d.w - 1;
-        b = d.h - 1;
-    }
-    d.bbox[0] = l;
-    d.bbox[1] = t;
-    d.bbox[2] = r;
-    d.bbox[3] = b;
+    // One box for all frames together; the whole frame when none shows a pixel.
+    image_opaque_bbox(img, 0, 0, d.w, d.h, d.bbox[0], d.bbox[1], d.bbox[2], d.bbox[3], frames);
     return d;
 }
 } // namespace

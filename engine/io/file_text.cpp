@@ -95,6 +95,15 @@ bool file_text_write_all(const std::string &path, const std::string &text) {
     return file_write_atomic_abs(abs, text);
 }
 
+bool file_read_all_abs(const std::string &abs, std::string &out) {
+    std::ifstream in(abs, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
 bool file_text_append(const std::string &path, const std::string &text) {
     std::string abs;
     if (!save_path(path, abs) || !make_parent(abs)) return false;

@@ -30,6 +30,9 @@ std::vector<DirEntry> directory_list(const std::string &path);
 // Same as file_text_write_all, but for an absolute path outside the game's paths (the platform's
 // own files). Used by the save-area functions too.
 bool file_write_atomic_abs(const std::string &abs_path, const std::string &text);
+// The whole file at a path outside the game's paths (shaders, atlases, settings). False when it
+// cannot be opened.
+bool file_read_all_abs(const std::string &abs_path, std::string &out);
 
 // Makes the following atomic writes stop just before their rename, as an interrupted save would
 // (the temporary file stays, the old file is untouched, the write reports failure).

@@ -1,13 +1,13 @@
 #include "engine/motion/animcurve.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include "engine/io/debug.h"
+#include "engine/io/file_text.h"
 #include "engine/io/json_util.h"
+#include "engine/motion/handle_find.h"
 
 namespace {
 
@@ -38,18 +38,9 @@ std::map<int, Channel> &channels() {
 int next_curve = 0;
 int next_channel = 0;
 
-Curve *find_curve(int c, const char *fn) {
-    auto it = curves().find(c);
-    if (it != curves().end()) return &it->second;
-    show_debug_message(std::string(fn) + ": curve " + std::to_string(c) + " does not exist");
-    return nullptr;
-}
-
+Curve *find_curve(int c, const char *fn) { return motion_internal::handle_find(curves(), c, fn, "curve"); }
 Channel *find_channel(int ch, const char *fn) {
-    auto it = channels().find(ch);
-    if (it != channels().end()) return &it->second;
-    show_debug_message(std::string(fn) + ": channel " + std::to_string(ch) + " does not exist");
-    return nullptr;
+    return motion_internal::handle_find(channels(), ch, fn, "channel");
 }
 
 void insert_sorted(std::vector<CurvePoint> &pts, CurvePoint p) {
@@ -90,12 +81,10 @@ int animcurve_load(const std::string &file) {
         show_debug_message("animcurve_load: " + file + ": " + why);
         return -1;
     };
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail("cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (!file_read_all_abs(file, text)) return fail("cannot open the file");
     bool ok = false;
-    nlohmann::json j = json_parse_safe(text.str(), ok);
+    nlohmann::json j = json_parse_safe(text, ok);
     if (!ok) return fail("not JSON");
     if (!j.is_object() || !j.contains("channels") || !j["channels"].is_array())
         return fail("no list of channels");

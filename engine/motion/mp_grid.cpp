@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/io/debug.h"
+#include "engine/motion/handle_find.h"
 #include "engine/motion/path.h"
 
 namespace {
@@ -34,12 +35,7 @@ std::map<int, Grid> &grids() {
 }
 int next_grid = 0;
 
-Grid *find(int g, const char *fn) {
-    auto it = grids().find(g);
-    if (it != grids().end()) return &it->second;
-    show_debug_message(std::string(fn) + ": grid " + std::to_string(g) + " does not exist");
-    return nullptr;
-}
+Grid *find(int g, const char *fn) { return motion_internal::handle_find(grids(), g, fn, "grid"); }
 
 void set_rectangle(Grid &g, double x1, double y1, double x2, double y2, char value) {
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/debug.h"
+#include "engine/motion/handle_find.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ std::map<int, Path> &paths() {
 }
 int next_handle = 0;
 
-Path *find(int p, const char *fn) {
-    auto it = paths().find(p);
-    if (it != paths().end()) return &it->second;
-    show_debug_message(std::string(fn) + ": path " + std::to_string(p) + " does not exist");
-    return nullptr;
-}
+Path *find(int p, const char *fn) { return motion_internal::handle_find(paths(), p, fn, "path"); }
 
 bool point_in_range(const Path &path, int n, const char *fn) {
     if (n >= 0 && n < static_cast<int>(path.pts.size())) return true;

@@ -5,6 +5,7 @@
 #include "engine/io/debug.h"
 #include "engine/io/file_text.h"
 #include "engine/io/json_util.h"
+#include "engine/platform/split_text.h"
 
 namespace {
 std::string key_text(const nlohmann::json &v) {
@@ -46,17 +47,7 @@ nlohmann::json AnalyticsService::nest(const std::vector<nlohmann::json> &values)
 
 nlohmann::json AnalyticsService::parse_pairs(const std::string &pairs) {
     if (pairs.empty()) return nullptr;
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : pairs) {
-        if (c == ',') {
-            parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    parts.push_back(cur);
+    const std::vector<std::string> parts = platform_internal::split_text(pairs, ',');
     nlohmann::json obj = nlohmann::json::object();
     for (size_t i = 0; i + 1 < parts.size(); i += 2)
         obj[parts[i]] = parts[i + 1];

@@ -5,6 +5,7 @@
 #include "engine/io/debug.h"
 #include "engine/platform/device_service.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/split_text.h"
 
 namespace {
 // "1" becomes the number 1, anything else stays text.
@@ -17,17 +18,7 @@ nlohmann::json default_value(const std::string &s) {
 } // namespace
 
 void RemoteConfigService::init(const std::string &defaults_text, int flag) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : defaults_text) {
-        if (c == ';') {
-            parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    parts.push_back(cur);
+    const std::vector<std::string> parts = platform_internal::split_text(defaults_text, ';');
     if (parts.size() % 2 != 0 && !defaults_text.empty())
         show_debug_message("remote config: defaults \"" + defaults_text + "\" end with a key and no value");
     for (size_t i = 0; i + 1 < parts.size(); i += 2)

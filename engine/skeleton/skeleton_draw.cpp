@@ -128,7 +128,13 @@ struct SkelDrawer {
     }
 };
 
+namespace {
+long long skeletons_drawn = 0;
+}
+long long skeleton_draw_count() { return skeletons_drawn; }
+
 void SkeletonInstance::draw(const SkelTransform& t, int colour, double alpha) {
+    ++skeletons_drawn;
     SkelColour tint{(colour & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f,
                     ((colour >> 16) & 0xFF) / 255.0f, (float)std::clamp(alpha, 0.0, 1.0)};
     if (tint.a <= 0) return;

@@ -1,25 +1,15 @@
 #include "engine/skeleton/skeleton_images.h"
 
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/gfx/texture.h"
 #include "engine/io/debug.h"
+#include "engine/io/file_text.h"
 #include "engine/skeleton/skeleton_atlas.h"
 #include "engine/skeleton/skeleton_data.h"
 
 namespace {
-bool read_file(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
-
 std::string dir_of(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -53,7 +43,7 @@ void report_missing(const SkeletonData& d, const std::string& what) {
 
 bool resolve_atlas(SkeletonData& d, const std::string& atlas_path) {
     std::string text;
-    if (atlas_path.empty() || !read_file(atlas_path, text)) return false;
+    if (atlas_path.empty() || !file_read_all_abs(atlas_path, text)) return false;
     SkelAtlas atlas;
     std::string err;
     if (!skel_atlas_parse(text, atlas, &err)) {

@@ -26,6 +26,9 @@
 
 struct SkelPose;
 
+// Skeletons drawn since start-up, for benchmarks.
+long long skeleton_draw_count();
+
 struct SkeletonEvent {
     enum class Kind { animation_end, event };
     Kind kind = Kind::event;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/io/debug.h"
+#include "engine/io/file_text.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_images.h"
 
@@ -449,18 +448,16 @@ std::shared_ptr<SkeletonData> parse(const std::string& text, const std::string& 
 } // namespace
 
 std::shared_ptr<SkeletonData> skeleton_data_load(const std::string& json_path, std::string* error) {
-    std::ifstream in(json_path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!file_read_all_abs(json_path, text)) {
         if (error) *error = json_path + ": cannot be read";
         return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     std::string atlas = json_path;
     size_t dot = atlas.find_last_of('.');
     if (dot != std::string::npos && atlas.find('/', dot) == std::string::npos) atlas.resize(dot);
     atlas += ".atlas";
-    return parse(ss.str(), json_path, dir_of(json_path), atlas, error);
+    return parse(text, json_path, dir_of(json_path), atlas, error);
 }
 
 std::shared_ptr<SkeletonData> skeleton_data_parse(const std::string& json_text, const std::string& base_dir,

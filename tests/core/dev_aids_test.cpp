@@ -23,9 +23,7 @@ namespace {
 constexpr int vk_shift = 16, vk_control = 17;
 
 void standin(const std::filesystem::path& save, const std::string& lang) {
-#ifdef GAME_STANDIN_DIR
-    assets_root_set(GAME_STANDIN_DIR);
-#endif
+    use_standin_assets(save);
     std::ofstream(save / "first_start.txt") << "kek";
     if (!lang.empty())
         std::ofstream(save / "setting.json")

@@ -11,6 +11,7 @@
 #include "engine/platform/scripted_platform.h"
 #include "shell/obj_menu_game_button.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/platform_with_packs.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -25,12 +26,6 @@ int dl_room() {
     return r;
 }
 
-void standin(const std::filesystem::path&) {
-#ifdef GAME_STANDIN_DIR
-    assets_root_set(GAME_STANDIN_DIR);
-#endif
-}
-
 // Packs answering with texts a test chooses, for the answers the scripted service never gives.
 class OddPacks : public ScriptedPacks {
   public:
@@ -43,20 +38,12 @@ class OddPacks : public ScriptedPacks {
     }
 };
 
-class OddPlatform : public Platform {
+// The game's platform with OddPacks, set for as long as it lives.
+class OddPlatform : public PlatformWithPacks {
   public:
-    explicit OddPlatform(ScriptedPlatform& base) : base_(base) { platform_set(this); }
-    ~OddPlatform() override { platform_set(&base_); }
-    DeviceService& device() override { return base_.device(); }
-    RemoteConfigService& remote() override { return base_.remote(); }
-    PackService& packs() override { return packs_; }
-    AnalyticsService& analytics() override { return base_.analytics(); }
-    AdService& ads() override { return base_.ads(); }
-    UpdatePromptService& update() override { return base_.update(); }
+    explicit OddPlatform(ScriptedPlatform& base) : PlatformWithPacks(base, packs_) { platform_set(this); }
+    ~OddPlatform() override { platform_set(&base); }
     OddPacks packs_;
-
-  private:
-    ScriptedPlatform& base_;
 };
 
 struct Downloads {
@@ -66,7 +53,7 @@ struct Downloads {
         g = std::make_unique<TestGame>(
             TestGameOptions{.online = online, .boot_game = false, .draw = false, .start_room = dl_room()},
             [ready](const std::filesystem::path& p) {
-                standin(p);
+                use_standin_assets(p);
                 global_reset();
                 global.for_load = {{"dino", 1}, {"space", 1}};
                 auto& packs = static_cast<ScriptedPacks&>(platform().packs());
@@ -344,7 +331,7 @@ TEST(Downloader, CompletionTellsEveryTile) {
 
 TEST(Downloader, InTheMenuWithItsTiles) {
     TestGame g({.os = "android", .device_lang = "en", .draw = false}, [](const std::filesystem::path& save) {
-        standin(save);
+        use_standin_assets(save);
         std::ofstream(save / "first_start.txt") << "kek";
         std::ofstream(save / "setting.json") << R"({"lang":"en","run":3,"sound":1,"music":1,"rate":0})";
     });

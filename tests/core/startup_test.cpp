@@ -17,6 +17,7 @@
 #include "shell/obj_bg.h"
 #include "shell/obj_sound.h"
 #include "tests/core/core_fixture.h"
+#include "tests/support/platform_with_packs.h"
 
 namespace {
 const nlohmann::json assets_copy = {{"id", "assets_copy"}};
@@ -261,17 +262,6 @@ struct AnswerPacks : PackService {
     std::string download(const std::string&) override { return R"({"r":"start"})"; }
     void cancel() override {}
     std::vector<std::string> offered() const override { return {}; }
-};
-struct PlatformWithPacks : Platform {
-    Platform& base;
-    PackService& p;
-    PlatformWithPacks(Platform& b, PackService& packs) : base(b), p(packs) {}
-    DeviceService& device() override { return base.device(); }
-    RemoteConfigService& remote() override { return base.remote(); }
-    PackService& packs() override { return p; }
-    AnalyticsService& analytics() override { return base.analytics(); }
-    AdService& ads() override { return base.ads(); }
-    UpdatePromptService& update() override { return base.update(); }
 };
 } // namespace
 

@@ -29,12 +29,6 @@ inline int shell_bare_room() {
     return r;
 }
 
-inline void use_standin_assets(const std::filesystem::path&) {
-#ifdef GAME_STANDIN_DIR
-    assets_root_set(GAME_STANDIN_DIR);
-#endif
-}
-
 // A bare engine in one room with the touch pool, on the stand-in pack.
 struct BareShell {
     TestGame g{{.boot_game = false, .draw = false, .start_room = shell_bare_room()}, use_standin_assets};

@@ -42,7 +42,7 @@ struct Screen {
                                                        .window_h = l.window_h,
                                                        .draw = l.draw},
                                        [l](const std::filesystem::path& save) {
-                                           text_use_standin(save);
+                                           use_standin_assets(save);
                                            std::ofstream(save / "first_start.txt") << "kek";
                                            if (!l.saved_lang.empty())
                                                std::ofstream(save / "setting.json")

@@ -24,15 +24,9 @@ inline int text_bare_room() {
     return r;
 }
 
-inline void text_use_standin(const std::filesystem::path&) {
-#ifdef GAME_STANDIN_DIR
-    assets_root_set(GAME_STANDIN_DIR);
-#endif
-}
-
 // The engine alone, in one empty room.
 struct BareText {
-    TestGame g{{.boot_game = false, .draw = false, .start_room = text_bare_room()}, text_use_standin};
+    TestGame g{{.boot_game = false, .draw = false, .start_room = text_bare_room()}, use_standin_assets};
     BareText() { global_reset(); }
 };
 
