@@ -87,7 +87,8 @@ bool parse_launch(int argc, char** argv, LaunchOptions& o, std::string& err) {
         } else if (a == "--replay") {
             if (!val(o.replay_file)) return false;
         } else if (a == "--monkey") {
-            if (!val(v) || !to_ll(v, n) || n < 0) return err = err.empty() ? "bad --monkey (SEED >= 0)" : err, false;
+            if (!val(v) || !to_ll(v, n) || n < 0)
+                return err = err.empty() ? "bad --monkey (SEED >= 0)" : err, false;
             o.monkey_seed = n;
             o.headless = true;
         } else {

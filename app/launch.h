@@ -21,8 +21,8 @@ struct LaunchOptions {
     std::vector<Tap> taps;
     std::string screenshot;
     long long screenshot_at = -1;
-    std::string record_file; // --record: every input and answer of the run, by frame
-    std::string replay_file; // --replay: runs a recording headless and checks its end
+    std::string record_file;    // --record: every input and answer of the run, by frame
+    std::string replay_file;    // --replay: runs a recording headless and checks its end
     long long monkey_seed = -1; // --monkey: random play over every room, checked every frame
 };
 

@@ -83,7 +83,8 @@ MonkeyCounts monkey_counts_now() {
 }
 
 Monkey::Monkey(MonkeyOptions opt) : opt_(opt), rng_(opt.seed) {
-    for (int d = 0; d < 5; ++d) fingers_[d].dev = d;
+    for (int d = 0; d < 5; ++d)
+        fingers_[d].dev = d;
 }
 
 void Monkey::pick_point(double& x, double& y) {
@@ -121,9 +122,12 @@ void Monkey::start_finger(int dev, int kind) {
     f.x1 = f.x0;
     f.y1 = f.y0;
     if (kind == drag) pick_point(f.x1, f.y1);
-    if (kind == tap) ++report_.taps;
-    else if (kind == drag) ++report_.drags;
-    else ++report_.holds;
+    if (kind == tap)
+        ++report_.taps;
+    else if (kind == drag)
+        ++report_.drags;
+    else
+        ++report_.holds;
     app_input_down(dev, f.x0, f.y0);
 }
 
@@ -142,7 +146,8 @@ void Monkey::start_gesture() {
         // Several fingers at once.
         ++report_.multi;
         size_t n = std::min(free.size(), size_t(std::uniform_int_distribution<int>(2, 5)(rng_)));
-        for (size_t i = 0; i < n; ++i) start_finger(free[i], kind());
+        for (size_t i = 0; i < n; ++i)
+            start_finger(free[i], kind());
         return;
     }
     start_finger(free[0], kind());
@@ -174,8 +179,8 @@ void Monkey::maybe_enter_room() {
     if (next_room_ >= rooms_.size()) {
         // A new round over every room there is now, the boot room left to relaunches.
         rooms_.clear();
-        for (int r : room_all())
-            if (r != room_first) rooms_.push_back(r);
+        for (int r : opt_.rooms.empty() ? room_all() : opt_.rooms)
+            if (r != room_first || !opt_.rooms.empty()) rooms_.push_back(r);
         std::shuffle(rooms_.begin(), rooms_.end(), rng_);
         next_room_ = 0;
         if (rooms_.empty()) return;
@@ -190,8 +195,9 @@ void Monkey::before_frame() {
         size_t n = 0;
         for (int r : room_all())
             if (r != room_first) ++n;
-        room_every_ = opt_.room_every > 0 ? opt_.room_every
-                                          : int(std::clamp<long long>(opt_.frames / std::max<long long>(1, 2 * n), 60, 600));
+        room_every_ = opt_.room_every > 0
+                          ? opt_.room_every
+                          : int(std::clamp<long long>(opt_.frames / std::max<long long>(1, 2 * n), 60, 600));
     }
     std::uniform_real_distribution<double> u(0, 1);
     move_fingers();
@@ -200,9 +206,10 @@ void Monkey::before_frame() {
         key_up_at_ = -1;
     }
     bool any = false;
-    for (auto& f : fingers_) any = any || f.active;
+    for (auto& f : fingers_)
+        any = any || f.active;
     if (u(rng_) < (any ? 0.03 : 0.15)) start_gesture();
-    if (key_up_at_ < 0 && u(rng_) < 0.003) {
+    if (opt_.back_keys && key_up_at_ < 0 && u(rng_) < 0.003) {
         ++report_.back_keys;
         app_input_key(vk_backspace, true);
         key_up_at_ = int(frame_ + 1 + std::uniform_int_distribution<int>(0, 3)(rng_));
@@ -212,14 +219,17 @@ void Monkey::before_frame() {
 }
 
 void Monkey::fault(const std::string& what) {
-    if (report_.faults.size() < 100)
-        report_.faults.push_back("frame " + std::to_string(engine_frame_count()) + " in " + room_name_now() + ": " +
-                                 what);
+    // The same fault in every frame is one fault: the first of each kind is kept, the rest counted.
+    const std::string kind = room_name_now() + ": " + line_kind(what);
+    if (report_.fault_kinds[kind]++ == 0 && report_.faults.size() < 200)
+        report_.faults.push_back("frame " + std::to_string(engine_frame_count()) + " in " + room_name_now() +
+                                 ": " + what);
 }
 
 void Monkey::note_relaunch() {
     ++report_.relaunches;
-    for (auto& f : fingers_) f.active = false;
+    for (auto& f : fingers_)
+        f.active = false;
     key_up_at_ = -1;
     last_room_ = -1;
 }
@@ -228,9 +238,12 @@ void Monkey::check_lines() {
     for (const std::string& l : debug_lines()) {
         std::string k = line_kind(l);
         auto it = report_.messages.find(k);
-        if (it != report_.messages.end()) ++it->second;
-        else if (report_.messages.size() < 300) report_.messages[k] = 1;
-        if (deleted_handle_draw(l)) fault("a deleted handle was drawn: " + l);
+        if (it != report_.messages.end())
+            ++it->second;
+        else if (report_.messages.size() < 300)
+            report_.messages[k] = 1;
+        if (deleted_handle_draw(l))
+            fault("a deleted handle was drawn: " + l);
         else if (l.find("a surface was still the target at the end of the frame") != std::string::npos)
             fault("drawing left a surface as the target");
     }
@@ -241,7 +254,8 @@ void Monkey::check_counts() {
     const MonkeyCounts c = monkey_counts_now(), &lim = opt_.limits;
     auto over = [&](long long v, long long limit, long long& peak, const char* what) {
         peak = std::max(peak, v);
-        if (v > limit) fault(std::string(what) + ": " + std::to_string(v) + " (limit " + std::to_string(limit) + ")");
+        if (v > limit)
+            fault(std::string(what) + ": " + std::to_string(v) + " (limit " + std::to_string(limit) + ")");
     };
     over(c.instances, lim.instances, report_.peak.instances, "instances");
     over(c.sprites, lim.sprites, report_.peak.sprites, "sprites");
@@ -257,25 +271,33 @@ void Monkey::check_counts() {
     }
 }
 
-// A count that grows with every visit of a room leaks: each visit leaves something behind.
+// A count that grows with every visit of a room leaks: something is left behind each time. The
+// counts are the whole game's, so the growth is named where it shows, not where it comes from.
 void Monkey::check_growth() {
-    for (auto& [name, v] : settled_) {
-        if (v.size() < 6) continue;
-        auto grows = [&](long long MonkeyCounts::*m, const char* what) {
+    auto grows = [&](long long MonkeyCounts::*m, const char* what) {
+        std::vector<std::string> seen;
+        for (auto& entry : settled_) {
+            const std::vector<MonkeyCounts>& v = entry.second;
+            if (v.size() < 6) continue;
             // The first visit fills the loaders' caches; from the second on nothing should pile up.
+            bool falls = false;
             for (size_t i = 2; i < v.size(); ++i)
-                if (v[i].*m < v[i - 1].*m) return;
+                falls = falls || v[i].*m < v[i - 1].*m;
             const long long d = v.back().*m - v[1].*m;
-            if (d >= static_cast<long long>(v.size() - 2) * 2)
-                fault(std::string(what) + " grow with every visit of " + name + ": " + std::to_string(v[1].*m) +
-                      " -> " + std::to_string(v.back().*m) + " over " + std::to_string(v.size()) + " visits");
-        };
-        grows(&MonkeyCounts::instances, "instances");
-        grows(&MonkeyCounts::sprites, "sprites");
-        grows(&MonkeyCounts::surfaces, "surfaces");
-        grows(&MonkeyCounts::streams, "audio streams");
-        grows(&MonkeyCounts::paths, "paths");
-    }
+            if (!falls && d >= static_cast<long long>(v.size() - 2))
+                seen.push_back(entry.first + " " + std::to_string(v[1].*m) + " -> " +
+                               std::to_string(v.back().*m) + " over " + std::to_string(v.size()) + " visits");
+        }
+        if (seen.empty()) return;
+        std::string text = std::string(what) + " grow with every visit: " + seen[0];
+        if (seen.size() > 1) text += " (and in " + std::to_string(seen.size() - 1) + " more rooms)";
+        fault(text);
+    };
+    grows(&MonkeyCounts::instances, "instances");
+    grows(&MonkeyCounts::sprites, "sprites");
+    grows(&MonkeyCounts::surfaces, "surfaces");
+    grows(&MonkeyCounts::streams, "audio streams");
+    grows(&MonkeyCounts::paths, "paths");
 }
 
 void Monkey::after_frame() {
@@ -289,9 +311,11 @@ void Monkey::after_frame() {
 nlohmann::json Monkey::report_json() const {
     nlohmann::json msgs = nlohmann::json::array();
     std::vector<std::pair<long long, std::string>> by_count;
-    for (auto& [k, n] : report_.messages) by_count.emplace_back(n, k);
+    for (auto& [k, n] : report_.messages)
+        by_count.emplace_back(n, k);
     std::sort(by_count.rbegin(), by_count.rend());
-    for (size_t i = 0; i < by_count.size() && i < 25; ++i) msgs.push_back({by_count[i].second, by_count[i].first});
+    for (size_t i = 0; i < by_count.size() && i < 25; ++i)
+        msgs.push_back({by_count[i].second, by_count[i].first});
     size_t total = 0;
     for (int r : room_all())
         if (r != room_first) ++total;
@@ -304,6 +328,13 @@ nlohmann::json Monkey::report_json() const {
             {"rooms_visited", report_.rooms_visited.size()},
             {"rooms_never_visited", never},
             {"faults", report_.faults},
+            {"fault_count",
+             [&] {
+                 long long n = 0;
+                 for (auto& [k, c] : report_.fault_kinds)
+                     n += c;
+                 return n;
+             }()},
             {"taps", report_.taps},
             {"drags", report_.drags},
             {"holds", report_.holds},
@@ -341,8 +372,8 @@ int monkey_run(const MonkeyOptions& opt, const EngineConfig& cfg) {
             engine_init(cfg);
         }
         if ((n + 1) % 100000 == 0)
-            std::fprintf(stderr, "monkey: %lld frames, %zu rooms, %zu faults\n", n + 1, m.report().rooms_visited.size(),
-                         m.report().faults.size());
+            std::fprintf(stderr, "monkey: %lld frames, %zu rooms, %zu faults\n", n + 1,
+                         m.report().rooms_visited.size(), m.report().faults.size());
     }
     std::printf("%s\n", m.report_json().dump().c_str());
     std::fflush(stdout);

@@ -26,14 +26,17 @@ struct MonkeyOptions {
     long long frames = 20000;
     int room_every = 0; // frames between direct room entries; 0: every room about twice in the run
     bool direct_rooms = true;
+    std::vector<int> rooms; // the rooms entered directly; empty: every registered one but the boot room
     bool resizes = true;
+    bool back_keys = true;
     MonkeyCounts limits = monkey_default_limits();
 };
 
 struct MonkeyReport {
     long long frames = 0;
     std::set<std::string> rooms_visited;
-    std::vector<std::string> faults;
+    std::vector<std::string> faults;              // the first of each kind, with its frame and room
+    std::map<std::string, long long> fault_kinds; // how often each kind was seen
     long long taps = 0, drags = 0, holds = 0, multi = 0, back_keys = 0, resizes = 0, room_entries = 0,
               relaunches = 0;
     MonkeyCounts peak;
@@ -58,7 +61,7 @@ class Monkey {
   private:
     struct Finger {
         int dev = 0;
-        long long start = 0, end = 0; // frames: down at start, up at end
+        long long start = 0, end = 0;          // frames: down at start, up at end
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0; // window pixels
         bool active = false;
     };

@@ -32,7 +32,7 @@ struct State {
     std::FILE* out = nullptr;
     std::string out_path;
     double clock0 = 0;
-    std::vector<std::string> rooms;
+    nlohmann::json rooms = nlohmann::json::array(); // [name, frame entered]
     int last_room = -1;
     long long open_frame = -1; // the frame whose line is still being filled (recording)
     RecordedFrame pending;
@@ -89,7 +89,8 @@ bool unb64(const std::string& in, std::string& out) {
     out.clear();
     for (size_t i = 0; i < in.size(); i += 4) {
         int v[4];
-        for (int k = 0; k < 4; ++k) v[k] = in[i + k] == '=' ? 0 : val(in[i + k]);
+        for (int k = 0; k < 4; ++k)
+            v[k] = in[i + k] == '=' ? 0 : val(in[i + k]);
         if (v[0] < 0 || v[1] < 0 || v[2] < 0 || v[3] < 0) return false;
         unsigned n = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];
         out += char(n >> 16);
@@ -112,9 +113,10 @@ std::vector<std::pair<std::string, fs::path>> save_files() {
     std::error_code ec;
     const fs::path root = save_area();
     if (!fs::is_directory(root, ec)) return out;
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file(ec)) out.emplace_back(fs::relative(it->path(), root, ec).generic_string(), it->path());
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec))
+            out.emplace_back(fs::relative(it->path(), root, ec).generic_string(), it->path());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -169,17 +171,22 @@ void track_room() {
     auto& s = st();
     if (room != s.last_room && room >= 0) {
         s.last_room = room;
-        s.rooms.push_back(room_get_name(room));
+        s.rooms.push_back({room_get_name(room), engine_frame_count()});
     }
 }
 
 void feed(const json& in) {
     const std::string k = in.at(0).get<std::string>();
-    if (k == "d") input_push_down(in.at(1).get<int>(), in.at(2).get<double>(), in.at(3).get<double>());
-    else if (k == "m") input_push_move(in.at(1).get<int>(), in.at(2).get<double>(), in.at(3).get<double>());
-    else if (k == "u") input_push_up(in.at(1).get<int>(), in.at(2).get<double>(), in.at(3).get<double>());
-    else if (k == "k") input_push_key(in.at(1).get<int>(), in.at(2).get<int>() != 0);
-    else if (k == "r") app_window_resize(in.at(1).get<int>(), in.at(2).get<int>());
+    if (k == "d")
+        input_push_down(in.at(1).get<int>(), in.at(2).get<double>(), in.at(3).get<double>());
+    else if (k == "m")
+        input_push_move(in.at(1).get<int>(), in.at(2).get<double>(), in.at(3).get<double>());
+    else if (k == "u")
+        input_push_up(in.at(1).get<int>(), in.at(2).get<double>(), in.at(3).get<double>());
+    else if (k == "k")
+        input_push_key(in.at(1).get<int>(), in.at(2).get<int>() != 0);
+    else if (k == "r")
+        app_window_resize(in.at(1).get<int>(), in.at(2).get<int>());
 }
 
 bool input_ok(const json& in) {
@@ -191,7 +198,8 @@ bool input_ok(const json& in) {
             if (!in[i].is_number()) return false;
         return true;
     };
-    if (k == "d" || k == "m" || k == "u") return nums(3) && in[1].get<double>() >= 0 && in[1].get<double>() < 5;
+    if (k == "d" || k == "m" || k == "u")
+        return nums(3) && in[1].get<double>() >= 0 && in[1].get<double>() < 5;
     if (k == "k") return nums(2);
     if (k == "r") return nums(2) && in[1].get<double>() >= 1 && in[2].get<double>() >= 1;
     return false;
@@ -202,11 +210,14 @@ bool write_start_files(const json& files, const fs::path& dir, std::string& err)
     for (auto& [name, v] : files.items()) {
         fs::path p = dir / fs::path(name).lexically_normal();
         std::string norm;
-        if (!game_path_normalise(name, norm) || norm.empty()) return err = "bad saved file name: " + name, false;
+        if (!game_path_normalise(name, norm) || norm.empty())
+            return err = "bad saved file name: " + name, false;
         std::string bytes;
-        if (v.is_string()) bytes = v.get<std::string>();
+        if (v.is_string())
+            bytes = v.get<std::string>();
         else if (v.is_object() && v.contains("$b64") && v["$b64"].is_string() && unb64(v["$b64"], bytes)) {
-        } else return err = "bad saved file: " + name, false;
+        } else
+            return err = "bad saved file: " + name, false;
         std::error_code ec;
         fs::create_directories(p.parent_path(), ec);
         std::ofstream o(p, std::ios::binary);
@@ -227,7 +238,8 @@ void install_hooks() {
         if (s.mode == Mode::replaying) {
             auto it = s.rec.frames.find(engine_frame_count());
             if (it != s.rec.frames.end())
-                for (const json& in : it->second.input) feed(in);
+                for (const json& in : it->second.input)
+                    feed(in);
         }
     };
     auto on_async = h.on_async;
@@ -238,20 +250,24 @@ void install_hooks() {
         if (s.mode == Mode::recording) {
             if (!q.empty()) {
                 RecordedFrame& f = frame_now();
-                for (const json& m : q) f.async.push_back(m);
+                for (const json& m : q)
+                    f.async.push_back(m);
             }
             return;
         }
         json live = json::array();
-        for (const json& m : q) live.push_back(m);
+        for (const json& m : q)
+            live.push_back(m);
         json want = json::array();
-        if (auto it = s.rec.frames.find(engine_frame_count()); it != s.rec.frames.end()) want = it->second.async;
+        if (auto it = s.rec.frames.find(engine_frame_count()); it != s.rec.frames.end())
+            want = it->second.async;
         if (live != want) {
             ++s.async_mismatches;
             if (s.first_mismatch < 0) s.first_mismatch = engine_frame_count();
         }
         q.clear();
-        for (const json& m : want) q.push_back(m);
+        for (const json& m : want)
+            q.push_back(m);
     };
 }
 } // namespace
@@ -303,7 +319,8 @@ bool recording_parse(const std::string& text, Recording& out, std::string& err) 
             continue;
         }
         if (j.contains("end")) {
-            if (!j["end"].is_number_integer() || j["end"].get<long long>() < 0 || j["end"].get<long long>() <= last)
+            if (!j["end"].is_number_integer() || j["end"].get<long long>() < 0 ||
+                j["end"].get<long long>() <= last)
                 return fail("bad end frame");
             out.end = j["end"].get<long long>();
             if (j.contains("checks")) {
@@ -315,7 +332,8 @@ bool recording_parse(const std::string& text, Recording& out, std::string& err) 
         }
         if (!j.contains("f") || !j["f"].is_number_integer()) return fail("no frame number");
         long long f = j["f"].get<long long>();
-        if (f < 0 || f <= last) return fail("frames out of order");
+        if (f < 0) return fail("bad frame number");
+        if (f <= last) return fail("frames out of order");
         last = f;
         RecordedFrame& rf = out.frames[f];
         if (j.contains("in")) {
@@ -354,14 +372,10 @@ std::string recording_text(const Recording& r) {
     return s + json_dump_safe(end) + "\n";
 }
 
-json record_checks_now(const std::vector<std::string>& rooms) {
+json record_checks_now(const json& rooms) {
     json files = json::object();
-    json packs = json::array();
     for (auto& [rel, p] : save_files()) {
-        if (in_packs(rel)) {
-            packs.push_back(rel);
-            continue;
-        }
+        if (in_packs(rel)) continue; // downloads, not saves: they follow the pack server
         std::string bytes = read_file_bytes(p);
         bool ok = false;
         json j = json_parse_safe(bytes, ok);
@@ -370,7 +384,6 @@ json record_checks_now(const std::vector<std::string>& rooms) {
     return {{"rooms", rooms},
             {"room", room >= 0 ? room_get_name(room) : ""},
             {"files", files},
-            {"packs", packs},
             {"analytics", analytics_now()}};
 }
 
@@ -384,14 +397,17 @@ std::vector<std::string> record_checks_compare(const json& want, const json& got
         const json g = got.contains(k) ? got[k] : json();
         if (k == "files" && v.is_object()) {
             for (auto& [f, fv] : v.items()) {
-                if (!g.is_object() || !g.contains(f)) d.push_back("file " + f + ": missing");
-                else if (g[f] != fv) d.push_back("file " + f + ": " + show(g[f]) + " instead of " + show(fv));
+                if (!g.is_object() || !g.contains(f))
+                    d.push_back("file " + f + ": missing");
+                else if (g[f] != fv)
+                    d.push_back("file " + f + ": " + show(g[f]) + " instead of " + show(fv));
             }
         } else if (k == "analytics" && v.is_array() && g.is_array()) {
             for (size_t i = 0; i < std::max(v.size(), g.size()); ++i)
                 if (i >= g.size() || i >= v.size() || g[i] != v[i]) {
-                    d.push_back("analytics event " + std::to_string(i) + ": " + (i < g.size() ? show(g[i]) : "none") +
-                                " instead of " + (i < v.size() ? show(v[i]) : "none"));
+                    d.push_back("analytics event " + std::to_string(i) + ": " +
+                                (i < g.size() ? show(g[i]) : "none") + " instead of " +
+                                (i < v.size() ? show(v[i]) : "none"));
                     break;
                 }
         } else if (g != v) {
@@ -403,7 +419,8 @@ std::vector<std::string> record_checks_compare(const json& want, const json& got
 
 bool record_prepare(LaunchOptions& opt, std::string& err) {
     auto& s = st();
-    if (!opt.record_file.empty() && !opt.replay_file.empty()) return err = "--record and --replay exclude each other", false;
+    if (!opt.record_file.empty() && !opt.replay_file.empty())
+        return err = "--record and --replay exclude each other", false;
     if (opt.monkey_seed >= 0 && (!opt.record_file.empty() || !opt.replay_file.empty()))
         return err = "--monkey cannot be recorded or replayed (run it again with its seed)", false;
     if (opt.monkey_seed >= 0) {
@@ -412,7 +429,8 @@ bool record_prepare(LaunchOptions& opt, std::string& err) {
         if (opt.seed < 0) opt.seed = opt.monkey_seed;
         s.clock0 = date_create_datetime(2024, 3, 1, 10, 0, 0);
         if (opt.save_dir.empty()) {
-            opt.save_dir = (fs::temp_directory_path() / ("game_monkey_" + std::to_string(::getpid()))).string();
+            opt.save_dir =
+                (fs::temp_directory_path() / ("game_monkey_" + std::to_string(::getpid()))).string();
             std::error_code ec;
             fs::remove_all(opt.save_dir, ec);
             s.temp_save = opt.save_dir;
@@ -423,7 +441,8 @@ bool record_prepare(LaunchOptions& opt, std::string& err) {
         s.mode = Mode::recording;
         s.out_path = opt.record_file;
         if (opt.seed < 0)
-            opt.seed = static_cast<long long>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff);
+            opt.seed = static_cast<long long>(std::chrono::steady_clock::now().time_since_epoch().count() &
+                                              0x7fffffff);
         json settings = json::object();
         if (!opt.settings_file.empty()) {
             bool ok = false;
@@ -438,11 +457,9 @@ bool record_prepare(LaunchOptions& opt, std::string& err) {
                     settings["pack_server"] = (fs::absolute(opt.settings_file).parent_path() / ps).string();
             }
         }
-        s.rec.header = {{"recording", 1},       {"seed", opt.seed},
-                        {"os", opt.os},         {"lang", opt.lang},
-                        {"online", opt.online}, {"window", {opt.window_w, opt.window_h}},
-                        {"clock", 0},           {"settings", settings},
-                        {"assets", opt.assets_dir}};
+        s.rec.header = {{"recording", 1},   {"seed", opt.seed},     {"os", opt.os},
+                        {"lang", opt.lang}, {"online", opt.online}, {"window", {opt.window_w, opt.window_h}},
+                        {"clock", 0},       {"settings", settings}, {"assets", opt.assets_dir}};
         return true;
     }
     if (opt.replay_file.empty()) return true;
@@ -503,8 +520,10 @@ void record_start() {
             std::string bytes = read_file_bytes(p);
             total += bytes.size();
             if (total > max_header_bytes) {
-                std::fprintf(stderr, "game: the save area is too large to record whole; %s and later files are left out\n",
-                             rel.c_str());
+                std::fprintf(
+                    stderr,
+                    "game: the save area is too large to record whole; %s and later files are left out\n",
+                    rel.c_str());
                 break;
             }
             files[rel] = file_value(bytes);
@@ -540,10 +559,12 @@ int record_finish() {
     } else {
         std::vector<std::string> diffs = record_checks_compare(s.rec.checks, now);
         if (s.async_mismatches)
-            std::printf("replay: the platform's answers differed from the recording in %lld frames (first %lld); "
-                        "the recorded ones were delivered\n",
-                        s.async_mismatches, s.first_mismatch);
-        for (auto& d : diffs) std::printf("replay: differs: %s\n", d.c_str());
+            std::printf(
+                "replay: the platform's answers differed from the recording in %lld frames (first %lld); "
+                "the recorded ones were delivered\n",
+                s.async_mismatches, s.first_mismatch);
+        for (auto& d : diffs)
+            std::printf("replay: differs: %s\n", d.c_str());
         std::printf("replay: %s (%lld frames)\n", diffs.empty() ? "same" : "DIFFERENT", engine_frame_count());
         status = diffs.empty() ? 0 : 1;
         if (!s.settings_tmp.empty()) std::remove(s.settings_tmp.c_str());

@@ -42,7 +42,9 @@ void app_window_resize(int w, int h);
 
 // --record and --replay. Both fix the clock (it starts at the header's time and advances with the
 // frames) and the seed. prepare runs before the platform is made: a replay takes over the launch
-// options from the header, makes the save area and its starting files, and runs headless.
+// options from the header, makes the save area and its starting files, and runs headless. The
+// monkey (--monkey) gets the same fixed clock, its seed as the game's, and a save area of its own
+// unless --save names one.
 bool record_prepare(LaunchOptions& opt, std::string& err);
 // After the engine has started: hooks the frame loop.
 void record_start();
@@ -50,9 +52,10 @@ void record_start();
 // 0 when nothing differs.
 int record_finish();
 
-// What a run shows at its end: the rooms entered in order, the current room, every saved file
-// (JSON ones as JSON, others as text, the downloaded packs by name), the analytics sent.
-nlohmann::json record_checks_now(const std::vector<std::string>& rooms);
+// What a run shows at its end: the rooms entered in order (with the frame each was first seen
+// in), the current room, every saved file (JSON ones as JSON, others as text; the downloaded packs
+// are no saves and are left out), the analytics sent.
+nlohmann::json record_checks_now(const nlohmann::json& rooms);
 // The differences between expected and actual checks, one line each; empty when they agree.
 // Only what expected names is compared.
 std::vector<std::string> record_checks_compare(const nlohmann::json& expected, const nlohmann::json& actual);

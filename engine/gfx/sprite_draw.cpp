@@ -11,6 +11,7 @@ using namespace gfx_internal;
 
 namespace {
 SkeletalDrawHook skeletal_hook;
+long long frames_drawn = 0;
 
 const AtlasRegion* frame_of(int spr, double frame, const char* fn) {
     SpriteData* d = sprite_data(spr);
@@ -19,7 +20,9 @@ const AtlasRegion* frame_of(int spr, double frame, const char* fn) {
         return nullptr;
     }
     int i = frame_index(spr, frame);
-    return i < 0 ? nullptr : &d->frames->frames[size_t(i)];
+    if (i < 0) return nullptr;
+    ++frames_drawn;
+    return &d->frames->frames[size_t(i)];
 }
 
 // The uv rectangle of a part of a frame given in its pixels.
@@ -33,6 +36,7 @@ void part_uv(const AtlasRegion& r, double l, double t, double w, double h, float
 } // namespace
 
 void sprite_set_skeletal_draw_hook(SkeletalDrawHook hook) { skeletal_hook = std::move(hook); }
+long long sprite_draw_count() { return frames_drawn; }
 
 void draw_sprite(int spr, double frame, double x, double y) {
     draw_sprite_ext(spr, frame, x, y, 1, 1, 0, 0xFFFFFF, draw_get_alpha());

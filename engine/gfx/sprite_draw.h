@@ -24,3 +24,6 @@ void draw_sprite_tiled(int spr, double frame, double x, double y);
 using SkeletalDrawHook = std::function<void(int spr, double frame, double x, double y, double xscale,
                                             double yscale, double angle, int col, double alpha)>;
 void sprite_set_skeletal_draw_hook(SkeletalDrawHook hook);
+
+// Sprite frames drawn since start-up, for benchmarks.
+long long sprite_draw_count();

@@ -185,6 +185,9 @@ void surface_free(int s) {
 }
 
 bool surface_exists(int s) { return surface_data(s) != nullptr; }
+int surface_count() {
+    return int(std::count_if(surfaces.begin(), surfaces.end(), [](auto& e) { return e.second.alive; }));
+}
 
 void surface_resize(int s, int w, int h) {
     SurfaceData* d = surface_data(s);

@@ -15,6 +15,7 @@ extern int application_surface;
 int surface_create(int w, int h); // cleared to transparent black; -1 on a bad size
 void surface_free(int s);
 bool surface_exists(int s);
+int surface_count(); // live surfaces, the drawing surface included; for leak checks
 void surface_resize(int s, int w, int h); // the contents are cleared
 int surface_get_width(int s);
 int surface_get_height(int s);

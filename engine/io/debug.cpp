@@ -20,3 +20,4 @@ void show_debug_message(const std::string& s) {
 }
 const std::vector<std::string>& debug_lines() { return lines(); }
 void debug_lines_clear() { lines().clear(); }
+void debug_set_echo(bool on) { echo() = on; }

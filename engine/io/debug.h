@@ -6,3 +6,5 @@
 void show_debug_message(const std::string& s);
 const std::vector<std::string>& debug_lines();
 void debug_lines_clear();
+// Whether lines are also written to stderr (on by default; long soak runs report them themselves).
+void debug_set_echo(bool on);

@@ -173,6 +173,7 @@ bool engine_frame() {
         changed = true;
     }
     world().sweep();
+    if (e.hooks.before_draw) e.hooks.before_draw();
     if (!changed && e.cfg.draw && !rooms().ended) {
         const RoomDef* def = room_def(room);
         layers_begin_draw(view0().port_w, view0().port_h, def ? def->background_colour : 0);

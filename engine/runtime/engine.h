@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop. One thread; async answers are handed to every instance before begin step.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -33,5 +34,9 @@ void window_set_size(int w, int h);
 struct EngineHooks {
     std::function<void()> before_frame;  // platform tick, window events
     std::function<void()> after_present; // swap buffers
+    std::function<void()> before_draw;   // the logic of the frame is done (benchmarks)
+    // The answers about to be delivered this frame, in order: recordings read them, replays
+    // replace them with the recorded ones.
+    std::function<void(std::deque<nlohmann::json>&)> on_async;
 };
 EngineHooks& engine_hooks();

@@ -61,7 +61,7 @@ SDL_Surface* paint_picture(const Picture& p, uint32_t rgb, const std::string& ti
     for (int y = 0; y < p.h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < p.w; ++x) {
-            int c = coverage(p.shape, x + 0.5, y + 0.5, p.w, p.h, border);
+            int c = y < p.clear_top ? 0 : coverage(p.shape, x + 0.5, y + 0.5 - p.clear_top, p.w, p.h - p.clear_top, border);
             uint32_t col = c == 1 ? edge : rgb;
             uint32_t px = c == 0 ? SDL_MapRGBA(fmt, 0, 0, 0, 0)
                                  : SDL_MapRGBA(fmt, col >> 16, (col >> 8) & 0xff, col & 0xff, 255);
@@ -71,18 +71,20 @@ SDL_Surface* paint_picture(const Picture& p, uint32_t rgb, const std::string& ti
     }
     if (small < 8) return s;
     uint32_t ink = ink_for(rgb);
-    int inner_w = p.w - 2 * border - 4, inner_h = p.h - 2 * border - 4;
+    // The name goes in the filled part.
+    const int top = p.clear_top, fh = p.h - p.clear_top;
+    int inner_w = p.w - 2 * border - 4, inner_h = fh - 2 * border - 4;
     if (p.shape == Shape::Circle) inner_w = inner_w * 7 / 10, inner_h = inner_h * 7 / 10;
     for (int f = 0; f < p.frames; ++f) {
         int cx = f * p.w + p.w / 2;
         bool numbered = f < static_cast<int>(frame_labels.size());
         if (!numbered) {
-            text.draw(s, title, cx, p.h / 2, inner_w, inner_h, std::clamp(p.h / 4, 8, 48), ink);
+            text.draw(s, title, cx, top + fh / 2, inner_w, inner_h, std::clamp(fh / 4, 8, 48), ink);
             continue;
         }
         int line = inner_h / 2;
-        text.draw(s, title, cx, p.h / 2 - line / 2, inner_w, line, std::clamp(p.h / 5, 8, 40), ink);
-        text.draw(s, frame_labels[f], cx, p.h / 2 + line / 2, inner_w, line, std::clamp(p.h / 3, 8, 96), ink);
+        text.draw(s, title, cx, top + fh / 2 - line / 2, inner_w, line, std::clamp(fh / 5, 8, 40), ink);
+        text.draw(s, frame_labels[f], cx, top + fh / 2 + line / 2, inner_w, line, std::clamp(fh / 3, 8, 96), ink);
     }
     return s;
 }

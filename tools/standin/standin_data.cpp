@@ -88,6 +88,7 @@ Picture read_picture(const Fields& f) {
         p.shape = Shape::RoundRect;
     else
         f.fail("\"shape\" must be \"rect\", \"circle\" or \"roundrect\"");
+    p.clear_top = f.whole_or("clear_top", 0, p.h - 1, 0);
     return p;
 }
 
@@ -263,7 +264,7 @@ class Parser {
             e.source = list[i];
             std::string sec = key;
             if (sec == "pictures") {
-                Fields f(list[i], where, {"file", "pack", "note", "w", "h", "frames", "colour", "shape"});
+                Fields f(list[i], where, {"file", "pack", "note", "w", "h", "frames", "colour", "shape", "clear_top"});
                 e.file = game_path(f, "file", ext);
                 e.what = read_picture(f);
                 e.pack = f.text_or("pack", "");

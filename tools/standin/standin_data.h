@@ -26,6 +26,7 @@ struct Picture {
     int frames = 1;                 // side by side in one strip
     std::optional<uint32_t> colour; // 0xRRGGBB; none: from the name
     Shape shape = Shape::Rect;
+    int clear_top = 0; // rows from the top left transparent (a foreground picture's sky)
 };
 
 struct Bone {

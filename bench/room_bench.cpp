@@ -1,0 +1,172 @@
+// Enters every registered room headless and plays it for a fixed number of frames under a fixed
+// monkey seed; prints one row per room: logic time per frame (median, 99th percentile), draw
+// calls, sprite frames and skeletons drawn per frame, peak resident memory. First it reports the
+// start-up work up to the first menu frame, apart from the waits the game itself makes (the logo,
+// the services' answers): the time spent computing frames, not the frames waited through.
+//
+// Usage: room_bench [frames per room = 600] [monkey seed = 7]
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/monkey.h"
+#include "app/register_all.h"
+#include "engine/gfx/gfx.h"
+#include "engine/gfx/sprite_draw.h"
+#include "engine/io/debug.h"
+#include "engine/io/save_area.h"
+#include "engine/platform/desktop_platform.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/room.h"
+#include "engine/skeleton/skeleton_instance.h"
+#include "services/service_settings.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+double rss_mb() {
+    std::ifstream f("/proc/self/statm");
+    long pages = 0, resident = 0;
+    f >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t i = std::min(v.size() - 1, static_cast<size_t>(p * double(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+// One frame split at the end of its logic.
+struct FrameTimer {
+    Clock::time_point start, logic_end;
+    void install() {
+        engine_hooks().before_frame = [this] { start = Clock::now(); };
+        engine_hooks().before_draw = [this] { logic_end = Clock::now(); };
+    }
+    double logic_ms() const { return std::chrono::duration<double, std::milli>(logic_end - start).count(); }
+};
+
+struct RoomRow {
+    std::string name;
+    int frames = 0, entries = 0;
+    std::vector<double> logic;
+    long long draws = 0, sprites = 0, skeletons = 0;
+    double peak_mb = 0;
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    const int per_room = argc > 1 ? std::atoi(argv[1]) : 600;
+    const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 7;
+    debug_set_echo(false);
+    const std::filesystem::path save =
+        std::filesystem::temp_directory_path() / ("room_bench_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(save);
+    save_area_set(save.string());
+    assets_root_set(GAME_STANDIN_DIR);
+    PlatformSettings ps = load_platform_settings("");
+    ps.pack_server = std::string(GAME_STANDIN_DIR) + "/packs";
+    service_settings_load("");
+    DesktopPlatform platform(ps);
+    platform_set(&platform);
+
+    // Start-up: registration, the engine, then every frame up to the first one in the menu.
+    auto t = Clock::now();
+    game_register_all();
+    const double register_ms = ms_since(t);
+    t = Clock::now();
+    EngineConfig cfg;
+    cfg.headless = true;
+    cfg.window_w = 1280;
+    cfg.window_h = 720;
+    cfg.seed = seed;
+    engine_init(cfg);
+    const double init_ms = ms_since(t);
+    FrameTimer timer;
+    timer.install();
+    const int menu = room_id("rm_menu");
+    int boot_frames = 0;
+    double boot_work = 0, boot_worst = 0;
+    while (room != menu && boot_frames < 3000) {
+        t = Clock::now();
+        engine_frame();
+        const double f = ms_since(t);
+        boot_work += f;
+        boot_worst = std::max(boot_worst, f);
+        ++boot_frames;
+    }
+    debug_lines_clear();
+    std::printf(
+        "start-up to the first menu frame: %.1f ms of work (registration %.1f ms, engine start %.1f ms, "
+        "%d frames %.1f ms, the slowest %.1f ms); the other %.1f s of the %.1f s at 60 frames a second are "
+        "the game's own waits\n",
+        register_ms + init_ms + boot_work, register_ms, init_ms, boot_frames, boot_work, boot_worst,
+        boot_frames / 60.0 - (register_ms + init_ms + boot_work) / 1000.0, boot_frames / 60.0);
+
+    std::vector<RoomRow> rows;
+    for (int r : room_all()) {
+        if (r == room_first) continue;
+        RoomRow row;
+        row.name = room_get_name(r);
+        Monkey monkey(
+            {.seed = seed, .frames = per_room, .direct_rooms = false, .resizes = false, .back_keys = false});
+        // Enter, then play; a room left (by its own doing or a tap) is entered again.
+        for (int n = 0; n < per_room * 2 && row.frames < per_room && row.entries <= 20; ++n) {
+            if (room != r) {
+                ++row.entries;
+                room_goto(r);
+                engine_frame();
+                continue;
+            }
+            const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
+            monkey.before_frame();
+            engine_frame();
+            monkey.after_frame();
+            if (room != r) continue;
+            ++row.frames;
+            row.logic.push_back(timer.logic_ms());
+            row.draws += gfx_draw_calls() - d0;
+            row.sprites += sprite_draw_count() - s0;
+            row.skeletons += skeleton_draw_count() - k0;
+            row.peak_mb = std::max(row.peak_mb, rss_mb());
+        }
+        rows.push_back(std::move(row));
+    }
+
+    std::printf(
+        "\n| room | frames | entries | logic median ms | logic p99 ms | draw calls/frame | sprites/frame | "
+        "skeletons/frame | peak MB |\n|---|---|---|---|---|---|---|---|---|\n");
+    std::vector<std::string> heavy;
+    for (const RoomRow& row : rows) {
+        const double n = std::max(1, row.frames);
+        const double med = percentile(row.logic, 0.5), p99 = percentile(row.logic, 0.99);
+        std::printf("| %s | %d | %d | %.3f | %.3f | %.1f | %.1f | %.1f | %.0f |\n", row.name.c_str(),
+                    row.frames, row.entries, med, p99, row.draws / n, row.sprites / n, row.skeletons / n,
+                    row.peak_mb);
+        if (med > 1.0) heavy.push_back(row.name + ": logic " + std::to_string(med) + " ms a frame");
+        if (row.draws / n > 50)
+            heavy.push_back(row.name + ": " + std::to_string(row.draws / n) + " draw calls a frame");
+    }
+    std::printf("\nover 1 ms of logic or 50 draw calls a frame: %s\n", heavy.empty() ? "none" : "");
+    for (auto& h : heavy)
+        std::printf("  %s\n", h.c_str());
+    engine_hooks() = {};
+    engine_shutdown();
+    platform_set(nullptr);
+    gfx_shutdown();
+    std::filesystem::remove_all(save);
+    return 0;
+}

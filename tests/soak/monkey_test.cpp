@@ -1,0 +1,109 @@
+// The monkey: over the whole game it finds nothing broken; and what it checks, it does catch.
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "app/monkey.h"
+#include "engine/gfx/sprite.h"
+#include "engine/gfx/sprite_draw.h"
+#include "tests/soak/run_game.h"
+#include "tests/support/test_game.h"
+
+namespace {
+long long soak_frames() {
+    if (const char* e = std::getenv("SOAK_FRAMES")) return std::atoll(e);
+    return SOAK_FRAMES;
+}
+
+// Draws a picture it deleted the frame before: the fault the monkey looks for in every frame.
+struct obj_stale_drawer : Instance {
+    int spr = -1;
+    void on_create() override {
+        const uint8_t px[16] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+        spr = sprite_create_from_rgba(px, 2, 2, 0, 0);
+    }
+    void on_step() override {
+        if (sprite_exists(spr)) sprite_delete(spr);
+    }
+    void on_draw() override { draw_sprite(spr, 0, 10, 10); }
+};
+
+struct obj_crowd : Instance {};
+
+// Leaves a picture behind on every visit.
+void leak_a_sprite() {
+    const uint8_t px[4] = {1, 2, 3, 255};
+    sprite_create_from_rgba(px, 1, 1, 0, 0);
+}
+
+std::vector<std::string> play(Monkey& m, TestGame& g, long long frames) {
+    for (long long i = 0; i < frames; ++i) {
+        m.before_frame();
+        g.frames(1);
+        m.after_frame();
+    }
+    return m.report().faults;
+}
+
+bool any_has(const std::vector<std::string>& faults, const std::string& text) {
+    for (auto& f : faults)
+        if (f.find(text) != std::string::npos) return true;
+    return false;
+}
+} // namespace
+
+TEST(Monkey, PlaysEveryRegisteredRoomOfTheGameAndFindsNothingBroken) {
+    const long long frames = soak_frames();
+    GameRun r = run_game("--monkey 1 --frames " + std::to_string(frames));
+    const nlohmann::json rep = r.report();
+    ASSERT_TRUE(rep.is_object()) << r.out;
+    EXPECT_EQ(r.status, 0) << rep.dump(1);
+    EXPECT_EQ(rep["frames"], frames);
+    EXPECT_TRUE(rep["faults"].empty()) << rep["faults"].dump(1);
+    EXPECT_TRUE(rep["rooms_never_visited"].empty()) << rep["rooms_never_visited"].dump();
+    EXPECT_EQ(rep["rooms_visited"], rep["rooms_registered"]);
+    EXPECT_GT(rep["taps"].get<int>(), 0);
+    EXPECT_GT(rep["drags"].get<int>(), 0);
+    EXPECT_GT(rep["multi_finger"].get<int>(), 0);
+    EXPECT_GT(rep["back_keys"].get<int>(), 0);
+}
+
+TEST(Monkey, CatchesADeletedPictureDrawnAndCountsOverTheirLimit) {
+    int stale = room_register({.name = "rm_soak_stale", .placed = {place<obj_stale_drawer>(0, 0)}});
+    int crowd = room_register({.name = "rm_soak_crowd", .creation_code = [] {
+                                   for (int i = 0; i < 5; ++i)
+                                       instance_create<obj_crowd>(i, i);
+                               }});
+    {
+        TestGame g({.boot_game = false, .start_room = stale});
+        Monkey m({.seed = 2, .frames = 5, .direct_rooms = false, .resizes = false});
+        std::vector<std::string> f = play(m, g, 5);
+        EXPECT_TRUE(any_has(f, "a deleted handle was drawn: draw_sprite: no sprite"))
+            << testing::PrintToString(f);
+    }
+    {
+        TestGame g({.boot_game = false, .start_room = crowd});
+        MonkeyCounts limits = monkey_default_limits();
+        limits.instances = 3;
+        Monkey m({.seed = 2, .frames = 3, .direct_rooms = false, .resizes = false, .limits = limits});
+        std::vector<std::string> f = play(m, g, 3);
+        EXPECT_TRUE(any_has(f, "in rm_soak_crowd: instances: 5 (limit 3)")) << testing::PrintToString(f);
+    }
+}
+
+TEST(Monkey, CatchesAPictureLeftBehindOnEveryVisitOfARoom) {
+    const int leak = room_register({.name = "rm_soak_leak", .creation_code = leak_a_sprite});
+    const int plain = room_register({.name = "rm_soak_plain"}),
+              other = room_register({.name = "rm_soak_other"});
+    // The rooms in turn, long enough in each for the counts to settle.
+    auto run = [&](std::vector<int> rooms) {
+        TestGame g({.boot_game = false, .draw = false, .start_room = plain});
+        const long long frames = static_cast<long long>(rooms.size()) * 130 * 8;
+        Monkey m({.seed = 3, .frames = frames, .room_every = 130, .rooms = rooms, .resizes = false});
+        return play(m, g, frames);
+    };
+    std::vector<std::string> f = run({leak, plain, other});
+    EXPECT_TRUE(any_has(f, "sprites grow with every visit: rm_soak_")) << testing::PrintToString(f);
+    f = run({plain, other});
+    EXPECT_FALSE(any_has(f, "grow with every visit")) << testing::PrintToString(f);
+}

@@ -1,0 +1,175 @@
+#pragma once
+// The whole game on the stand-in pack, launched as a returning player with a chosen user record,
+// taken straight from the menu into the passenger ride; helpers to read the ride's state.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/global.h"
+#include "core/room_goto_ext.h"
+#include "engine/io/save_area.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/room.h"
+#include "engine/runtime/world.h"
+#include "shell/obj_snd.h"
+#include "tests/support/game_boot.h"
+#include "tests/support/test_game.h"
+#include "trains/assembly_ride/obj_passenger.h"
+#include "trains/assembly_ride/obj_pedal.h"
+#include "trains/assembly_ride/obj_seat_cloud.h"
+#include "trains/assembly_ride/obj_train_car.h"
+#include "trains/assembly_ride/ride_controller.h"
+#include "trains/assembly_ride/ride_hints.h"
+#include "trains/assembly_ride/ride_seats.h"
+#include "trains/assembly_ride/ride_segment.h"
+#include "trains/assembly_ride/ride_world.h"
+#include "trains/assembly_ride/train_choice.h"
+
+// The ride tutorial still to come (1) or done (0).
+inline std::string ride_record(int tutorial) {
+    return R"({"pass_tutor":[0,)" + std::to_string(tutorial) + R"(],"tutor_boarding":0,"tutor_drop":0})";
+}
+
+inline int secs(double s) { return static_cast<int>(s * room_speed); }
+
+template <class T> std::vector<T*> all_of() {
+    std::vector<T*> out;
+    with<T>([&](T& t) { out.push_back(&t); });
+    return out;
+}
+
+// Voice and effect players whose name ends with the given text.
+inline int players_named(const std::string& tail) {
+    int n = 0;
+    with<obj_snd>([&](obj_snd& s) {
+        if (s.name.size() >= tail.size() &&
+            s.name.compare(s.name.size() - tail.size(), tail.size(), tail) == 0)
+            ++n;
+    });
+    return n;
+}
+
+struct Ride {
+    TestGame g;
+    explicit Ride(int tutorial = 0, TestGameOptions opt = {.draw = false}, bool sound = true)
+        : g(opt, [tutorial, sound](const std::filesystem::path& save) {
+#ifdef GAME_STANDIN_DIR
+              assets_root_set(GAME_STANDIN_DIR);
+#endif
+              std::ofstream(save / "first_start.txt") << "kek";
+              std::ofstream(save / "setting.json")
+                  << R"({"lang":"en","run":3,"sound":)" << (sound ? 1 : 0) << R"(,"music":1,"rate":0})";
+              std::ofstream(save / "userdata.json") << ride_record(tutorial);
+          }) {
+    }
+
+    // Into the ride with the train chosen (the assembly screen's hand-over).
+    bool enter(const std::vector<std::string>& train = {"g30_locomotive_garage", "g17_racing",
+                                                        "g24_racing"}) {
+        if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();
+        if (!g.run_until_room(room_id("rm_menu"), 1500)) return false;
+        g.frames(2);
+        train_choice_reset();
+        for (size_t i = 0; i < train.size(); ++i)
+            train_choice_set(static_cast<int>(i), train[i]);
+        // As from the assembly screen, after the menu's pictures were freed on the way in.
+        room_goto_ext(room_id("rm_wagons_mech"), -1, true);
+        return g.run_until_room(room_id("rm_wagons_mech"), 60);
+    }
+
+    obj_vagons_controller* ctrl() { return ride_ctrl(); }
+    obj_helper_vagons_controller* hints() { return ride_hints(); }
+    obj_pedal* pedal() { return ride_pedal(); }
+    obj_vagon* car(int i) { return instance_get_as<obj_vagon>(ctrl()->vagons.at(static_cast<size_t>(i))); }
+    // The station the train heads for (or stands at).
+    obj_bg_el* station() { return instance_get_as<obj_bg_el>(ctrl()->end_obj_progress); }
+    std::vector<obj_chell*> waiting() {
+        std::vector<obj_chell*> out;
+        with<obj_chell>([&](obj_chell& p) {
+            if (p.type == "def") out.push_back(&p);
+        });
+        return out;
+    }
+    // Pushes the knob to a place on its bar by a finger.
+    void set_pedal(double x) {
+        obj_pedal* p = pedal();
+        g.press(0, p->x, p->y);
+        g.frames(1);
+        g.move(0, x, p->y);
+        g.frames(1);
+        g.release(0, x, p->y);
+        g.frames(1);
+    }
+    // Runs until the train has stopped at the station it heads for.
+    bool run_to_stop(int limit = 6000) {
+        return g.run_until([&] { return station() && station()->cleaned; }, limit);
+    }
+    // Taps the first grown exit cloud that is not fading; false when there is none.
+    bool tap_cloud() {
+        obj_vagons_oblachko* c = nullptr;
+        with<obj_vagons_oblachko>([&](obj_vagons_oblachko& k) {
+            if (!c && !k.md && k.image_yscale > 0.3) c = &k;
+        });
+        if (!c) return false;
+        g.touch(0, c->x, c->y);
+        return true;
+    }
+    // Lets passengers out where the seats are full and drags every waiting passenger into a wagon
+    // with a free seat; true once the station is done.
+    bool board_all() {
+        for (int guard = 0; guard < 400; ++guard) {
+            if (waiting().empty()) break;
+            obj_vagon* wagon = wagon_free_seat(*car(1)) >= 0   ? car(1)
+                               : wagon_free_seat(*car(2)) >= 0 ? car(2)
+                                                               : nullptr;
+            obj_chell* p = nullptr;
+            for (obj_chell* c : waiting())
+                if (!p && !c->moving() && c->mt_enable) p = c;
+            if (!wagon) {
+                if (!tap_cloud()) g.frames(5);
+                continue;
+            }
+            if (!p) {
+                g.frames(5);
+                continue;
+            }
+            const int id = p->id;
+            drag(p, wagon->x, wagon->y);
+            if (!g.run_until([&] { return !instance_exists(id) || !p->moving(); }, 300)) return false;
+        }
+        obj_bg_el* st = stopped();
+        return st && g.run_until([&] { return st->spawned_next; }, 60);
+    }
+    // The station the train stands at, if any.
+    obj_bg_el* stopped() {
+        obj_bg_el* out = nullptr;
+        with<obj_bg_el>([&](obj_bg_el& s) {
+            if (s.is_station && s.cleaned && !out) out = &s;
+        });
+        return out;
+    }
+    // Waits for the departure (the pedal free again).
+    bool wait_departure() {
+        return g.run_until([&] { return pedal()->mt_enable && !pedal()->stop_run; }, 200);
+    }
+    // Serves the station the train heads for and drives off with the knob at the given place.
+    bool serve_station(double knob_from_right = 200) {
+        if (!run_to_stop() || !board_all() || !wait_departure()) return false;
+        set_pedal(ride_view_right() - knob_from_right);
+        return true;
+    }
+    // Drags a passenger to a point over `steps` frames and lifts the finger.
+    void drag(obj_chell* p, double x1, double y1, int steps = 12) {
+        const double x0 = p->x, y0 = p->y - 30;
+        g.press(0, x0, y0);
+        g.frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            g.move(0, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+            g.frames(1);
+        }
+        g.release(0, x1, y1);
+        g.frames(1);
+    }
+};

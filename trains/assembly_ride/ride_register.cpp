@@ -1,0 +1,33 @@
+#include "trains/assembly_ride/ride_register.h"
+
+#include "core/screen_fit.h"
+#include "core/user_data.h"
+#include "engine/runtime/room.h"
+#include "engine/runtime/world.h"
+#include "shell/obj_hand.h"
+#include "trains/assembly_ride/ride_controller.h"
+#include "trains/assembly_ride/ride_segment.h"
+
+namespace {
+void rm_wagons_mech_create() {
+    setup_view();
+    user_data_get();
+    instance_create<obj_vagons_controller>(0, 0);
+}
+} // namespace
+
+void trains_ride_register() {
+    const int rm = room_id("rm_wagons_mech");
+    RoomDef def;
+    if (const RoomDef* shell = room_def(rm); shell && room_exists(rm)) {
+        def = *shell;
+    } else {
+        def.name = "rm_wagons_mech";
+        def.width = 1024;
+        def.height = 575;
+        def.views_enabled = true;
+    }
+    def.creation_code = rm_wagons_mech_create;
+    room_register(std::move(def));
+    hand_zoomed_segments_in_view = ride_zoomed_segments_in_view;
+}
