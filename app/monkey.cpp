@@ -191,6 +191,8 @@ void Monkey::maybe_enter_room() {
 
 void Monkey::before_frame() {
     frame_ = engine_frame_count();
+    // A room left within its first frame is still one the frame ran in.
+    if (room >= 0) report_.rooms_visited.insert(room_get_name(room));
     if (frame_ == 0 || rooms_.empty()) {
         size_t n = 0;
         for (int r : room_all())
@@ -232,6 +234,8 @@ void Monkey::note_relaunch() {
         f.active = false;
     key_up_at_ = -1;
     last_room_ = -1;
+    // The run starts afresh: counts from before are no baseline for what follows.
+    settled_.clear();
 }
 
 void Monkey::check_lines() {
@@ -279,12 +283,15 @@ void Monkey::check_growth() {
         for (auto& entry : settled_) {
             const std::vector<MonkeyCounts>& v = entry.second;
             if (v.size() < 6) continue;
-            // The first visit fills the loaders' caches; from the second on nothing should pile up.
+            // The first visit fills the loaders' caches; from the second on nothing should pile up. A
+            // step (a cache another room filled) is no leak: the count must rise on most visits.
             bool falls = false;
-            for (size_t i = 2; i < v.size(); ++i)
+            size_t rises = 0;
+            for (size_t i = 2; i < v.size(); ++i) {
                 falls = falls || v[i].*m < v[i - 1].*m;
-            const long long d = v.back().*m - v[1].*m;
-            if (!falls && d >= static_cast<long long>(v.size() - 2))
+                rises += v[i].*m > v[i - 1].*m;
+            }
+            if (!falls && rises * 4 >= (v.size() - 2) * 3)
                 seen.push_back(entry.first + " " + std::to_string(v[1].*m) + " -> " +
                                std::to_string(v.back().*m) + " over " + std::to_string(v.size()) + " visits");
         }

@@ -14,7 +14,8 @@
 
 struct EngineConfig;
 
-// Counts above these are faults: more than any room of the game needs.
+// What the running game holds; as limits, counts above which a frame is a fault (more than any room
+// of the game needs).
 struct MonkeyCounts {
     long long instances = 0, sprites = 0, surfaces = 0, streams = 0, playing = 0, paths = 0;
 };
@@ -24,7 +25,7 @@ MonkeyCounts monkey_counts_now();
 struct MonkeyOptions {
     uint64_t seed = 1;
     long long frames = 20000;
-    int room_every = 0; // frames between direct room entries; 0: every room about twice in the run
+    int room_every = 0; // frames between direct room entries; 0: each room twice in the run, 60 to 600
     bool direct_rooms = true;
     std::vector<int> rooms; // the rooms entered directly; empty: every registered one but the boot room
     bool resizes = true;

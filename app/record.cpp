@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "app/launch.h"
@@ -198,20 +199,22 @@ bool input_ok(const json& in) {
             if (!in[i].is_number()) return false;
         return true;
     };
-    if (k == "d" || k == "m" || k == "u")
-        return nums(3) && in[1].get<double>() >= 0 && in[1].get<double>() < 5;
-    if (k == "k") return nums(2);
-    if (k == "r") return nums(2) && in[1].get<double>() >= 1 && in[2].get<double>() >= 1;
+    auto whole = [&](size_t i, double lo, double hi) {
+        return in[i].is_number_integer() && in[i].get<double>() >= lo && in[i].get<double>() <= hi;
+    };
+    if (k == "d" || k == "m" || k == "u") return nums(3) && whole(1, 0, 4);
+    if (k == "k") return nums(2) && whole(1, 0, 65535) && whole(2, 0, 1);
+    if (k == "r") return nums(2) && whole(1, 1, 16384) && whole(2, 1, 16384);
     return false;
 }
 
 bool write_start_files(const json& files, const fs::path& dir, std::string& err) {
     if (!files.is_object()) return true;
     for (auto& [name, v] : files.items()) {
-        fs::path p = dir / fs::path(name).lexically_normal();
         std::string norm;
         if (!game_path_normalise(name, norm) || norm.empty())
             return err = "bad saved file name: " + name, false;
+        const fs::path p = dir / norm;
         std::string bytes;
         if (v.is_string())
             bytes = v.get<std::string>();
@@ -466,6 +469,14 @@ bool record_prepare(LaunchOptions& opt, std::string& err) {
     if (!opt.taps.empty()) return err = "--replay cannot be combined with --touch", false;
     if (!recording_load(opt.replay_file, s.rec, err)) return false;
     const json& h = s.rec.header;
+    auto whole = [&](const json& v, long long lo, long long hi) {
+        return v.is_number_integer() && v.get<double>() >= double(lo) && v.get<double>() <= double(hi);
+    };
+    if (!whole(h.value("seed", json(0)), 0, std::numeric_limits<long long>::max()) ||
+        !whole(h.value("online", json(1)), 0, 1) || !h.value("clock", json(0.0)).is_number() ||
+        (h.contains("window") && (!h["window"].is_array() || h["window"].size() != 2 ||
+                                  !whole(h["window"][0], 64, 16384) || !whole(h["window"][1], 64, 16384))))
+        return err = opt.replay_file + ": bad header (seed, online, clock or window)", false;
     try {
         opt.seed = h.value("seed", 0LL);
         opt.os = h.value("os", std::string("android"));

@@ -1,7 +1,10 @@
 // The recording file: what a replay accepts, what it refuses with a reason, and how end checks
 // compare.
+#include <fstream>
+
 #include <gtest/gtest.h>
 
+#include "app/launch.h"
 #include "app/record.h"
 
 namespace {
@@ -57,6 +60,8 @@ TEST(Recording, DamagedFilesAreRefusedWithTheLineAndTheReason) {
         {file({header, R"({"f":1,"in":[["d",0,"1",2]]})", R"({"end":10})"}), "line 2: bad input"},
         {file({header, R"({"f":1,"in":[["z",0,1,2]]})", R"({"end":10})"}), "line 2: bad input"},
         {file({header, R"({"f":1,"in":[["r",0,480]]})", R"({"end":10})"}), "line 2: bad input"},
+        {file({header, R"({"f":1,"in":[["k",1e300,1]]})", R"({"end":10})"}), "line 2: bad input"},
+        {file({header, R"({"f":1,"in":[["u",1.5,0,0]]})", R"({"end":10})"}), "line 2: bad input"},
         {file({header, R"({"f":1,"in":{"d":1}})", R"({"end":10})"}), "line 2: input is no list"},
         {file({header, R"({"f":1,"async":{"id":"x"}})", R"({"end":10})"}),
          "line 2: async answers are no list"},
@@ -107,4 +112,21 @@ TEST(Recording, EndChecksCompareWhatTheRecordingNamesAndSayWhatDiffers) {
     EXPECT_TRUE(has("file setting.json:"));
     EXPECT_TRUE(has("file first_start.txt: missing"));
     EXPECT_TRUE(has("analytics event 1: "));
+}
+
+TEST(Recording, AReplayRefusesAHeaderItCannotStartFrom) {
+    const std::string path = testing::TempDir() + "bad_header.jsonl";
+    for (const char* h :
+         {R"({"recording":1,"seed":-3})", R"({"recording":1,"seed":1e300})",
+          R"({"recording":1,"window":[1e300,720]})", R"({"recording":1,"window":[1280]})",
+          R"({"recording":1,"online":2})", R"({"recording":1,"clock":"now"})", R"({"recording":1,"os":7})"}) {
+        std::ofstream(path) << h << "\n"
+                            << R"({"end":10})"
+                            << "\n";
+        LaunchOptions opt;
+        opt.replay_file = path;
+        std::string err;
+        EXPECT_FALSE(record_prepare(opt, err)) << h;
+        EXPECT_NE(err.find("bad header"), std::string::npos) << h << ": " << err;
+    }
 }
