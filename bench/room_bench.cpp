@@ -65,6 +65,8 @@ struct RoomRow {
     std::vector<double> logic;
     long long draws = 0, sprites = 0, skeletons = 0;
     double peak_mb = 0;
+    double worst = 0;
+    int worst_frame = 0; // counted from the room's first played frame
 };
 } // namespace
 
@@ -138,6 +140,7 @@ int main(int argc, char** argv) {
             if (room != r) continue;
             ++row.frames;
             row.logic.push_back(timer.logic_ms());
+            if (row.logic.back() > row.worst) row.worst = row.logic.back(), row.worst_frame = row.frames;
             row.draws += gfx_draw_calls() - d0;
             row.sprites += sprite_draw_count() - s0;
             row.skeletons += skeleton_draw_count() - k0;
@@ -148,14 +151,14 @@ int main(int argc, char** argv) {
 
     std::printf(
         "\n| room | frames | entries | logic median ms | logic p99 ms | draw calls/frame | sprites/frame | "
-        "skeletons/frame | peak MB |\n|---|---|---|---|---|---|---|---|---|\n");
+        "skeletons/frame | peak MB | slowest ms (at frame) |\n|---|---|---|---|---|---|---|---|---|---|\n");
     std::vector<std::string> heavy;
     for (const RoomRow& row : rows) {
         const double n = std::max(1, row.frames);
         const double med = percentile(row.logic, 0.5), p99 = percentile(row.logic, 0.99);
-        std::printf("| %s | %d | %d | %.3f | %.3f | %.1f | %.1f | %.1f | %.0f |\n", row.name.c_str(),
+        std::printf("| %s | %d | %d | %.3f | %.3f | %.1f | %.1f | %.1f | %.0f | %.1f (%d) |\n", row.name.c_str(),
                     row.frames, row.entries, med, p99, row.draws / n, row.sprites / n, row.skeletons / n,
-                    row.peak_mb);
+                    row.peak_mb, row.worst, row.worst_frame);
         if (med > 1.0) heavy.push_back(row.name + ": logic " + std::to_string(med) + " ms a frame");
         if (row.draws / n > 50)
             heavy.push_back(row.name + ": " + std::to_string(row.draws / n) + " draw calls a frame");

@@ -5,12 +5,64 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace gfx_internal {
+// Pictures come from the assets and downloaded packs: only PNG is read, its size is checked before
+// anything is allocated for it, and a chunk that runs past the end of the file (which the decoder
+// would read through for gigabytes) refuses the file.
+static bool png_check(const std::string& bytes, std::string& error) {
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto* h = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t size = bytes.size();
+    if (size < 24 || std::memcmp(h, sig, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0)
+        return error = "not a PNG picture", false;
+    auto be = [&](size_t at) {
+        return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3];
+    };
+    const uint32_t w = be(16), ht = be(20);
+    constexpr uint32_t kMaxSide = 16384;
+    constexpr uint64_t kMaxPixels = uint64_t(8192) * 8192;
+    if (w == 0 || ht == 0) return error = "picture has no pixels", false;
+    if (w > kMaxSide || ht > kMaxSide || uint64_t(w) * ht > kMaxPixels)
+        return error = "picture too large: " + std::to_string(w) + "x" + std::to_string(ht), false;
+    for (size_t at = 8; at + 8 <= size;) {
+        const uint64_t next = at + 12 + uint64_t(be(at));
+        if (next > size) return error = "damaged PNG: a chunk runs past the end of the file", false;
+        if (std::memcmp(h + at + 4, "IEND", 4) == 0) break;
+        at = size_t(next);
+    }
+    return true;
+}
+
 bool image_load_png(const std::string& path, Image& out, std::string& error) {
-    SDL_Surface* s = IMG_Load(path.c_str());
+    std::string bytes;
+    {
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        if (!rw) return error = SDL_GetError(), false;
+        const Sint64 n = SDL_RWsize(rw);
+        // A folder opens too, with a size of nothing sensible.
+        if (n < 0 || n > (Sint64(1) << 28)) {
+            SDL_RWclose(rw);
+            return error = "not a picture file: " + path, false;
+        }
+        if (n > 0) {
+            bytes.resize(size_t(n));
+            bytes.resize(SDL_RWread(rw, bytes.data(), 1, bytes.size()));
+        }
+        SDL_RWclose(rw);
+    }
+    if (!png_check(bytes, error)) return false;
+    SDL_RWops* mem = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* s = mem ? IMG_LoadPNG_RW(mem) : nullptr;
+    if (mem) SDL_RWclose(mem);
     if (!s) {
         error = IMG_GetError();
+        return false;
+    }
+    if (s->w <= 0 || s->h <= 0) {
+        SDL_FreeSurface(s);
+        error = "picture has no pixels";
         return false;
     }
     // ABGR8888 is R, G, B, A in memory on little-endian machines.

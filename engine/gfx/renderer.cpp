@@ -24,7 +24,8 @@ struct State {
     float proj[16] = {};
     unsigned proj_serial = 1;
     Program* def = nullptr;
-    Program* prog = nullptr;
+    Program* prog = nullptr;       // the program draws from now on use
+    Program* batch_prog = nullptr; // the program the pending vertices were added under
     BlendState blend;
     bool mask[4] = {true, true, true, true};
     bool alpha_test = false;
@@ -66,7 +67,7 @@ GLuint make_sampler(GLenum wrap) {
 
 void renderer_init(Program* default_program) {
     st = State{};
-    st.def = st.prog = default_program;
+    st.def = st.prog = st.batch_prog = default_program;
     st.verts.reserve(4096);
     glGenVertexArrays(1, &st.vao);
     glGenBuffers(1, &st.vbo);
@@ -112,12 +113,12 @@ void renderer_prepare_program(Program* p) {
 }
 
 void batch_flush() {
-    if (st.verts.empty() || !st.prog) {
+    if (st.verts.empty() || !st.batch_prog) {
         st.verts.clear();
         return;
     }
     renderer_bind_target();
-    renderer_prepare_program(st.prog);
+    renderer_prepare_program(st.batch_prog);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_gl(st.tex));
     glBindSampler(0, renderer_sampler());
@@ -133,8 +134,10 @@ void batch_flush() {
 
 void batch_add(int tex, Prim prim, const Vertex* v, int n) {
     if (n <= 0) return;
-    if (!st.verts.empty() && (tex != st.tex || prim != st.prim || st.verts.size() + n > max_batch_vertices))
+    if (!st.verts.empty() && (tex != st.tex || prim != st.prim || st.prog != st.batch_prog ||
+                              st.verts.size() + n > max_batch_vertices))
         batch_flush();
+    st.batch_prog = st.prog;
     st.tex = tex;
     st.prim = prim;
     st.verts.insert(st.verts.end(), v, v + n);
@@ -187,8 +190,8 @@ void renderer_bind_target() {
 
 void renderer_set_program(Program* p) {
     if (!p) p = st.def;
-    if (p == st.prog) return;
-    batch_flush();
+    // Lazy: a shader set and reset around each of a run of draws (the same shader and uniforms
+    // each time) keeps them in one batch; the pending batch flushes when a draw needs another.
     st.prog = p;
 }
 

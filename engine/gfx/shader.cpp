@@ -223,6 +223,8 @@ void apply(Uniform& u) {
 void set_values(int h, Kind kind, std::vector<float> f, std::vector<int> i) {
     if (h < 0 || h >= int(uniforms.size())) return;
     Uniform& u = uniforms[h];
+    // The same values again change nothing and must not end the batch.
+    if (!u.dirty && u.kind == kind && u.f == f && u.i == i) return;
     u.kind = kind;
     u.f = std::move(f);
     u.i = std::move(i);
@@ -330,6 +332,8 @@ void shader_set(int shd) {
     for (auto& [n, h] : s->uniforms)
         any = any || uniforms[h].dirty;
     if (any) {
+        // Pending vertices of this shader were added under the old values.
+        batch_flush();
         glUseProgram(s->prog.id);
         for (auto& [n, h] : s->uniforms)
             if (uniforms[h].dirty) apply(uniforms[h]);

@@ -15,7 +15,10 @@ int lookup(const std::unordered_map<std::string, int>& m, const std::string& nam
 
 SkeletonData::~SkeletonData() {
     for (auto& img : images)
-        if (img.texture >= 0) texture_free(img.texture);
+        if (img.on_page)
+            gfx_internal::atlas_free(img.region);
+        else if (img.texture >= 0)
+            texture_free(img.texture);
 }
 
 void SkeletonData::build_index() {

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/gfx/atlas.h"
+
 struct SkelColour {
     float r = 1, g = 1, b = 1, a = 1;
 };
@@ -32,6 +34,9 @@ struct SkelImage {
     std::string file;
     int texture = -1; // -1 while not loaded (or missing)
     int w = 0, h = 0;
+    // One picture per attachment goes onto a shared page, so a skeleton draws in one batch.
+    bool on_page = false;
+    gfx_internal::AtlasRegion region;
 };
 
 enum class SkelAttachmentType { region, mesh, boundingbox, point };

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/gfx/atlas.h"
+#include "engine/gfx/image.h"
 #include "engine/gfx/texture.h"
 #include "engine/io/debug.h"
 #include "engine/io/file_text.h"
@@ -19,11 +21,14 @@ bool drawn(const SkelAttachment& a) {
     return a.type == SkelAttachmentType::region || a.type == SkelAttachmentType::mesh;
 }
 
-// Region uvs: the corners BL, TL, TR, BR of the picture; mesh uvs: each vertex.
-void place_uvs(SkelAttachment& a, const SkelAtlasRegion* r, int pw, int ph) {
+// Region uvs: the corners BL, TL, TR, BR of the picture; mesh uvs: each vertex. `box` (left, top,
+// right, bottom) is where a picture of its own sits on a shared page.
+void place_uvs(SkelAttachment& a, const SkelAtlasRegion* r, int pw, int ph, const float* box = nullptr) {
     auto map = [&](float lu, float lv, float& u, float& v) {
         if (r)
             skel_atlas_uv(*r, pw, ph, lu, lv, u, v);
+        else if (box)
+            u = box[0] + lu * (box[2] - box[0]), v = box[1] + lv * (box[3] - box[1]);
         else
             u = lu, v = lv;
     };
@@ -87,8 +92,16 @@ void resolve_files(SkeletonData& d, const std::string& images_dir) {
         if (it == by_file.end()) {
             SkelImage img;
             img.file = file;
-            img.texture = texture_load_png(file, &img.w, &img.h);
-            if (img.texture < 0) report_missing(d, "\"" + a.path + "\" (" + file + ")");
+            Image pic;
+            std::string err;
+            if (gfx_internal::image_load_png(file, pic, err)) {
+                img.region = gfx_internal::atlas_place(pic.rgba.data(), pic.w, pic.h);
+                img.on_page = img.region.tex >= 0;
+                img.texture = img.region.tex;
+                img.w = pic.w;
+                img.h = pic.h;
+            }
+            if (img.texture < 0) report_missing(d, "\"" + a.path + "\" (" + file + (err.empty() ? "" : ": " + err) + ")");
             d.images.push_back(img);
             it = by_file.emplace(file, (int)d.images.size() - 1).first;
         }
@@ -97,7 +110,7 @@ void resolve_files(SkeletonData& d, const std::string& images_dir) {
         if (a.type == SkelAttachmentType::region && a.width == 0 && a.height == 0)
             a.width = img.w, a.height = img.h;
         a.image = it->second;
-        place_uvs(a, nullptr, img.w, img.h);
+        place_uvs(a, nullptr, img.w, img.h, img.on_page ? img.region.uv : nullptr);
     }
 }
 } // namespace

@@ -63,6 +63,45 @@ TEST_F(Shaders, UniformsSetBeforeTheShaderAreKept) {
     sprite_delete(s);
 }
 
+// A shader set and reset around each draw of a run keeps the run in one batch while its uniforms
+// stay the same; new values, a value set while the shader is not current, and a plain draw between
+// each end the batch, and every draw keeps the state it was made under.
+TEST_F(Shaders, SetAndResetAroundEachDrawBatchesUntilSomethingChanges) {
+    int s = white_square(4);
+    target(8, 1);
+    int rect = shader_get_uniform(shd_rectCutOut, "v_rect");
+    auto cut = [&](float l, float r, double x) {
+        shader_set(shd_rectCutOut);
+        shader_set_uniform_f(rect, l, -10, r, 10);
+        draw_sprite_stretched(s, 0, x, 0, 1, 1);
+        shader_reset();
+    };
+    gfx_flush();
+    long long before = gfx_draw_calls();
+    cut(0, 3, 0);
+    cut(0, 3, 1);
+    cut(0, 3, 2);
+    cut(0, 3, 3); // outside the band: cut away
+    gfx_flush();
+    EXPECT_EQ(gfx_draw_calls() - before, 1);
+
+    before = gfx_draw_calls();
+    cut(4, 5, 4);                           // new values: the batch ends
+    draw_sprite_stretched(s, 0, 5, 0, 1, 1); // plain, after the reset: not cut
+    shader_set_uniform_f(rect, 6, -10, 7, 10);
+    cut(6, 7, 6);
+    shader_set_uniform_f(rect, 0, 0, 0, 0); // set while another shader is current
+    shader_set(shd_rectCutOut);
+    draw_sprite_stretched(s, 0, 7, 0, 1, 1); // under the last values: cut away
+    shader_reset();
+    gfx_flush();
+    EXPECT_EQ(gfx_draw_calls() - before, 4);
+    const unsigned alpha[8] = {255, 255, 255, 0, 255, 255, 255, 0};
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(px(x, 0) >> 24, alpha[x]) << x;
+    sprite_delete(s);
+}
+
 TEST_F(Shaders, FlatColourDesaturateAndBlur) {
     int pic = sprite_add(write_png(
         "mix.png", 2, 1, [](int x, int) { return x == 0 ? rgba(255, 0, 0, 255) : rgba(0, 0, 255, 100); }));

@@ -1,4 +1,8 @@
+#include <fstream>
+#include <iterator>
 #include <set>
+
+#include "engine/gfx/image.h"
 
 #include "engine/io/debug.h"
 #include "gfx_fixture.h"
@@ -59,6 +63,53 @@ TEST_F(SpriteLoad, FailuresAnswerMinusOneWithADebugLine) {
     EXPECT_EQ(sprite_add(write_png("narrow.png", 2, 2, [](int, int) { return 0xFFFFFFFFu; }), 3), -1);
     ASSERT_EQ(debug_lines().size(), 3u);
     EXPECT_NE(debug_lines()[0].find("missing.png"), std::string::npos);
+}
+
+// Damaged files: another format's under a picture's name, a PNG claiming a size nothing could
+// hold, one with no pixels, one whose chunk claims more bytes than the file has (which the decoder
+// would read through for seconds), a folder. Each is refused before anything is decoded.
+TEST_F(SpriteLoad, DamagedFilesAreRefusedBeforeDecoding) {
+    const std::string good = write_png("good.png", 3, 2, [](int, int) { return 0xFFFFFFFFu; });
+    std::string bytes;
+    {
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    auto with_size = [&](uint32_t w, uint32_t h) {
+        std::string b = bytes;
+        for (int i = 0; i < 4; ++i) {
+            b[16 + i] = char(w >> (24 - 8 * i));
+            b[20 + i] = char(h >> (24 - 8 * i));
+        }
+        return b;
+    };
+    const struct {
+        const char* name;
+        std::string data;
+        const char* error;
+    } cases[] = {
+        {"xcf", std::string("gimp xcf S\0\0\0\0\0\1\0\0\0\1\x8d\xf1\x1b", 23), "not a PNG picture"},
+        {"huge", with_size(60000, 60000), "picture too large: 60000x60000"},
+        {"wide", with_size(100000, 1), "picture too large"},
+        {"empty", with_size(0, 5), "picture has no pixels"},
+        {"short", bytes.substr(0, 20), "not a PNG picture"},
+        {"long_chunk", bytes.substr(0, 33) + std::string("\x7e\x6e\x69\x6c#ucd", 8) + std::string(40, 'x'),
+         "a chunk runs past the end of the file"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (temp_dir() / (std::string(c.name) + ".png")).string();
+        std::ofstream(path, std::ios::binary) << c.data;
+        Image img;
+        std::string err;
+        EXPECT_FALSE(gfx_internal::image_load_png(path, img, err)) << c.name;
+        EXPECT_NE(err.find(c.error), std::string::npos) << c.name << ": " << err;
+        EXPECT_EQ(sprite_add(path), -1) << c.name;
+    }
+    Image img;
+    std::string err;
+    EXPECT_FALSE(gfx_internal::image_load_png(temp_dir().string(), img, err));
+    EXPECT_NE(err.find("not a picture file"), std::string::npos) << err;
+    EXPECT_TRUE(gfx_internal::image_load_png(good, img, err)) << err;
 }
 
 TEST_F(SpriteLoad, HandlesAreNeverReusedAndDeletedOnesAreGone) {

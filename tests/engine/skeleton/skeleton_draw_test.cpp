@@ -137,6 +137,31 @@ TEST_F(Draw, FilePicturesWithSlotColourTintAndAlpha) {
     EXPECT_TRUE(near(px(50, 30), 0));
 }
 
+// Pictures of their own (no atlas) share a page: two skeletons of two pictures each, drawn one
+// after the other, take a single draw call and still show each picture in its place.
+TEST_F(Draw, FilePicturesShareAPageAndBatchAcrossInstances) {
+    write_png(tmp.path("img/r.png"), 4, 4, [](int, int) { return red; });
+    write_png(tmp.path("img/b.png"), 4, 4, [](int, int) { return blue; });
+    std::string path = tmp.write("s.json", R"({"skeleton":{"images":"./img/"},"bones":[{"name":"r"}],
+        "slots":[{"name":"a","bone":"r","attachment":"r"},{"name":"b","bone":"r","attachment":"b"}],
+        "skins":[{"name":"default","attachments":{"a":{"r":{"x":-4}},"b":{"b":{"x":4}}}}]})");
+    std::string err;
+    auto d = skeleton_data_load(path, &err);
+    ASSERT_TRUE(d) << err;
+    SkeletonInstance one(d), two(d);
+    gfx_flush();
+    const long long before = gfx_draw_calls();
+    one.draw({20, 20, 1, 1, 0});
+    two.draw({60, 40, 1, 1, 0});
+    gfx_flush();
+    EXPECT_EQ(gfx_draw_calls() - before, 1);
+    EXPECT_TRUE(near(px(16, 20), red));
+    EXPECT_TRUE(near(px(24, 20), blue));
+    EXPECT_TRUE(near(px(56, 40), red));
+    EXPECT_TRUE(near(px(64, 40), blue));
+    EXPECT_TRUE(near(px(20, 26), 0));
+}
+
 TEST_F(Draw, MeshDrawsItsTrianglesWithTheirUvs) {
     write_png(tmp.path("m.png"), 4, 4, [](int, int y) { return y < 2 ? red : blue; });
     // A 20 x 20 square of which only the triangle on the right (lower-right in the room) is listed.
