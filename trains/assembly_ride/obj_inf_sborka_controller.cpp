@@ -15,18 +15,11 @@
 #include "trains/assembly_ride/car_skeleton.h"
 #include "trains/assembly_ride/number_plate.h"
 #include "trains/assembly_ride/obj_inf_sborka_el.h"
+#include "trains/assembly_ride/play_button.h"
 #include "trains/assembly_ride/obj_inf_sborka_helper.h"
 #include "trains/assembly_ride/straight_path.h"
 #include "trains/assembly_ride/train_choice.h"
 #include "trains/assembly_ride/vehicle_catalogue.h"
-
-namespace {
-void load_smoke_pictures() {
-    for (int i = 0; i < 3; ++i)
-        load_sprite("spr_smoke_" + std::to_string(i),
-                    "games/mg_passagers/smoke/steam_grey/steam_" + std::to_string(7 + i) + ".png");
-}
-} // namespace
 
 void obj_inf_sborka_controller::on_create() {
     mtObj::on_create();
@@ -80,14 +73,7 @@ void obj_inf_sborka_controller::on_step() {
 }
 
 void obj_inf_sborka_controller::on_draw() {
-    if (napr_anm == 1) {
-        pulse += (1.2 - pulse) * 0.05;
-        if (pulse >= 1.15) napr_anm = 0;
-    } else {
-        pulse += (1 - pulse) * 0.05;
-        if (pulse <= 1.05) napr_anm = 1;
-    }
-    draw_sprite_ext(sprite_index, image_index, x, y, pulse, pulse, image_angle, image_blend, image_alpha);
+    draw_pulsing_play(*this, napr_anm, pulse);
 }
 
 void obj_inf_sborka_controller::on_mt_press(int) { play(); }

@@ -22,6 +22,7 @@
 #include "trains/assembly_ride/obj_inf_sborka_poezda_baraban.h"
 #include "trains/assembly_ride/obj_spr_in_baraban.h"
 #include "trains/assembly_ride/obj_we_we_locom.h"
+#include "trains/assembly_ride/play_button.h"
 #include "trains/assembly_ride/psevdo_banner.h"
 #include "trains/assembly_ride/train_choice.h"
 #include "trains/assembly_ride/vehicle_catalogue.h"
@@ -52,9 +53,7 @@ void obj_inf_sborka_poezda_controller::on_create() {
 
     voicePlay("trains/games/inf_game/ph_loading_start_" + std::to_string(irandom_range(1, 3)));
     sprite_index = load_sprite("spr_play", "games/mg_passagers/spr_btn_game_play_0.png");
-    for (int i = 0; i < 3; ++i)
-        load_sprite("spr_smoke_" + std::to_string(i),
-                    "games/mg_passagers/smoke/steam_grey/steam_" + std::to_string(7 + i) + ".png");
+    load_smoke_pictures();
     if (auto* f = create_obj_spr("spr_bg_baraban", "games/mg_passagers/puzzle/bg_slots.png", 98, 1, 512, 288))
         fon = f->id;
     vag_list = *get_infin_sborka_pack("vag");
@@ -238,12 +237,5 @@ void obj_inf_sborka_poezda_controller::play() {
 }
 
 void obj_inf_sborka_poezda_controller::on_draw() {
-    if (napr_anm == 1) {
-        pulse += (1.2 - pulse) * 0.05;
-        if (pulse >= 1.15) napr_anm = 0;
-    } else {
-        pulse += (1 - pulse) * 0.05;
-        if (pulse <= 1.05) napr_anm = 1;
-    }
-    draw_sprite_ext(sprite_index, image_index, x, y, pulse, pulse, image_angle, image_blend, image_alpha);
+    draw_pulsing_play(*this, napr_anm, pulse);
 }

@@ -16,23 +16,11 @@
 #include "shell/obj_menu_game_button.h"
 #include "shell/obj_snd.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/returning_player.h"
 #include "tests/support/test_game.h"
 #include "trains/assembly_ride/car_skeleton.h"
 #include "trains/assembly_ride/obj_inf_sborka_controller.h"
 #include "trains/assembly_ride/obj_inf_sborka_el.h"
-
-inline std::function<void(const std::filesystem::path&)> assembly_launch(std::string userdata = "",
-                                                                         bool sound = true) {
-    return [userdata, sound](const std::filesystem::path& save) {
-#ifdef GAME_STANDIN_DIR
-        assets_root_set(GAME_STANDIN_DIR);
-#endif
-        std::ofstream(save / "first_start.txt") << "kek";
-        std::ofstream(save / "setting.json")
-            << R"({"lang":"en","run":3,"sound":)" << (sound ? 1 : 0) << R"(,"music":1,"rate":0})";
-        if (!userdata.empty()) std::ofstream(save / "userdata.json") << userdata;
-    };
-}
 
 // A record whose assembly guide is still to come (1) or done (0).
 inline std::string userdata_guide(int assembly_flag) {
@@ -41,27 +29,10 @@ inline std::string userdata_guide(int assembly_flag) {
 
 inline int seconds(double s) { return static_cast<int>(s * room_speed); }
 
-template <class T> std::vector<T*> all_of() {
-    std::vector<T*> out;
-    with<T>([&](T& t) { out.push_back(&t); });
-    return out;
-}
-
-// Voice and effect players whose name ends with the given text.
-inline int players_named(const std::string& tail) {
-    int n = 0;
-    with<obj_snd>([&](obj_snd& s) {
-        if (s.name.size() >= tail.size() &&
-            s.name.compare(s.name.size() - tail.size(), tail.size(), tail) == 0)
-            ++n;
-    });
-    return n;
-}
-
 struct Assembly {
     TestGame g;
     explicit Assembly(std::string userdata = "", TestGameOptions opt = {.draw = false}, bool sound = true)
-        : g(opt, assembly_launch(std::move(userdata), sound)) {}
+        : g(opt, returning_player_launch(std::move(userdata), sound)) {}
 
     bool to_menu() {
         if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();

@@ -45,9 +45,9 @@ TEST(BlueprintScreen, ThreeDropsBuildTheTrainAndItRollsIntoTheRide) {
     EXPECT_EQ(global.zagruzka_nabor, (std::vector<std::string>{"", "", "", ""}));
     EXPECT_TRUE(c->lock_md) << "loading";
     ASSERT_TRUE(wait_unlocked(a));
-    EXPECT_EQ(players_named("trains/lets/ph_lets_assemble_all_1_1") +
-                  players_named("trains/lets/ph_lets_assemble_all_1_2") +
-                  players_named("trains/lets/ph_lets_assemble_all_1_3"),
+    EXPECT_EQ(players_ending_with("trains/lets/ph_lets_assemble_all_1_1") +
+                  players_ending_with("trains/lets/ph_lets_assemble_all_1_2") +
+                  players_ending_with("trains/lets/ph_lets_assemble_all_1_3"),
               1);
     auto t = tiles();
     ASSERT_EQ(t.size(), 3u);
@@ -72,7 +72,7 @@ TEST(BlueprintScreen, ThreeDropsBuildTheTrainAndItRollsIntoTheRide) {
         auto* v = instance_get_as<obj_inf_trans>(vid);
         ASSERT_NE(v, nullptr);
         EXPECT_TRUE(v->path || v->placed);
-        EXPECT_EQ(players_named("games/trains/welding/sound/gc_drag_success"), 1);
+        EXPECT_EQ(players_ending_with("games/trains/welding/sound/gc_drag_success"), 1);
         if (stage < 2) {
             EXPECT_EQ(tiles().size(), 6u) << "a fresh list of wagons";
         } else {
@@ -109,7 +109,7 @@ TEST(BlueprintScreen, ADropWithinOneHundredSeventySnapsAndOneBeyondComesBack) {
         } else {
             EXPECT_EQ(bp()->puzzle_etap, 0);
             EXPECT_TRUE(tile->returning);
-            EXPECT_EQ(players_named("games/trains/welding/sound/gc_drag_fail"), 1);
+            EXPECT_EQ(players_ending_with("games/trains/welding/sound/gc_drag_fail"), 1);
             ASSERT_TRUE(a.g.run_until([&] { return !tile->returning; }, 60));
             EXPECT_NEAR(tile->x, bx, 1e-6);
             EXPECT_NEAR(tile->y, by, 1e-6);
@@ -133,7 +133,7 @@ TEST(BlueprintScreen, AQuickTapNeitherScrollsNorDrags) {
     EXPECT_EQ(tile->x, x);
     EXPECT_EQ(tile->y, y);
     EXPECT_EQ(tile->depth, 90);
-    EXPECT_EQ(players_named("games/trains/welding/sound/gc_drag_start"), 0);
+    EXPECT_EQ(players_ending_with("games/trains/welding/sound/gc_drag_start"), 0);
 }
 
 TEST(BlueprintScreen, WagonsScrollWhenMovedVerticallyAndGlideToAStop) {
@@ -153,7 +153,7 @@ TEST(BlueprintScreen, WagonsScrollWhenMovedVerticallyAndGlideToAStop) {
     a.g.frames(3);
     ASSERT_TRUE(list[2]->md);
     EXPECT_EQ(list[2]->mode, "list");
-    EXPECT_EQ(players_named("games/trains/welding/sound/gc_drag_start"), 0);
+    EXPECT_EQ(players_ending_with("games/trains/welding/sound/gc_drag_start"), 0);
     a.g.move(0, list[2]->x, y0 - 100);
     a.g.frames(1);
     EXPECT_NEAR(list[2]->y, y0 - 100, 1e-6);

@@ -41,7 +41,7 @@ TEST(DriveOff, PlayWithNoTouchTakesTheDefaultTrainIntoTheRide) {
     EXPECT_EQ(global.zagruzka_nabor, train);
     EXPECT_EQ(instance_number<obj_inf_sborka_helper>(), 0) << "Play drops the hints";
     EXPECT_EQ(c->img_blnd, 16777215);
-    EXPECT_EQ(players_named("fx_button"), 1);
+    EXPECT_EQ(players_ending_with("fx_button"), 1);
     for (auto* e : all_of<obj_inf_sborka_el>())
         EXPECT_FALSE(e->mt_enable);
 
@@ -81,7 +81,7 @@ TEST(DriveOff, PlayWithNoTouchTakesTheDefaultTrainIntoTheRide) {
         << "driving off 45 frames after the pull";
     EXPECT_FALSE(driver->we_we);
     EXPECT_TRUE(driver->we_we_act_2) << "the driver lets go";
-    EXPECT_EQ(players_named("games/mg_passagers/sound/railway_noise"), 1);
+    EXPECT_EQ(players_ending_with("games/mg_passagers/sound/railway_noise"), 1);
     for (auto* e : {t.loco, t.w1, t.w2})
         EXPECT_EQ(e->image_speed, 1);
     ASSERT_TRUE(a.g.run_until([] { return instance_exists<obj_locom_smoke>(); }, 11)) << "the first puff";

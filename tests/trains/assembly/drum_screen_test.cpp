@@ -106,7 +106,7 @@ TEST(DrumScreen, PlayWithoutSpinningCouplesTheFirstVehiclesAndDrivesIntoTheRide)
     ASSERT_TRUE(a.g.run_until([&] { return c->baraban_id_tutorial == 6; }, 200));
     EXPECT_NEAR(bone_x(*loco, "coup_b"), bone_x(*w1, "coup_f"), 1e-6) << "coupled";
     EXPECT_NEAR(bone_x(*w1, "coup_b"), bone_x(*w2, "coup_f"), 1e-6);
-    EXPECT_EQ(players_named("games/mg_passagers/sound/railway_noise"), 1);
+    EXPECT_EQ(players_ending_with("games/mg_passagers/sound/railway_noise"), 1);
     for (auto* v : {loco, w1, w2})
         EXPECT_EQ(v->image_speed, 1);
     const double x0 = w2->x;

@@ -40,7 +40,7 @@ TEST(ExitCloud, ATappedCloudLetsItsPassengerOutAndFreesTheSeat) {
     auto clouds = all_of<obj_vagons_oblachko>();
     ASSERT_EQ(static_cast<int>(clouds.size()), c->pasagirs_spawn) << "every seat drawn is taken";
     EXPECT_EQ(static_cast<int>(r.hints()->ds_obl.size()), c->pasagirs_spawn);
-    EXPECT_GE(players_named("start_bubble"), 0);
+    EXPECT_GE(players_ending_with("start_bubble"), 0);
     for (auto* k : clouds) {
         obj_vagon* w = pasagir_pos_get_vagon(k->cl_pos);
         const bool left = k->cl_pos % 2 == 0;
@@ -58,7 +58,7 @@ TEST(ExitCloud, ATappedCloudLetsItsPassengerOutAndFreesTheSeat) {
     const double wy = w->y;
     r.g.touch(0, k->x, k->y);
     EXPECT_TRUE(k->md) << "fading";
-    EXPECT_EQ(players_named("bubble_disappearance"), 1);
+    EXPECT_EQ(players_ending_with("bubble_disappearance"), 1);
     EXPECT_EQ(c->ds_cleliki[static_cast<size_t>(seat)], seat_free_record);
     EXPECT_EQ(static_cast<int>(r.hints()->ds_obl.size()), c->pasagirs_spawn - 1) << "its anchor is gone";
     EXPECT_EQ(slot_alpha(w, seat_slot(seat)), 0) << "the seat shows empty";

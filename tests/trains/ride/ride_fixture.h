@@ -15,6 +15,7 @@
 #include "engine/runtime/world.h"
 #include "shell/obj_snd.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/returning_player.h"
 #include "tests/support/test_game.h"
 #include "trains/assembly_ride/obj_passenger.h"
 #include "trains/assembly_ride/obj_pedal.h"
@@ -34,36 +35,10 @@ inline std::string ride_record(int tutorial) {
 
 inline int secs(double s) { return static_cast<int>(s * room_speed); }
 
-template <class T> std::vector<T*> all_of() {
-    std::vector<T*> out;
-    with<T>([&](T& t) { out.push_back(&t); });
-    return out;
-}
-
-// Voice and effect players whose name ends with the given text.
-inline int players_named(const std::string& tail) {
-    int n = 0;
-    with<obj_snd>([&](obj_snd& s) {
-        if (s.name.size() >= tail.size() &&
-            s.name.compare(s.name.size() - tail.size(), tail.size(), tail) == 0)
-            ++n;
-    });
-    return n;
-}
-
 struct Ride {
     TestGame g;
     explicit Ride(int tutorial = 0, TestGameOptions opt = {.draw = false}, bool sound = true)
-        : g(opt, [tutorial, sound](const std::filesystem::path& save) {
-#ifdef GAME_STANDIN_DIR
-              assets_root_set(GAME_STANDIN_DIR);
-#endif
-              std::ofstream(save / "first_start.txt") << "kek";
-              std::ofstream(save / "setting.json")
-                  << R"({"lang":"en","run":3,"sound":)" << (sound ? 1 : 0) << R"(,"music":1,"rate":0})";
-              std::ofstream(save / "userdata.json") << ride_record(tutorial);
-          }) {
-    }
+        : g(opt, returning_player_launch(ride_record(tutorial), sound)) {}
 
     // Into the ride with the train chosen (the assembly screen's hand-over).
     bool enter(const std::vector<std::string>& train = {"g30_locomotive_garage", "g17_racing",

@@ -20,8 +20,8 @@ namespace {
 constexpr double w = ride_segment_w;
 
 int go_voices() {
-    return players_named("ph_loading_go_1") + players_named("ph_loading_go_2") +
-           players_named("ph_loading_go_3");
+    return players_ending_with("ph_loading_go_1") + players_ending_with("ph_loading_go_2") +
+           players_ending_with("ph_loading_go_3");
 }
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "shell/obj_hand.h"
 #include "shell/obj_snd.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/returning_player.h"
 #include "tests/support/test_game.h"
 #include "trains/station_building/obj_anim_interactive.h"
 #include "trains/station_building/obj_anim_interactive_richag.h"
@@ -27,39 +28,12 @@
 #include "trains/station_building/obj_puzzle_el_gbuild.h"
 #include "trains/station_building/obj_richag.h"
 
-inline std::function<void(const std::filesystem::path&)> station_launch(std::string userdata = "") {
-    return [userdata](const std::filesystem::path& save) {
-        // The loaders' sprite names of an earlier game in this process name handles that this
-        // game gives out anew.
-        variable_global_clear_all();
-#ifdef GAME_STANDIN_DIR
-        assets_root_set(GAME_STANDIN_DIR);
-#endif
-        std::ofstream(save / "first_start.txt") << "kek";
-        std::ofstream(save / "setting.json") << R"({"lang":"en","run":3,"sound":1,"music":1,"rate":0})";
-        if (!userdata.empty()) std::ofstream(save / "userdata.json") << userdata;
-    };
-}
-
 inline int seconds(double s) { return static_cast<int>(s * room_speed + 0.5); }
-
-template <class T> std::vector<T*> all_of() {
-    std::vector<T*> out;
-    with<T>([&](T& t) { out.push_back(&t); });
-    return out;
-}
-
-// Sound players whose name is exactly the given one.
-inline int players_named(const std::string& name) {
-    int n = 0;
-    with<obj_snd>([&](obj_snd& s) { n += s.name == name; });
-    return n;
-}
 
 struct Station {
     TestGame g;
     explicit Station(std::string userdata = "", TestGameOptions opt = {.draw = false})
-        : g(opt, station_launch(std::move(userdata))) {}
+        : g(opt, returning_player_launch(std::move(userdata))) {}
 
     bool to_menu() {
         if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();
