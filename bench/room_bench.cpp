@@ -156,9 +156,9 @@ int main(int argc, char** argv) {
     for (const RoomRow& row : rows) {
         const double n = std::max(1, row.frames);
         const double med = percentile(row.logic, 0.5), p99 = percentile(row.logic, 0.99);
-        std::printf("| %s | %d | %d | %.3f | %.3f | %.1f | %.1f | %.1f | %.0f | %.1f (%d) |\n", row.name.c_str(),
-                    row.frames, row.entries, med, p99, row.draws / n, row.sprites / n, row.skeletons / n,
-                    row.peak_mb, row.worst, row.worst_frame);
+        std::printf("| %s | %d | %d | %.3f | %.3f | %.1f | %.1f | %.1f | %.0f | %.1f (%d) |\n",
+                    row.name.c_str(), row.frames, row.entries, med, p99, row.draws / n, row.sprites / n,
+                    row.skeletons / n, row.peak_mb, row.worst, row.worst_frame);
         if (med > 1.0) heavy.push_back(row.name + ": logic " + std::to_string(med) + " ms a frame");
         if (row.draws / n > 50)
             heavy.push_back(row.name + ": " + std::to_string(row.draws / n) + " draw calls a frame");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/gfx/draw_state.h"
 #include "engine/gfx/quad.h"
@@ -91,7 +92,10 @@ void font_delete(int font) {
 
 void draw_set_font(int font) {
     if (font != -1 && !font_exists(font)) {
-        show_debug_message("draw_set_font: no font " + std::to_string(font));
+        // Once per font: a screen that asks every frame would bury every other line.
+        static std::set<int> reported;
+        if (reported.insert(font).second)
+            show_debug_message("draw_set_font: no font " + std::to_string(font));
         return;
     }
     current = font;

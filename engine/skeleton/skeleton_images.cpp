@@ -101,7 +101,8 @@ void resolve_files(SkeletonData& d, const std::string& images_dir) {
                 img.w = pic.w;
                 img.h = pic.h;
             }
-            if (img.texture < 0) report_missing(d, "\"" + a.path + "\" (" + file + (err.empty() ? "" : ": " + err) + ")");
+            if (img.texture < 0)
+                report_missing(d, "\"" + a.path + "\" (" + file + (err.empty() ? "" : ": " + err) + ")");
             d.images.push_back(img);
             it = by_file.emplace(file, (int)d.images.size() - 1).first;
         }

@@ -38,7 +38,8 @@ template <class T> std::vector<T*> all_of() {
 inline int players_ending_with(const std::string& tail) {
     int n = 0;
     with<obj_snd>([&](obj_snd& s) {
-        if (s.name.size() >= tail.size() && s.name.compare(s.name.size() - tail.size(), tail.size(), tail) == 0)
+        if (s.name.size() >= tail.size() &&
+            s.name.compare(s.name.size() - tail.size(), tail.size(), tail) == 0)
             ++n;
     });
     return n;

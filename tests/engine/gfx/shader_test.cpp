@@ -86,7 +86,7 @@ TEST_F(Shaders, SetAndResetAroundEachDrawBatchesUntilSomethingChanges) {
     EXPECT_EQ(gfx_draw_calls() - before, 1);
 
     before = gfx_draw_calls();
-    cut(4, 5, 4);                           // new values: the batch ends
+    cut(4, 5, 4);                            // new values: the batch ends
     draw_sprite_stretched(s, 0, 5, 0, 1, 1); // plain, after the reset: not cut
     shader_set_uniform_f(rect, 6, -10, 7, 10);
     cut(6, 7, 6);

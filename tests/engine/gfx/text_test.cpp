@@ -1,5 +1,7 @@
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+
 #include "engine/gfx/font_faces.h"
 #include "engine/gfx/utf8.h"
 #include "engine/io/debug.h"
@@ -186,6 +188,15 @@ TEST_F(Text, EngineFontsAlignAndCache) {
     font_delete(f);
     EXPECT_EQ(draw_get_font(), -1);
     EXPECT_GT(string_width("Hello"), 0); // the default engine font
+
+    // A font that is not there keeps the current one, and says so once however often it is asked.
+    debug_lines_clear();
+    for (int i = 0; i < 5; ++i)
+        draw_set_font(f);
+    EXPECT_EQ(draw_get_font(), -1);
+    EXPECT_EQ(
+        std::count(debug_lines().begin(), debug_lines().end(), "draw_set_font: no font " + std::to_string(f)),
+        1);
 }
 
 TEST_F(Text, CacheStaysBoundedWhenEveryFrameDrawsNewTexts) {
