@@ -9,6 +9,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/surface.h"
+#include "engine/gfx/texture_store.h"
 #include "engine/input/input.h"
 #include "engine/io/debug.h"
 #include "engine/motion/path.h"
@@ -56,7 +57,8 @@ std::string room_name_now() { return room >= 0 ? room_get_name(room) : "(none)";
 
 nlohmann::json counts_json(const MonkeyCounts& c) {
     return {{"instances", c.instances}, {"sprites", c.sprites}, {"surfaces", c.surfaces},
-            {"streams", c.streams},     {"playing", c.playing}, {"paths", c.paths}};
+            {"streams", c.streams},     {"playing", c.playing}, {"paths", c.paths},
+            {"textures", c.textures}};
 }
 } // namespace
 
@@ -68,6 +70,7 @@ MonkeyCounts monkey_default_limits() {
     l.streams = 64;
     l.playing = 128;
     l.paths = 1000;
+    l.textures = 4000;
     return l;
 }
 
@@ -79,6 +82,7 @@ MonkeyCounts monkey_counts_now() {
     c.streams = audio_stream_count();
     c.playing = audio_playing_count();
     c.paths = path_count();
+    c.textures = gfx_internal::texture_count();
     return c;
 }
 
@@ -267,6 +271,7 @@ void Monkey::check_counts() {
     over(c.streams, lim.streams, report_.peak.streams, "audio streams");
     over(c.playing, lim.playing, report_.peak.playing, "sounds playing");
     over(c.paths, lim.paths, report_.peak.paths, "paths");
+    over(c.textures, lim.textures, report_.peak.textures, "textures");
     if (room != last_room_) {
         last_room_ = room;
         room_since_ = 0;
@@ -305,6 +310,7 @@ void Monkey::check_growth() {
     grows(&MonkeyCounts::surfaces, "surfaces");
     grows(&MonkeyCounts::streams, "audio streams");
     grows(&MonkeyCounts::paths, "paths");
+    grows(&MonkeyCounts::textures, "textures");
 }
 
 void Monkey::after_frame() {

@@ -17,7 +17,7 @@ struct EngineConfig;
 // What the running game holds; as limits, counts above which a frame is a fault (more than any room
 // of the game needs).
 struct MonkeyCounts {
-    long long instances = 0, sprites = 0, surfaces = 0, streams = 0, playing = 0, paths = 0;
+    long long instances = 0, sprites = 0, surfaces = 0, streams = 0, playing = 0, paths = 0, textures = 0;
 };
 MonkeyCounts monkey_default_limits();
 MonkeyCounts monkey_counts_now();

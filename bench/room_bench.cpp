@@ -4,7 +4,7 @@
 // start-up work up to the first menu frame, apart from the waits the game itself makes (the logo,
 // the services' answers): the time spent computing frames, not the frames waited through.
 //
-// Usage: room_bench [frames per room = 600] [monkey seed = 7]
+// Usage: room_bench [frames per room = 600] [monkey seed = 7] [room names... = every room]
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,7 +66,8 @@ struct RoomRow {
     long long draws = 0, sprites = 0, skeletons = 0;
     double peak_mb = 0;
     double worst = 0;
-    int worst_frame = 0; // counted from the room's first played frame
+    int worst_frame = 0;       // counted from the room's first played frame
+    int worst_after_entry = 0; // frames between the last entry and the slowest frame
 };
 } // namespace
 
@@ -121,14 +122,17 @@ int main(int argc, char** argv) {
     std::vector<RoomRow> rows;
     for (int r : room_all()) {
         if (r == room_first) continue;
+        if (argc > 3 && std::find(argv + 3, argv + argc, room_get_name(r)) == argv + argc) continue;
         RoomRow row;
         row.name = room_get_name(r);
         Monkey monkey(
             {.seed = seed, .frames = per_room, .direct_rooms = false, .resizes = false, .back_keys = false});
         // Enter, then play; a room left (by its own doing or a tap) is entered again.
+        int since_entry = 0;
         for (int n = 0; n < per_room * 2 && row.frames < per_room && row.entries <= 20; ++n) {
             if (room != r) {
                 ++row.entries;
+                since_entry = 0;
                 room_goto(r);
                 engine_frame();
                 continue;
@@ -139,8 +143,11 @@ int main(int argc, char** argv) {
             monkey.after_frame();
             if (room != r) continue;
             ++row.frames;
+            ++since_entry;
             row.logic.push_back(timer.logic_ms());
-            if (row.logic.back() > row.worst) row.worst = row.logic.back(), row.worst_frame = row.frames;
+            if (row.logic.back() > row.worst)
+                row.worst = row.logic.back(), row.worst_frame = row.frames,
+                row.worst_after_entry = since_entry;
             row.draws += gfx_draw_calls() - d0;
             row.sprites += sprite_draw_count() - s0;
             row.skeletons += skeleton_draw_count() - k0;
@@ -151,14 +158,15 @@ int main(int argc, char** argv) {
 
     std::printf(
         "\n| room | frames | entries | logic median ms | logic p99 ms | draw calls/frame | sprites/frame | "
-        "skeletons/frame | peak MB | slowest ms (at frame) |\n|---|---|---|---|---|---|---|---|---|---|\n");
+        "skeletons/frame | peak MB | slowest ms (frame, frames after entry) "
+        "|\n|---|---|---|---|---|---|---|---|---|---|\n");
     std::vector<std::string> heavy;
     for (const RoomRow& row : rows) {
         const double n = std::max(1, row.frames);
         const double med = percentile(row.logic, 0.5), p99 = percentile(row.logic, 0.99);
-        std::printf("| %s | %d | %d | %.3f | %.3f | %.1f | %.1f | %.1f | %.0f | %.1f (%d) |\n",
+        std::printf("| %s | %d | %d | %.3f | %.3f | %.1f | %.1f | %.1f | %.0f | %.1f (%d, %d) |\n",
                     row.name.c_str(), row.frames, row.entries, med, p99, row.draws / n, row.sprites / n,
-                    row.skeletons / n, row.peak_mb, row.worst, row.worst_frame);
+                    row.skeletons / n, row.peak_mb, row.worst, row.worst_frame, row.worst_after_entry);
         if (med > 1.0) heavy.push_back(row.name + ": logic " + std::to_string(med) + " ms a frame");
         if (row.draws / n > 50)
             heavy.push_back(row.name + ": " + std::to_string(row.draws / n) + " draw calls a frame");

@@ -59,6 +59,8 @@ GLuint texture_gl(int tex) {
 
 int white_texture() { return white; }
 
+int texture_count() { return int(textures.size()); }
+
 void textures_init() {
     const uint8_t px[4] = {255, 255, 255, 255};
     white = texture_create(1, 1, px);

@@ -15,6 +15,7 @@ void texture_upload(int tex, int x, int y, int w, int h, const uint8_t* rgba);
 const TextureInfo* texture_info(int tex);
 GLuint texture_gl(int tex); // the white texture for -1 or a missing handle
 int white_texture();
+int texture_count(); // live textures, the white one and the shared pages included
 void textures_init();
 void textures_shutdown();
 } // namespace gfx_internal

@@ -1,5 +1,6 @@
 // The monkey: over the whole game it finds nothing broken; and what it checks, it does catch.
 #include <cstdlib>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,13 @@ struct obj_stale_drawer : Instance {
 
 struct obj_crowd : Instance {};
 
-// Leaves a picture behind on every visit.
+// Leaves pictures behind on every visit: a small one, and one too large for a shared page, which
+// holds a texture of its own.
 void leak_a_sprite() {
     const uint8_t px[4] = {1, 2, 3, 255};
     sprite_create_from_rgba(px, 1, 1, 0, 0);
+    const std::vector<uint8_t> large(600 * 4 * 2, 255);
+    sprite_create_from_rgba(large.data(), 600, 2, 0, 0);
 }
 
 std::vector<std::string> play(Monkey& m, TestGame& g, long long frames) {
@@ -104,6 +108,7 @@ TEST(Monkey, CatchesAPictureLeftBehindOnEveryVisitOfARoom) {
     };
     std::vector<std::string> f = run({leak, plain, other});
     EXPECT_TRUE(any_has(f, "sprites grow with every visit: rm_soak_")) << testing::PrintToString(f);
+    EXPECT_TRUE(any_has(f, "textures grow with every visit: rm_soak_")) << testing::PrintToString(f);
     f = run({plain, other});
     EXPECT_FALSE(any_has(f, "grow with every visit")) << testing::PrintToString(f);
 }
