@@ -1,5 +1,6 @@
 #include "trains/assembly_ride/ride_register.h"
 
+#include "core/layout_room.h"
 #include "core/screen_fit.h"
 #include "core/user_data.h"
 #include "engine/runtime/room.h"
@@ -17,16 +18,7 @@ void rm_wagons_mech_create() {
 } // namespace
 
 void trains_ride_register() {
-    const int rm = room_id("rm_wagons_mech");
-    RoomDef def;
-    if (const RoomDef* shell = room_def(rm); shell && room_exists(rm)) {
-        def = *shell;
-    } else {
-        def.name = "rm_wagons_mech";
-        def.width = 1024;
-        def.height = 575;
-        def.views_enabled = true;
-    }
+    RoomDef def = registered_or_layout_room("rm_wagons_mech");
     def.creation_code = rm_wagons_mech_create;
     room_register(std::move(def));
     hand_zoomed_segments_in_view = ride_zoomed_segments_in_view;

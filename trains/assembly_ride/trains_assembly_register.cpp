@@ -1,6 +1,7 @@
 #include "trains/assembly_ride/trains_assembly_register.h"
 
 #include "core/global.h"
+#include "core/layout_room.h"
 #include "core/screen_fit.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
@@ -10,17 +11,6 @@
 #include "trains/assembly_ride/obj_infin_ctrl.h"
 
 namespace {
-// The shell's definition of the room when it has one (size, view), else the game's usual one.
-RoomDef room_base(const std::string& name) {
-    if (const RoomDef* d = room_def(room_id(name)); d && room_exists(room_id(name))) return *d;
-    RoomDef def;
-    def.name = name;
-    def.width = 1024;
-    def.height = 575;
-    def.views_enabled = true;
-    return def;
-}
-
 void rm_inf_sborka_create() {
     setup_view();
     global.rm_inf_game_sborka = room_id("rm_inf_sborka");
@@ -40,7 +30,7 @@ void rm_gm_infinity_create() {
 }
 
 void register_room(const std::string& name, void (*create)()) {
-    RoomDef def = room_base(name);
+    RoomDef def = registered_or_layout_room(name);
     def.creation_code = create;
     room_register(std::move(def));
 }

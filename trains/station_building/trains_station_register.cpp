@@ -1,6 +1,7 @@
 #include "trains/station_building/trains_station_register.h"
 
 #include "core/global.h"
+#include "core/layout_room.h"
 #include "core/screen_fit.h"
 #include "core/user_data.h"
 #include "engine/runtime/room.h"
@@ -22,16 +23,7 @@ void rm_gm_building_create() {
 } // namespace
 
 void trains_station_register() {
-    const int rm = room_id("rm_gm_building");
-    RoomDef def;
-    if (const RoomDef* shell = room_def(rm); shell && room_exists(rm)) {
-        def = *shell;
-    } else {
-        def.name = "rm_gm_building";
-        def.width = 1024;
-        def.height = 575;
-        def.views_enabled = true;
-    }
+    RoomDef def = registered_or_layout_room("rm_gm_building");
     def.creation_code = rm_gm_building_create;
     room_register(std::move(def));
 }
