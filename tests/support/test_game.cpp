@@ -101,6 +101,17 @@ void TestGame::release(int dev, double x, double y) {
     input_room_to_window(x, y, wx, wy);
     input_push_up(dev, wx, wy);
 }
+void TestGame::drag(int dev, double x0, double y0, double x1, double y1, int steps, bool lift) {
+    press(dev, x0, y0);
+    frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        move(dev, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+        frames(1);
+    }
+    if (!lift) return;
+    release(dev, x1, y1);
+    frames(1);
+}
 void TestGame::touch(int dev, double x, double y) {
     press(dev, x, y);
     frames(1);

@@ -43,6 +43,9 @@ class TestGame {
     void move(int dev, double x, double y);
     void release(int dev, double x, double y);
     void touch(int dev, double x, double y); // press now, release after one frame
+    // Press, then one frame per step along the straight way to (x1, y1); with `lift`, the release
+    // there and one more frame.
+    void drag(int dev, double x0, double y0, double x1, double y1, int steps, bool lift = true);
     void key(int code);                      // down now, up after one frame
     void async(nlohmann::json map);
 

@@ -71,14 +71,7 @@ struct Assembly {
 
     // Drags from one point to another over `steps` frames, then lifts the finger.
     void drag(double x0, double y0, double x1, double y1, int steps = 10) {
-        g.press(0, x0, y0);
-        g.frames(1);
-        for (int i = 1; i <= steps; ++i) {
-            g.move(0, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
-            g.frames(1);
-        }
-        g.release(0, x1, y1);
-        g.frames(1);
+        g.drag(0, x0, y0, x1, y1, steps);
     }
     // Runs until every column has snapped.
     bool settle(int limit = 120) {

@@ -137,14 +137,6 @@ struct Ride {
     }
     // Drags a passenger to a point over `steps` frames and lifts the finger.
     void drag(obj_chell* p, double x1, double y1, int steps = 12) {
-        const double x0 = p->x, y0 = p->y - 30;
-        g.press(0, x0, y0);
-        g.frames(1);
-        for (int i = 1; i <= steps; ++i) {
-            g.move(0, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
-            g.frames(1);
-        }
-        g.release(0, x1, y1);
-        g.frames(1);
+        g.drag(0, p->x, p->y - 30, x1, y1, steps);
     }
 };
