@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
+#include "core/dlog.h"
 #include "core/random_ex.h"
 #include "engine/io/debug.h"
 
@@ -30,7 +33,7 @@ std::array<int, 2> driver_last_pair(const std::vector<double>& saved) {
         return {static_cast<int>(saved[0]), static_cast<int>(saved[1])};
     std::string shown;
     for (double v : saved)
-        shown += (shown.empty() ? "" : ", ") + std::to_string(v);
+        shown += (shown.empty() ? "" : ", ") + value_to_text(nlohmann::json(v));
     show_debug_message("driver_last_figures [" + shown + "] is no pair of shapes, taken as [-1, -1]");
     return {-1, -1};
 }
