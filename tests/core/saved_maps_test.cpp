@@ -208,6 +208,9 @@ TEST(SavedMaps, BrokenFilesLoadPlayableAndAreRepaired) {
         EXPECT_EQ(p.size(), 13u);
         for (auto& [k, v] : p.items())
             EXPECT_TRUE(v.is_number()) << k;
+        if (std::string(c.kind) == "nested too deep") {
+            EXPECT_TRUE(l.g.debug_has(std::string("map: ") + c.file + " is no saved map")) << "a failed read";
+        }
         if (std::string(c.file) != "setting.json") {
             EXPECT_EQ(global.run_count, 6); // the other maps never cost the launch counter
             EXPECT_EQ(global.current_mod, "fr");
