@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/io/save_area.h"
 #include "engine/platform/desktop_platform.h"
+#include "engine/platform/platform.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/room.h"
 #include "services/service_settings.h"
@@ -82,7 +83,9 @@ bool pump_window(SDL_Window* win) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 app_window_resize(e.window.data1, e.window.data2);
             }
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) platform_app_foreground();
             break;
+        case SDL_APP_DIDENTERFOREGROUND: platform_app_foreground(); break;
         default: break;
         }
     }

@@ -7,6 +7,7 @@
 #include "core/saved_maps.h"
 #include "core/screen_fit.h"
 #include "core/sprite_loading.h"
+#include "engine/io/debug.h"
 #include "engine/platform/analytics_service.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/room.h"
@@ -15,6 +16,12 @@
 int rm_free_res() { return room_id("rm_free_res"); }
 
 void room_goto_ext(int target, int type, bool free) {
+    // A freeing change cannot stop in rm_free_res: with no such room it ends in the menu.
+    if (free && !room_exists(target) && room_exists(room_id("rm_menu"))) {
+        show_debug_message("room_goto_ext: no room \"" + room_get_name(target) +
+                           "\" is registered; going to rm_menu");
+        target = room_id("rm_menu");
+    }
     global.room_next = target;
     if (free && room != rm_free_res()) {
         auto* f = instance_create<obj_free_res>(1, 1);

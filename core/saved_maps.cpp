@@ -11,6 +11,7 @@
 
 namespace {
 using Kind = SavedMap::Kind;
+constexpr double run_count_limit = 1e9;
 
 const std::vector<std::pair<const char*, double>> game_progress_defaults = {
     {"action_repair", 0},
@@ -70,6 +71,12 @@ SavedMap default_setting() {
 // The launch counter, the language and the switches must stay usable whatever the file held.
 void repair_setting(SavedMap& m) {
     if (!m.exists("run") || repair_needed(m, setting_file, "run", {Kind::Number})) m.set_number("run", 0);
+    // Counted up as an int: a stored count outside [0, 10^9] would wrap.
+    const double run = m.get_number("run", 0);
+    if (!(run >= 0 && run <= run_count_limit)) {
+        show_debug_message("map: setting.json \"run\" is out of range, held within it");
+        m.set_number("run", run > run_count_limit ? run_count_limit : 0);
+    }
     for (const char* key : {"music", "sound"})
         if (!m.exists(key) || repair_needed(m, setting_file, key, {Kind::Number, Kind::Flag}))
             m.set_number(key, 1);

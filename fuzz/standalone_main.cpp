@@ -1,6 +1,7 @@
 // Runs a fuzz target without libFuzzer: every file of the seed corpus, then mutations of them
 // (byte flips, cuts, splices, JSON values swapped for odd ones), so a short run of every target
 // is part of the tests. A fault aborts, as it would under the fuzzer.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -69,6 +70,11 @@ json* random_node(json& j, std::mt19937_64& rng) {
 }
 
 std::string mutate_json(const std::string& in, std::mt19937_64& rng) {
+    // The mutator itself walks and prints documents recursively: deep ones stay as they are.
+    int depth = 0, most = 0;
+    for (char c : in)
+        most = std::max(most, depth += c == '[' || c == '{' ? 1 : c == ']' || c == '}' ? -1 : 0);
+    if (most > 1000) return in;
     json j = json::parse(in, nullptr, false);
     if (j.is_discarded()) return in;
     int edits = 1 + int(rng() % 4);
@@ -159,6 +165,19 @@ std::string mutate_bytes(std::string s, const std::vector<std::string>& pool, st
 int run(const std::string& s) {
     return LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(s.data()), s.size());
 }
+
+// Documents nested 200,000 deep, bare and as a member: a reader that copies, prints or walks
+// one recursively runs out of stack, so each must be refused as a damaged file.
+std::vector<std::string> deep_cases() {
+    const size_t n = 200000;
+    const std::string arrays = std::string(n, '[') + std::string(n, ']');
+    std::string objects;
+    objects.reserve(n * 6);
+    for (size_t i = 0; i < n; ++i)
+        objects += "{\"a\":";
+    objects += "1" + std::string(n, '}');
+    return {arrays, "{\"run\":1,\"deep\":" + arrays + "}", objects};
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -189,6 +208,8 @@ int main(int argc, char** argv) {
     if (pool.empty()) pool.push_back("");
     const auto t0 = std::chrono::steady_clock::now();
     for (auto& s : pool)
+        run(s);
+    for (auto& s : deep_cases())
         run(s);
     std::mt19937_64 rng(seed);
     for (long m = 0; m < mutations; ++m) {

@@ -17,7 +17,10 @@
 #include "services/service_settings.h"
 
 namespace {
-constexpr int t_banner_request = 1, t_banner_place = 3, t_banner_free = 4, t_inter_load = 5, t_cooldown = 10;
+constexpr int t_banner_request = 1, t_banner_place = 3, t_banner_free = 4, t_inter_load = 5,
+              t_inter_silent = 6, t_cooldown = 10;
+// A requested interstitial that the service has not answered for this long is given up.
+constexpr double inter_silence_secs = 30;
 
 int secs(double s) { return static_cast<int>(s * room_speed); }
 
@@ -109,6 +112,9 @@ void mediation_child::on_alarm(int n) {
     case t_inter_load:
         if (!int_load) ads.inter_load();
         break;
+    case t_inter_silent:
+        if (inter_shown) inter_abandon("no answer from the service");
+        break;
     case t_cooldown:
         time_inter = true;
         break;
@@ -141,6 +147,7 @@ void mediation_child::on_user(int n) {
         ++inter_count;
         metrica_send("ads_counter", "before_inter", inter_count);
         metrica_send("ads_counter", "before_inter", "tick");
+        alarm[t_inter_silent] = secs(inter_silence_secs);
         ads.inter_show("");
         break;
     }
@@ -163,6 +170,11 @@ void mediation_child::on_room_end() {
 }
 
 void mediation_child::on_async(const nlohmann::json& map) {
+    // Back from elsewhere with the interstitial still unanswered: its answer was lost on the way.
+    if (async_text(map, "id") == "app") {
+        if (async_text(map, "event") == "foreground" && inter_shown) inter_abandon("back in the foreground");
+        return;
+    }
     if (async_text(map, "id") != "ads") return;
     std::string type = async_text(map, "type"), action = async_text(map, "action");
     double sta = async_number(map, "sta");
@@ -190,10 +202,22 @@ void mediation_child::on_async(const nlohmann::json& map) {
             inter_shown = false;
             release_audio();
         }
+    } else if (action == "show" && sta == 1) {
+        // On screen: it takes as long as it takes, until it closes or the app comes back.
+        alarm[t_inter_silent] = -1;
     } else if (action == "show" && sta == 0) {
         call_back();
         inter_gone(false);
     }
+}
+
+void mediation_child::inter_abandon(const char* why) {
+    show_debug_message(std::string("ads: the interstitial is given up (") + why + ")");
+    // The requester's own fallback goes on; a late answer calls nobody back.
+    cb_obj = cb_ev = noone;
+    cb_watch = -1;
+    int_load = false;
+    inter_gone(false);
 }
 
 void mediation_child::call_back() {
@@ -214,6 +238,7 @@ void mediation_child::release_audio() {
 
 void mediation_child::inter_gone(bool cooldown) {
     inter_shown = false;
+    alarm[t_inter_silent] = -1;
     release_audio();
     if (cooldown) time_inter = false;
     alarm[t_inter_load] = secs(2);

@@ -35,6 +35,8 @@ struct mediation_child : Instance {
     void call_back();
     void release_audio();
     void inter_gone(bool cooldown);
+    // Ends the wait for an interstitial that will not answer: sounds play again, no call back.
+    void inter_abandon(const char* why);
 };
 
 // The ad controller when it exists, else nullptr: every caller outside it goes through this.

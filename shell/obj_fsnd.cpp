@@ -4,8 +4,10 @@
 #include "engine/audio/audio.h"
 #include "engine/io/debug.h"
 #include "engine/runtime/maths.h"
+#include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "shell/callback_target.h"
+#include "shell/room_persistence.h"
 #include "shell/sound_streams.h"
 
 namespace {
@@ -75,6 +77,8 @@ void obj_fsnd::on_alarm(int n) {
 }
 
 void obj_fsnd::on_room_end() {
+    // A room kept for a return (the ad transition) keeps its voice, which calls back after it.
+    if (room_is_persistent_now(room)) return;
     cb_obj = -4;
     instance_destroy(this);
 }

@@ -87,7 +87,8 @@ void obj_inter_transition::play(const std::string& anim) {
 }
 
 // The fallback timer stands still while the ad is on screen, so the curtain never opens (and the
-// room never changes) under it; it runs again if the ad goes without calling back.
+// room never changes) under it; it runs again if the ad goes without calling back, or when the ad
+// controller gives up an ad that does not answer.
 void obj_inter_transition::on_begin_step() {
     if (waiting && !opened && alarm[0] > 0 && inter_on_screen()) ++alarm[0];
 }

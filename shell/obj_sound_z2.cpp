@@ -7,6 +7,7 @@
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "shell/callback_target.h"
+#include "shell/room_persistence.h"
 #include "shell/sound_streams.h"
 #include "shell/voice_play.h"
 
@@ -122,7 +123,11 @@ void obj_sound_z2::on_user(int n) {
     taken_callbacks.clear();
 }
 
-void obj_sound_z2::on_room_end() { on_user(0); }
+void obj_sound_z2::on_room_end() {
+    // A room kept for a return (the ad transition) keeps its player, which calls back after it.
+    if (room_is_persistent_now(room)) return;
+    on_user(0);
+}
 
 void obj_sound_z2::on_destroy() {
     // A repeating sound left behind by its player would go on unheard for ever.

@@ -47,7 +47,12 @@ int voice_load(const std::string& name) {
 
 int sound_load(const std::string& name) { return load_or_none("sound_load", name + ".ogg"); }
 
-void stream_destroy(int) {}
+void stream_destroy(int stream) {
+    if (stream < 0 || !audio_exists(stream)) return;
+    // Its plays stop with it; a release still pending for it has nothing left to free.
+    audio_destroy_stream(stream);
+    pending().erase(std::remove(pending().begin(), pending().end(), stream), pending().end());
+}
 
 void stream_release(int stream) {
     if (stream < 0) return;

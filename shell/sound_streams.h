@@ -14,7 +14,8 @@ int sound_stream_open(const std::string& rel);
 int voice_load(const std::string& name);
 // A stream on name + ".ogg"; -4 with a debug line when missing.
 int sound_load(const std::string& name);
-// Games hand back preloaded streams here; they stay valid for the rest of the run.
+// Games hand back preloaded streams here: the stream's plays stop and it is freed. Anything that
+// is no open stream is left alone.
 void stream_destroy(int stream);
 
 // A player gives back the stream it opened: freed now when nothing plays it, else as soon as its

@@ -67,6 +67,8 @@ std::deque<nlohmann::json> &platform_async_queue() {
 
 void platform_async_push(nlohmann::json map) { platform_async_queue().push_back(std::move(map)); }
 
+void platform_app_foreground() { platform_async_push({{"id", "app"}, {"event", "foreground"}}); }
+
 void platform_async_drain(const std::function<void(nlohmann::json)> &deliver) {
     auto &q = platform_async_queue();
     while (!q.empty()) {

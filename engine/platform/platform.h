@@ -36,6 +36,9 @@ void platform_set(Platform *p);
 
 std::deque<nlohmann::json> &platform_async_queue();
 void platform_async_push(nlohmann::json map);
+// The app is back in the foreground (after a switch away or a minimised window): answered as
+// {"id":"app","event":"foreground"}.
+void platform_app_foreground();
 // Hands every queued answer to deliver, in order, and empties the queue.
 void platform_async_drain(const std::function<void(nlohmann::json)> &deliver);
 void platform_tick();

@@ -7,6 +7,7 @@
 
 #include "engine/io/debug.h"
 #include "engine/io/file_text.h"
+#include "engine/io/json_util.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_images.h"
 
@@ -415,6 +416,7 @@ std::shared_ptr<SkeletonData> parse(const std::string& text, const std::string& 
         if (error) *error = file + ": " + why;
         return nullptr;
     };
+    if (!json_depth_within(text)) return fail("not JSON (nested too deep)");
     Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded()) return fail("not JSON");
     if (!root.is_object()) return fail("not a skeleton (no top-level object)");

@@ -322,3 +322,19 @@ TEST_F(RoomChange, ASlideMovesTheOldRoomOutToTheLeft) {
     EXPECT_GT(at(stripe + 10)[1], 10);
     EXPECT_EQ(at(stripe - 40)[1], 0);
 }
+
+TEST_F(RoomChange, AFreeingChangeToAnUnregisteredRoomEndsInTheMenu) {
+    const int menu = test_room("rm_menu");
+    begin_in(room_id("rm_test_a"));
+    g->frames(1);
+    journal.step_rooms.clear();
+    room_goto_ext(room_id("rm_test_never_made"), 0, true);
+    EXPECT_EQ(global.room_next, menu);
+    EXPECT_EQ(count_lines("\"rm_test_never_made\""), 1) << "the name is reported";
+    ASSERT_TRUE(g->run_until_room(menu, 10)) << "not stranded in rm_free_res";
+    EXPECT_EQ(journal.step_rooms, (std::vector<int>{room_id("rm_test_a"), rm_free_res()}));
+    EXPECT_FALSE(sprite_exists(journal.a_sprites.at(0))) << "freed on the way";
+    EXPECT_EQ(instance_number<obj_free_res>(), 0);
+    g->frames(20);
+    EXPECT_EQ(room, menu);
+}

@@ -116,6 +116,26 @@ TEST(SavedMaps, InterruptedSavesLoseNothing) {
     }
 }
 
+TEST(SavedMaps, TheLaunchCounterIsHeldWithinZeroAndABillion) {
+    const struct {
+        const char* run;
+        int launches;
+    } cases[] = {{"5", 6},
+                 {"0", 1},
+                 {"-5", 1},
+                 {"2147483647", 1000000001},
+                 {"1e300", 1000000001},
+                 {"-1e300", 1},
+                 {"1000000000", 1000000001},
+                 {"999999999", 1000000000}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.run);
+        Launch l({{"setting.json", std::string(R"({"music":1,"sound":1,"lang":"fr","run":)") + c.run + "}"}});
+        EXPECT_EQ(global.run_count, c.launches);
+        EXPECT_EQ(l.file("setting.json")["run"], c.launches);
+    }
+}
+
 struct BrokenCase {
     const char* file;
     const char* kind;
@@ -145,6 +165,11 @@ TEST(SavedMaps, BrokenFilesLoadPlayableAndAreRepaired) {
         cases.push_back({file.c_str(), "not an object", "[1,2,3]"});
         cases.push_back({file.c_str(), "wrong kinds", wrong_kinds.at(file)});
     }
+    // Read as a damaged file: nested this deep, a copy or a save would exhaust the stack.
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    for (auto& [file, text] : full)
+        cases.push_back(
+            {file.c_str(), "nested too deep", text.substr(0, text.size() - 1) + ",\"x\":" + deep + "}"});
     cases.push_back(
         {"setting.json", "language is a path", R"({"music":1,"sound":1,"lang":"../../x","run":2})"});
 
@@ -183,6 +208,9 @@ TEST(SavedMaps, BrokenFilesLoadPlayableAndAreRepaired) {
         EXPECT_EQ(p.size(), 13u);
         for (auto& [k, v] : p.items())
             EXPECT_TRUE(v.is_number()) << k;
+        if (std::string(c.kind) == "nested too deep") {
+            EXPECT_TRUE(l.g.debug_has(std::string("map: ") + c.file + " is no saved map")) << "a failed read";
+        }
         if (std::string(c.file) != "setting.json") {
             EXPECT_EQ(global.run_count, 6); // the other maps never cost the launch counter
             EXPECT_EQ(global.current_mod, "fr");

@@ -121,3 +121,20 @@ TEST_F(SpriteInstances, ConfettiElsewhereSendsNothingAndPlaysOnce) {
     ASSERT_TRUE(g->run_until([] { return instance_number<obj_fireworks_anim>() == 0; }, 20));
     EXPECT_EQ(analytics().count("other"), 0);
 }
+
+TEST_F(SpriteInstances, ConfettiThatCannotBeReadEndsAsAPlayedOne) {
+    write_text("UI/parade/konfiti_1.json", R"({"bones":[{"name":"root")");
+    start(test_room("rm_test_sprites"));
+    global.run_count = 4;
+    auto* c = instance_create<obj_fireworks_anim>(150, 300);
+    auto* quiet = instance_create<obj_fireworks_anim>(400, 300);
+    const int id = c->id, other = quiet->id;
+    EXPECT_EQ(analytics().count("other", {{"rm_test_sprites", {{"5_fireworks_start", "4"}}}}), 1);
+    g->frames(1);
+    EXPECT_FALSE(instance_exists(id));
+    EXPECT_FALSE(instance_exists(other));
+    EXPECT_EQ(analytics().count("other", {{"rm_test_sprites", {{"6_fireworks_finish", "4"}}}}), 1);
+    g->frames(5);
+    EXPECT_EQ(analytics().count("other"), 2) << "one start and one finish, reported once";
+    write_text("UI/parade/konfiti_1.json", tiny_skeleton);
+}

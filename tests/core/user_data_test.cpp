@@ -130,6 +130,29 @@ TEST_F(UserData, BrokenFilesNeverStopATrainRoomAndKeepTheDefaultsThatDoNotFit) {
     }
 }
 
+TEST_F(UserData, ADeeplyNestedForeignMemberIsRefusedAtEveryLaunch) {
+    // 400 KB nested 200,000 deep: copied member by member it would exhaust the stack.
+    const std::string deep =
+        R"({"curr_stage":3,"foreign":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        open(deep.c_str());
+        EXPECT_EQ(global.ud->curr_stage, 0) << "read as a damaged file: the defaults";
+        EXPECT_TRUE(global.ud->extra.is_null() || global.ud->extra.empty());
+        EXPECT_TRUE(instance_exists<obj_train_reader>());
+        EXPECT_EQ(analytics().count("catch_ud_get_json"), 1);
+        EXPECT_TRUE(g->debug_has("Error! user_data.json dead inside"));
+        EXPECT_EQ(read_text(g->save(user_data_file)).size(), deep.size()) << "the bad file stays";
+    }
+    // Nesting within the limit is an ordinary foreign member, kept by the next save.
+    const std::string fine =
+        R"({"curr_stage":3,"foreign":)" + std::string(200, '[') + std::string(200, ']') + "}";
+    open(fine.c_str());
+    EXPECT_EQ(global.ud->curr_stage, 3);
+    global.ud->set_json();
+    EXPECT_TRUE(saved().contains("foreign"));
+}
+
 TEST_F(UserData, OnlyTheFirstLineIsRead) {
     open("{\"curr_stage\":1}\n{\"curr_stage\":2}");
     EXPECT_EQ(global.ud->curr_stage, 1);

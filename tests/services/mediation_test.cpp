@@ -422,10 +422,25 @@ TEST(AdController, EveryAccessIsSafeWithoutAController) {
     TestGame g({.boot_game = false, .start_room = stand_in_room("rm_test_bare")});
     global_reset();
     stand_in_room("rm_fishing");
-    EXPECT_EQ(mediation_get(), nullptr);
-    mediation_event(0);
+    ASSERT_EQ(mediation_get(), nullptr);
+    const int tune = looping_sound();
+    mediation_event(1);
     mediation_event(10);
+    mediation_event(0);
+    g.frames(3);
+    EXPECT_EQ(g.platform().ads().count("inter_show"), 0) << "no interstitial without its controller";
+    EXPECT_EQ(g.platform().ads().count("banner_add"), 0);
+    EXPECT_FALSE(g.platform().ads().banner_on_display());
+    EXPECT_TRUE(audio_is_playing(tune));
+    EXPECT_FALSE(audio_is_paused(tune)) << "nothing is paused for an ad that cannot come";
     EXPECT_EQ(get_banner_size(), (std::array<double, 2>{0, 0}));
     EXPECT_FALSE(can_banner_create());
-    EXPECT_NO_FATAL_FAILURE(get_banner_square(room_id("rm_game_driver")));
+    // The driving room keeps its top-left corner clear all the same: a square around the view's
+    // top-left corner, not the off-screen square of a room without a banner.
+    const auto sq = get_banner_square(room_id("rm_game_driver"));
+    EXPECT_LE(sq[0], global.view_x);
+    EXPECT_LE(sq[1], global.view_y);
+    EXPECT_GT(sq[2], global.view_x);
+    EXPECT_GT(sq[3], global.view_y);
+    EXPECT_EQ(get_banner_square(room_id("rm_fishing")), (std::array<double, 4>{-3000, -3000, -2999, -2999}));
 }

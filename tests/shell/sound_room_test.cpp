@@ -4,6 +4,7 @@
 #include "shell/obj_fsnd.h"
 #include "shell/obj_snd.h"
 #include "shell/obj_sound_z2.h"
+#include "shell/obj_voice.h"
 #include "shell/snd_play.h"
 #include "shell/voice_play.h"
 #include "tests/shell/sound_fixture.h"
@@ -43,17 +44,52 @@ TEST_F(Rooms, PlayersOfARoomLeftForGoodEndSilentlyWithoutCallbacks) {
 
 TEST_F(Rooms, PlayersOfARoomKeptForAReturnCallBackAfterIt) {
     file("fr/talk.ogg", 1.0);
-    voicePlay("talk", false, 0, cb->id, 1);
-    room_set_persistent(a, true);
-    go(b);
-    EXPECT_EQ(instance_number<obj_snd>(), 0) << "the player stays behind with its room";
-    g.frames(120);
-    EXPECT_TRUE(cb->calls.empty());
-    room_set_persistent(a, false);
-    go(a);
-    EXPECT_TRUE(cb->calls.empty());
-    g.frames(1);
-    EXPECT_EQ(cb->count(1), 1) << "its voice ended meanwhile: called back in the first frame back";
+    file("chain.ogg", 1.0);
+    const int chain = audio_sound_add("room_chain", (assets / "chain.ogg").string());
+    const struct Player {
+        const char* name;
+        std::function<int()> start;
+    } players[] = {
+        {"obj_snd", [&] { return voicePlay("talk", false, 0, cb->id, 1); }},
+        {"obj_sound_z2", [&] { return voice_play(false, "talk", false, cb->id, 1); }},
+        {"obj_fsnd", [&] { return fsnd_play("talk", cb->id, 1); }},
+        {"obj_voice", [&] { return play_voice({chain}, cb->id, 1); }},
+    };
+    for (const Player& p : players) {
+        // Away while the voice goes on (no ad paused it): it ends meanwhile and calls back in the
+        // first frame back. Away with every sound paused (the interstitial): it calls back once
+        // its voice has played out after the return.
+        for (bool paused : {false, true}) {
+            SCOPED_TRACE(std::string(p.name) + (paused ? ", sounds paused while away" : ""));
+            go(a);
+            cb->calls.clear();
+            const int player = p.start();
+            ASSERT_GE(player, 0);
+            g.frames(6);
+            room_set_persistent(a, true);
+            go(b);
+            EXPECT_FALSE(instance_exists(player)) << "the player stays behind with its room";
+            if (paused) audio_pause_all();
+            g.frames(120);
+            EXPECT_TRUE(cb->calls.empty());
+            room_set_persistent(a, false);
+            go(a);
+            ASSERT_TRUE(instance_exists(player) || !cb->calls.empty()) << "back with its room";
+            if (paused) {
+                audio_resume_all();
+                EXPECT_TRUE(cb->calls.empty()) << "its voice has most of a second to go";
+                const int left = frames_until([&] { return !cb->calls.empty(); }, 120);
+                EXPECT_GE(left, 40);
+                EXPECT_LE(left, 80);
+            } else {
+                g.frames(3);
+            }
+            EXPECT_EQ(cb->count(1), 1) << "called back after the return, once";
+            g.frames(60);
+            EXPECT_EQ(cb->count(1), 1);
+            EXPECT_FALSE(instance_exists(player));
+        }
+    }
 }
 
 TEST_F(Rooms, AOneVoiceRequestWaitingAcrossARoomChangeGoesWithoutCallback) {

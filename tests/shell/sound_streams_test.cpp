@@ -49,3 +49,38 @@ TEST_F(SoundFixture, TenThousandFramesOfARideLeaveTheOpenStreamsFlat) {
     g.frames(200);
     EXPECT_EQ(audio_stream_count(), before) << "all given back once the ride is left";
 }
+
+TEST_F(SoundFixture, PreloadedStreamsGivenBackAreFreed) {
+    file("fr/trains/ride/talk.ogg", 1.2);
+    file("games/trains/puff.ogg", 0.3);
+    const int before = audio_stream_count();
+    for (int i = 0; i < 200; ++i) {
+        stream_destroy(voice_load("trains/ride/talk"));
+        stream_destroy(sound_load("games/trains/puff"));
+    }
+    EXPECT_EQ(audio_stream_count(), before) << "200 pairs of each leave the count where it started";
+
+    // A preloaded stream that still plays: its plays stop, and its player ends as an ended one does.
+    const int voice = voice_load("trains/ride/talk");
+    ASSERT_GT(voice, 0);
+    const int player = voice_play(true, voice, false, cb->id, 1);
+    ASSERT_GE(player, 0);
+    g.frames(5);
+    ASSERT_TRUE(audio_is_playing(voice));
+    EXPECT_EQ(audio_stream_count(), before + 1);
+    stream_destroy(voice);
+    EXPECT_FALSE(audio_is_playing(voice));
+    EXPECT_FALSE(audio_exists(voice));
+    EXPECT_EQ(audio_stream_count(), before);
+    EXPECT_GE(frames_until([&] { return !instance_exists(player); }, 30), 0);
+    EXPECT_EQ(cb->count(1), 1);
+
+    // What is no open stream is left alone.
+    const int other = voice_load("trains/ride/talk");
+    for (int bad : {-4, -1, 0, voice, other + 1000})
+        stream_destroy(bad);
+    EXPECT_TRUE(audio_exists(other));
+    EXPECT_EQ(audio_stream_count(), before + 1);
+    stream_destroy(other);
+    EXPECT_EQ(audio_stream_count(), before);
+}

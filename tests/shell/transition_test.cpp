@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
+#include "engine/platform/platform.h"
 #include "services/mediation_child.h"
 #include "shell/builtin_sprites.h"
 #include "shell/obj_bg.h"
@@ -20,6 +21,13 @@ struct Mover : Instance {
     int fired = 0;
     void on_alarm(int n) override { fired += n == 3; }
 };
+
+// A sound that goes on until stopped, to see it paused and resumed.
+int looping_sound() {
+    static std::vector<int16_t> samples(22050, 1000);
+    int s = audio_create_buffer_sound(samples, 22050, 1);
+    return audio_play_sound(s, 10, true);
+}
 
 struct Transition : ::testing::Test {
     TestGame g{{.draw = false}, later_launch};
@@ -41,6 +49,12 @@ struct Transition : ::testing::Test {
             if (rooms_seen.empty() || rooms_seen.back() != g.current_room_name())
                 rooms_seen.push_back(g.current_room_name());
         }
+    }
+    // Runs frames, noting rooms, until the condition holds; false after `limit` frames.
+    bool run_until(const std::function<bool()>& cond, int limit) {
+        for (int i = 0; i < limit && !cond(); ++i)
+            run(1);
+        return cond();
     }
     obj_inter_transition* curtain() { return instance_find<obj_inter_transition>(); }
 };
@@ -141,21 +155,85 @@ TEST_F(Transition, ModeOneGoesOnToTheRoomAndDropsTheOldOne) {
 TEST_F(Transition, OpensOnceWhateverCallsItLate) {
     go("rm_fishing");
     inter_loaded();
+    const int tune = looping_sound();
     show_inter_transition(room_id("rm_menu"));
-    // The interstitial fails to be shown and nobody calls back: the fallback opens the curtain.
-    ASSERT_TRUE(g.run_until([&] { return curtain() && curtain()->waiting; }, 200));
-    mediation_get()->inter_shown = false;
-    mediation_get()->cb_obj = noone;
-    run(6);
-    ASSERT_TRUE(curtain()->opened);
-    // A late call back, twice: nothing more happens.
+    // The service never answers the show: the wait is given up after 30 seconds and the
+    // fallback opens the curtain.
+    ASSERT_TRUE(g.run_until([&] { return g.platform().ads().count("inter_show") == 1; }, 200));
+    EXPECT_TRUE(audio_is_paused(tune));
+    const long long asked = g.frame();
+    ASSERT_TRUE(run_until([&] { return curtain() && curtain()->opened; }, 35 * room_speed));
+    EXPECT_GE(g.frame() - asked, 30 * room_speed) << "held while an answer may still come";
+    EXPECT_LE(g.frame() - asked, 30 * room_speed + 10);
+    EXPECT_FALSE(audio_is_paused(tune)) << "every sound plays again";
+    EXPECT_FALSE(mediation_get()->inter_shown);
+    EXPECT_EQ(mediation_get()->cb_obj, noone) << "no stored call back";
+    // Late calls back, twice, then the lost answer itself: nothing more happens.
     event_user(*curtain(), 1);
     run(2);
     event_user(*curtain(), 1);
+    g.platform().ads().answer_inter_closed();
     run(120);
     EXPECT_EQ(rooms_seen.back(), "rm_menu");
     EXPECT_EQ(std::count(rooms_seen.begin(), rooms_seen.end(), "rm_free_res"), 1);
     EXPECT_EQ(std::count(rooms_seen.begin(), rooms_seen.end(), "rm_menu"), 1);
+    EXPECT_EQ(curtain(), nullptr);
+    EXPECT_EQ(instance_number<obj_screen_locker>(), 0) << "touches reach the menu";
+    EXPECT_FALSE(audio_is_paused(tune));
+}
+
+TEST_F(Transition, AnAdOnScreenWaitsUntilTheAppComesBack) {
+    go("rm_inf_sborka");
+    inter_loaded();
+    const int tune = looping_sound();
+    show_inter_transition();
+    ASSERT_TRUE(g.run_until([&] { return g.platform().ads().count("inter_show") == 1; }, 200));
+    g.platform().ads().answer_inter_shown();
+    run(45 * room_speed); // on screen: as long as it takes
+    EXPECT_EQ(rooms_seen, std::vector<std::string>{"rm_universal_inter"});
+    EXPECT_TRUE(audio_is_paused(tune));
+    // Sent away mid-ad, the close is lost; the return to the foreground ends the wait at once.
+    platform_app_foreground();
+    ASSERT_TRUE(g.run_until([&] { return curtain()->opened; }, 10));
+    ASSERT_TRUE(arrive(g, "rm_inf_sborka", 200));
+    EXPECT_FALSE(audio_is_paused(tune));
+    EXPECT_EQ(mediation_get()->cb_obj, noone);
+    ASSERT_TRUE(g.run_until([&] { return curtain() == nullptr; }, 10));
+    EXPECT_EQ(instance_number<obj_screen_locker>(), 0);
+    // The foreground with no interstitial waiting changes nothing.
+    platform_app_foreground();
+    run(10);
+    EXPECT_EQ(g.current_room_name(), "rm_inf_sborka");
+}
+
+TEST_F(Transition, FromTheTrainTileBackToTheMenuThroughASilentAd) {
+    auto* tile = instance_find<obj_menu_game_button>();
+    with<obj_menu_game_button>([&](obj_menu_game_button& b) {
+        if (b.ind == 0) tile = &b;
+    });
+    ASSERT_NE(tile, nullptr);
+    g.touch(0, tile->x, tile->y);
+    ASSERT_TRUE(arrive(g, "rm_inf_sborka", 300)) << g.current_room_name();
+    g.frames(30);
+    inter_loaded();
+    const int tune = looping_sound(); // a sound that lives through the change
+    auto* back = instance_find<obj_btnBack>();
+    ASSERT_NE(back, nullptr);
+    g.touch(0, back->x, back->y);
+    ASSERT_TRUE(g.run_until([&] { return g.platform().ads().count("inter_show") == 1; }, 200));
+    EXPECT_EQ(g.current_room_name(), "rm_universal_inter");
+    EXPECT_TRUE(audio_is_paused(tune));
+    ASSERT_TRUE(arrive(g, "rm_menu", 35 * room_speed)) << "the service never answers";
+    ASSERT_TRUE(g.run_until([&] { return curtain() == nullptr; }, 200));
+    g.frames(5);
+    EXPECT_FALSE(mediation_get()->audio_held);
+    const int menu_music = instance_find<obj_bg>()->music;
+    EXPECT_TRUE(audio_is_playing(menu_music));
+    EXPECT_FALSE(audio_is_paused(menu_music));
+    EXPECT_TRUE(audio_is_playing(tune));
+    EXPECT_FALSE(audio_is_paused(tune)) << "audio resumed";
+    // And the menu answers touches again.
+    EXPECT_EQ(instance_number<obj_screen_locker>(), 0);
 }
 
 TEST_F(Transition, WithoutAnAdControllerItOpensAfterItsFallback) {

@@ -44,7 +44,11 @@ void obj_we_we_tros::on_draw() {
 
 void obj_we_we_tros::on_mt_press(int) {
     obj_pedal* p = ride_pedal();
-    if (md || (p && p->md)) return;
+    if (md || (p && p->md)) {
+        // A hint's pull that is refused is over: left set, the flag would lock the pedal.
+        if (!md) helper_active = false;
+        return;
+    }
     md = true;
     my_ypos += 50;
     if (!helper_active)

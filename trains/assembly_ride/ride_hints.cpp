@@ -167,16 +167,24 @@ void obj_helper_vagons_controller::horn_demo(const char* voice) {
     h->helper_active = true;
     h->draw_hand = true;
     h->on_mt_press(0);
+    // A refused pull clears the flag itself; then no hand is shown either.
+    if (!h->helper_active) h->draw_hand = false;
     h->alarm[1] = 45;
     ride_voice(voices + voice);
 }
 
 void obj_helper_vagons_controller::horn_hint() {
     if (!tutorial) {
-        if (!first_tros_helper) {
-            horn_demo("ph_light_tutor_beep");
-            first_tros_helper = true;
+        if (first_tros_helper) return;
+        // The pull would be refused under a finger on the knob or the handle: wait for it to go.
+        obj_pedal* pedal = ride_pedal();
+        obj_we_we_tros* h = ride_handle();
+        if ((pedal && pedal->md) || (h && h->md)) {
+            alarm[2] = ride_frames(4);
+            return;
         }
+        horn_demo("ph_light_tutor_beep");
+        first_tros_helper = true;
         return;
     }
     if (!posignalil) {

@@ -153,3 +153,42 @@ TEST(RideHints, TheTutorialsFirstUnloadingHintLetsAPassengerOutItself) {
     ASSERT_TRUE(r.tap_cloud());
     EXPECT_EQ(exits(), 2) << "and from then on taps work";
 }
+
+TEST(RideHints, ALaterRidesHornHintWaitsForTheFingerOnTheKnob) {
+    Ride r(0);
+    ASSERT_TRUE(r.enter());
+    auto* h = r.hints();
+    obj_we_we_tros* handle = ride_handle();
+    obj_pedal* p = r.pedal();
+    ASSERT_GT(h->alarm[2], 1);
+    // The child holds the knob from before the hint's time to well after it.
+    r.g.press(0, p->x, p->y);
+    r.g.frames(1);
+    ASSERT_TRUE(p->md);
+    r.g.frames(h->alarm[2] + 30);
+    EXPECT_FALSE(handle->helper_active) << "no pull under the finger";
+    EXPECT_FALSE(handle->draw_hand);
+    EXPECT_FALSE(h->first_tros_helper) << "the hint is still to come";
+    EXPECT_FALSE(voice("ph_light_tutor_beep"));
+    r.g.release(0, p->x, p->y);
+    r.g.frames(1);
+    EXPECT_FALSE(p->md);
+
+    // The knob answers the next finger at once.
+    r.g.press(0, p->x, p->y);
+    r.g.frames(1);
+    EXPECT_TRUE(p->md) << "the pedal is not locked";
+    r.g.release(0, p->x, p->y);
+    r.g.frames(1);
+
+    // With the finger gone the hint shows the horn, and lets the pedal go again after it.
+    ASSERT_TRUE(r.g.run_until([&] { return handle->helper_active; }, secs(4) + 2));
+    EXPECT_TRUE(voice("ph_light_tutor_beep"));
+    EXPECT_TRUE(h->first_tros_helper);
+    ASSERT_TRUE(r.g.run_until([&] { return !handle->helper_active; }, 60));
+    r.g.press(0, p->x, p->y);
+    r.g.frames(1);
+    EXPECT_TRUE(p->md);
+    r.g.release(0, p->x, p->y);
+    r.g.frames(1);
+}
