@@ -6,6 +6,7 @@
 #include "text/text_register.h"
 #include "trains/assembly_ride/ride_register.h"
 #include "trains/assembly_ride/trains_assembly_register.h"
+#include "trains/driving_welding/welding/welding_register.h"
 #include "trains/station_building/trains_station_register.h"
 
 void game_register_all() {
@@ -19,4 +20,5 @@ void game_register_all() {
     trains_assembly_register();
     trains_ride_register();
     trains_station_register();
+    trains_welding_register();
 }

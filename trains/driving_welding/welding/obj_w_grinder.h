@@ -1,0 +1,34 @@
+#pragma once
+// The grinder: held on the seam until every check point is polished, then it flies off and
+// brings the clouds of the painting. On a first run it can show itself once.
+#include <array>
+
+#include "core/mtObj.h"
+
+struct obj_w_grinder : mtObj {
+    bool md = false;
+    double md_x = 0, md_y = 0;
+    bool col = false, shlifed = false, lock = false;
+    std::array<double, 2> back_pos{};
+    bool tutor = false, lt_perehvatil = false, lt_helper_press = false, hand_drag_draw = false;
+    double hand_alpha = 0;
+    int hand_image_index = 0;
+    double otstup_x = -15, otstup_y = -70;
+    int home_path = -1, exit_path = -1, tutor_path_to_weld = -1;
+    int spr_col_mask = -1;
+    int trigger = noone, hose = noone;
+
+    void on_create() override;
+    void on_step() override;
+    void on_end_step() override;
+    void on_draw() override;
+    void on_user(int n) override; // 1 to the rest place, 15 grab
+    void on_path_end() override;
+    void on_mt_press(int dev) override;
+    void on_mt_global_release(int dev) override;
+    void on_destroy() override;
+
+  private:
+    enum class Leg { none, home, bob, exit, demo } leg = Leg::none;
+    void arrive();
+};
