@@ -34,22 +34,22 @@ TEST(WeldingKeepOut, ResultsMovesAndTies) {
         double ex, ey;
     };
     const Case cases[] = {
-        {45, 5, 10, 1, 45, -10 - 5},      // top middle: up
-        {5, 45, 10, 1, -10 - 10, 45},     // middle left: left
-        {85, 45, 10, 1, 100 + 10, 45},    // middle right: right
-        {45, 95, 10, 1, 45, 100 + 5},     // bottom middle: down
-        {95, 80, 10, 1, 110, 80},         // cell 8, nearer the right edge: right
-        {80, 95, 10, 1, 80, 105},         // cell 8, nearer the bottom: down
-        {-5, 10, 10, 1, -20, 10},         // cell 0, nearer the left edge: left
-        {10, -5, 10, 1, 10, -15},         // cell 0 near its top edge: up
-        {-5, 20, 10, 1, -20, 20},         // cell 0 nearer the left: left
-        {0, 0, 10, 1, -20, 0},            // cell 0 on its diagonal: the strict test takes left
-        {95, 95, 10, 1, 95, 105},         // cell 8 on its diagonal: the strict test takes down
-        {5, 85, 10, 1, 5, 105},           // cell 6 on its diagonal: down
-        {85, 5, 10, 1, 110, 5},           // cell 2 on its diagonal: right
-        {45, -15, 10, 1, 45, -15},        // the box touches the grown top edge: still moved (to the same place)
-        {45, -15.01, 10, 0, 45, -15.01},  // a hair above: no overlap
-        {45, -42, 40, 1, 45, -45},        // a margin of 40 reaches further
+        {45, 5, 10, 1, 45, -10 - 5},   // top middle: up
+        {5, 45, 10, 1, -10 - 10, 45},  // middle left: left
+        {85, 45, 10, 1, 100 + 10, 45}, // middle right: right
+        {45, 95, 10, 1, 45, 100 + 5},  // bottom middle: down
+        {95, 80, 10, 1, 110, 80},      // cell 8, nearer the right edge: right
+        {80, 95, 10, 1, 80, 105},      // cell 8, nearer the bottom: down
+        {-5, 10, 10, 1, -20, 10},      // cell 0, nearer the left edge: left
+        {10, -5, 10, 1, 10, -15},      // cell 0 near its top edge: up
+        {-5, 20, 10, 1, -20, 20},      // cell 0 nearer the left: left
+        {0, 0, 10, 1, -20, 0},         // cell 0 on its diagonal: the strict test takes left
+        {95, 95, 10, 1, 95, 105},      // cell 8 on its diagonal: the strict test takes down
+        {5, 85, 10, 1, 5, 105},        // cell 6 on its diagonal: down
+        {85, 5, 10, 1, 110, 5},        // cell 2 on its diagonal: right
+        {45, -15, 10, 1, 45, -15},     // the box touches the grown top edge: still moved (to the same place)
+        {45, -15.01, 10, 0, 45, -15.01}, // a hair above: no overlap
+        {45, -42, 40, 1, 45, -45},       // a margin of 40 reaches further
     };
     for (const Case& c : cases) {
         self.x = c.x;

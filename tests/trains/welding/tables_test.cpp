@@ -81,7 +81,8 @@ TEST(WeldingTables, PaintRowsOfferExactlyOneRightBulb) {
 TEST(WeldingTables, EngineSoundsAndTheFloor) {
     TestGame g({.boot_game = false, .draw = false});
     EXPECT_EQ(get_snd_engine_car("g10_blue_freight_car"), "games/trains/welding/sound/h9_engine_start");
-    EXPECT_EQ(get_snd_engine_car("g28_platform_with_container"), "games/trains/welding/sound/h10_engine_start_2");
+    EXPECT_EQ(get_snd_engine_car("g28_platform_with_container"),
+              "games/trains/welding/sound/h10_engine_start_2");
     for (const std::string& v : welding_vehicles()) {
         EXPECT_FALSE(get_bg_doski_bool(v)) << v;
         EXPECT_FALSE(get_snd_engine_car(v).empty()) << v;
@@ -134,7 +135,8 @@ TEST(WeldingGeometry, ForcedPicksGiveTheirCheckPointsAndDrops) {
     // Every played row stays between 7 and 22 check points.
     for (const std::string& v : welding_vehicles())
         for (size_t k = 0; k < 6; ++k) {
-            const auto n = crack_geometry(scr_weld_paths_v1(v)[k], scr_weld_draw_points_v1(v)[k]).checks.size();
+            const auto n =
+                crack_geometry(scr_weld_paths_v1(v)[k], scr_weld_draw_points_v1(v)[k]).checks.size();
             EXPECT_GE(n, 7u) << v << k;
             EXPECT_LE(n, 22u) << v << k;
         }
