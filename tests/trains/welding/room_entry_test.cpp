@@ -87,4 +87,9 @@ TEST(WeldingRoom, ScreenshotOfTheCrack) {
     w.g.frames(60);
     w.g.screenshot("welding_crack.png");
     ASSERT_TRUE(std::filesystem::exists("welding_crack.png"));
+    // The crack's black body over the car, which is lighter just above it.
+    const uint32_t crack = surface_getpixel_ext(application_surface, 381, 367);
+    const uint32_t car = surface_getpixel_ext(application_surface, 381, 300);
+    EXPECT_LT((crack & 0xFF) + ((crack >> 8) & 0xFF) + ((crack >> 16) & 0xFF), 100u);
+    EXPECT_NE(crack, car);
 }

@@ -15,6 +15,8 @@
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "shell/obj_snd.h"
+#include <gtest/gtest.h>
+
 #include "tests/support/game_boot.h"
 #include "tests/support/returning_player.h"
 #include "tests/support/test_game.h"
@@ -68,27 +70,60 @@ struct Welding {
             limit);
     }
 
-    // Presses the tool at its origin and walks the finger along the seam, one frame per step of
-    // at most `step` px, with the finger keeping the tool's offset. The finger stays down.
-    void sweep_seam(Instance& tool, double ox, double oy, double step = 4) {
+    // Presses the tool at its origin and walks the finger so that the point (ox, oy) from the
+    // origin runs along the seam (backwards on odd passes), one frame per step of at most 4 px,
+    // until `done` holds. The finger stays down; it ends where `fx`, `fy` say.
+    double fx = 0, fy = 0;
+    template <class D, class E>
+    void sweep(Instance& tool, double ox, double oy, D&& done, E&& each, int passes = 2) {
         obj_w_ctrl* c = ctrl();
-        const double gx = tool.x, gy = tool.y;
-        g.press(0, gx, gy);
+        g.press(0, tool.x, tool.y);
         g.frames(1);
-        // From the grab to the seam's first point, then along it.
-        double fx = gx, fy = gy;
-        auto walk = [&](double tx, double ty) {
-            const double d = std::hypot(tx - fx, ty - fy);
-            const int n = std::max(1, int(std::ceil(d / step)));
-            for (int i = 1; i <= n; ++i) {
-                g.move(0, fx + (tx - fx) * i / n, fy + (ty - fy) * i / n);
-                g.frames(1);
+        fx = tool.x;
+        fy = tool.y;
+        for (int pass = 0; pass < passes && !done(); ++pass)
+            for (int i = 0; i < 4 && !done(); ++i) {
+                const size_t ii = size_t(pass % 2 ? 3 - i : i);
+                const double tx = c->trig_points[ii][0] - ox, ty = c->trig_points[ii][1] - oy;
+                const int steps = std::max(1, int(std::ceil(std::hypot(tx - fx, ty - fy) / 4)));
+                const double x0 = fx, y0 = fy;
+                for (int k = 1; k <= steps && !done(); ++k) {
+                    fx = x0 + (tx - x0) * k / steps;
+                    fy = y0 + (ty - y0) * k / steps;
+                    g.move(0, fx, fy);
+                    g.frames(1);
+                    each();
+                }
+                fx = tx;
+                fy = ty;
             }
-            fx = tx;
-            fy = ty;
-        };
-        for (int i = 0; i < 4; ++i)
-            walk(c->trig_points[size_t(i)][0] - ox, c->trig_points[size_t(i)][1] - oy);
+    }
+    void lift() {
+        g.release(0, fx, fy);
+        g.frames(1);
+    }
+    // The whole weld and grind, to reach the later stages.
+    bool weld() {
+        if (!until_resting(&Welding::welder)) return false;
+        obj_w_svarka* w = welder();
+        sweep(
+            *w, 0, 0, [&] { return !w->mt_enable; }, [] {});
+        const bool all = !w->mt_enable;
+        lift();
+        if (!all)
+            ADD_FAILURE() << "welded " << dm()->welded_count() << " of " << dm()->col_list.size()
+                          << " welder at " << w->x << "," << w->y;
+        return all && g.run_until([&] { return grinder() != nullptr; }, 200);
+    }
+    bool grind() {
+        if (!until_resting(&Welding::grinder)) return false;
+        obj_w_grinder* gr = grinder();
+        sweep(
+            *gr, -45, -36, [&] { return gr->lock; }, [] {});
+        const bool all = gr->lock;
+        lift();
+        if (!all) ADD_FAILURE() << "polished " << dm()->polished_count() << " of " << dm()->col_list.size();
+        return all && g.run_until([&] { return sprayer() && instance_number<obj_w_bulb>() == 3; }, 400);
     }
 };
 
