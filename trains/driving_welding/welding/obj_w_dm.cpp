@@ -59,16 +59,12 @@ void obj_w_dm::on_create() {
     alarm[0] = 60;
 }
 
-int obj_w_dm::welded_count() const {
+int obj_w_dm::welded_count() const { return flagged(2); }
+int obj_w_dm::polished_count() const { return flagged(3); }
+int obj_w_dm::flagged(size_t field) const {
     int n = 0;
     for (const auto& p : col_list)
-        n += p[2] != 0;
-    return n;
-}
-int obj_w_dm::polished_count() const {
-    int n = 0;
-    for (const auto& p : col_list)
-        n += p[3] != 0;
+        n += p[field] != 0;
     return n;
 }
 

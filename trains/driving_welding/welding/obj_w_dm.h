@@ -29,6 +29,7 @@ struct obj_w_dm : Instance {
 
     int welded_count() const;
     int polished_count() const;
+    int flagged(size_t field) const;
     // Frees the reveal surface; with drop_snapshot the snapshot goes too.
     void free_reveal(bool drop_snapshot);
 

@@ -26,7 +26,7 @@
 #include "trains/driving_welding/welding/tool_parts.h"
 
 void obj_w_grinder::on_create() {
-    mtObj::on_create();
+    obj_w_tool::on_create();
     back_pos = {view_r() - 130, view_t() + 250};
     voicePlay(std::string("trains/lets/ph_lets_polish_") + (irandom(1) ? "2" : "1"));
     w_helper_alarm(3, w_hint_wait(1));
@@ -36,24 +36,17 @@ void obj_w_grinder::on_create() {
 }
 
 void obj_w_grinder::arrive() {
-    if (std::round(x) != std::round(back_pos[0]) || std::round(y) != std::round(back_pos[1]) || lock) return;
-    tool_path_free(*this, home_path);
-    home_path = path_add();
-    path_set_closed(home_path, true);
-    path_add_point(home_path, x, y, 100);
-    path_add_point(home_path, x, y + 20, 100);
-    path_start(*this, home_path, 1, 0, true);
+    if (!tool_at(*this, back_pos) || lock) return;
+    tool_bob(*this, home_path);
     leg = Leg::bob;
 }
 
 void obj_w_grinder::on_user(int n) {
     if (n == 1) {
-        if (x != back_pos[0] || y != back_pos[1]) {
-            tool_path(*this, home_path, back_pos[0], back_pos[1], 50);
+        if (head_home())
             leg = Leg::home;
-        } else {
+        else
             arrive();
-        }
     } else if (n == 15) {
         md = true;
         if (lock) return;
@@ -61,8 +54,7 @@ void obj_w_grinder::on_user(int n) {
             path_end(*this);
             leg = Leg::none;
         }
-        md_x = x - mt_mouse_x;
-        md_y = y - mt_mouse_y;
+        take_grab_offset();
         instance_destroy_all<obj_hand>();
         w_sfx(2);
         w_set_anim(*this, "action_2");
@@ -163,17 +155,8 @@ void obj_w_grinder::on_mt_global_release(int) {
 }
 
 void obj_w_grinder::on_draw() {
-    if (!sprite_exists(spr_col_mask)) {
-        spr_col_mask = make_circle_picture(80, 96, 48);
-        instance_destroy(trigger);
-        auto* t = instance_create<obj_w_trigger>(x, y);
-        t->parent = id;
-        t->sprite_index = spr_col_mask;
-        t->image_angle = image_angle;
-        trigger = t->id;
-    }
-    if (auto* h = instance_get_as<obj_w_hose>(hose)) h->draw_hose();
-    draw_self();
+    trigger = tool_trigger(*this, spr_col_mask, trigger, 80, 96, 48);
+    draw_with_hose();
     if (hand_drag_draw) {
         if (lt_perehvatil) {
             hand_drag_draw = false;
@@ -207,9 +190,7 @@ void obj_w_grinder::on_draw() {
 }
 
 void obj_w_grinder::on_destroy() {
-    tool_path_free(*this, home_path);
+    free_tool_parts();
     tool_path_free(*this, exit_path);
     tool_path_free(*this, tutor_path_to_weld);
-    if (sprite_exists(spr_col_mask)) sprite_delete(spr_col_mask);
-    instance_destroy(trigger);
 }

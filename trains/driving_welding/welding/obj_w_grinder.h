@@ -3,20 +3,15 @@
 // brings the clouds of the painting. On a first run it can show itself once.
 #include <array>
 
-#include "core/mtObj.h"
+#include "trains/driving_welding/welding/obj_w_tool.h"
 
-struct obj_w_grinder : mtObj {
-    bool md = false;
-    double md_x = 0, md_y = 0;
+struct obj_w_grinder : obj_w_tool {
     bool col = false, shlifed = false, lock = false;
-    std::array<double, 2> back_pos{};
     bool tutor = false, lt_perehvatil = false, lt_helper_press = false, hand_drag_draw = false;
     double hand_alpha = 0;
     int hand_image_index = 0;
     double otstup_x = -15, otstup_y = -70;
-    int home_path = -1, exit_path = -1, tutor_path_to_weld = -1;
-    int spr_col_mask = -1;
-    int trigger = noone, hose = noone;
+    int exit_path = -1, tutor_path_to_weld = -1;
 
     void on_create() override;
     void on_step() override;

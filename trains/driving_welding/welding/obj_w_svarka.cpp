@@ -20,7 +20,7 @@
 #include "trains/driving_welding/welding/tool_parts.h"
 
 void obj_w_svarka::on_create() {
-    mtObj::on_create();
+    obj_w_tool::on_create();
     back_pos = {view_r() - 300, view_t() + 220};
     hose = make_hose<obj_w_svarka_hose>(*this)->id;
 }
@@ -29,26 +29,17 @@ void obj_w_svarka::set_anim(const std::string& name) { w_set_anim(*this, name); 
 std::string obj_w_svarka::anim() { return w_anim(*this); }
 
 void obj_w_svarka::arrive() {
-    if (std::round(x) != std::round(back_pos[0]) || std::round(y) != std::round(back_pos[1]) || demo_path())
-        return;
-    // The idle bob: 20 px down and back, again at each end.
-    tool_path_free(*this, home_path);
-    home_path = path_add();
-    path_set_closed(home_path, true);
-    path_add_point(home_path, x, y, 100);
-    path_add_point(home_path, x, y + 20, 100);
-    path_start(*this, home_path, 1, 0, true);
+    if (!tool_at(*this, back_pos) || demo_path()) return;
+    tool_bob(*this, home_path);
     leg = Leg::bob;
 }
 
 void obj_w_svarka::on_user(int n) {
     if (n == 1) {
-        if (x != back_pos[0] || y != back_pos[1]) {
-            tool_path(*this, home_path, back_pos[0], back_pos[1], 50);
+        if (head_home())
             leg = Leg::home;
-        } else {
+        else
             arrive();
-        }
     } else if (n == 2) {
         if (lt_perehvatil) return;
         obj_w_ctrl* c = w_ctrl();
@@ -64,8 +55,7 @@ void obj_w_svarka::on_user(int n) {
         w_sfx(1);
     } else if (n == 15) {
         md = true;
-        md_x = x - mt_mouse_x;
-        md_y = y - mt_mouse_y;
+        take_grab_offset();
         instance_destroy_all<obj_hand>();
         w_pointers_destroy();
     }
@@ -187,17 +177,8 @@ void obj_w_svarka::on_mt_global_release(int) {
 }
 
 void obj_w_svarka::on_draw() {
-    if (!sprite_exists(spr_col_mask) && !welded) {
-        spr_col_mask = make_circle_picture(128, 128, welding_radius);
-        instance_destroy(trigger);
-        auto* t = instance_create<obj_w_trigger>(x, y);
-        t->parent = id;
-        t->sprite_index = spr_col_mask;
-        t->image_angle = image_angle;
-        trigger = t->id;
-    }
-    if (auto* h = instance_get_as<obj_w_hose>(hose)) h->draw_hose();
-    draw_self();
+    if (!welded) trigger = tool_trigger(*this, spr_col_mask, trigger, 128, 128, welding_radius);
+    draw_with_hose();
     if (!lt_start_hand) return;
     if (lt_perehvatil) {
         lt_start_hand = false;
@@ -213,11 +194,9 @@ void obj_w_svarka::on_draw() {
 }
 
 void obj_w_svarka::on_destroy() {
-    tool_path_free(*this, home_path);
+    free_tool_parts();
     tool_path_free(*this, exit_path);
     tool_path_free(*this, tutor_path);
     tool_path_free(*this, weld_path);
-    if (sprite_exists(spr_col_mask)) sprite_delete(spr_col_mask);
-    instance_destroy(trigger);
     w_sfx(0);
 }

@@ -4,22 +4,17 @@
 #include <array>
 #include <string>
 
-#include "core/mtObj.h"
+#include "trains/driving_welding/welding/obj_w_tool.h"
 
-struct obj_w_svarka : mtObj {
-    bool md = false;
-    double md_x = 0, md_y = 0;
+struct obj_w_svarka : obj_w_tool {
     double welding_radius = 30;
     bool welded = false;
-    std::array<double, 2> back_pos{};
     double otstup_x = 170, otstup_y = -40;
     bool lt_perehvatil = false, lt_start_hand = false;
     double lt_hand_alpha = 0;
     int lt_hand_image_index = 0;
     int path_index_tutor = 0;
-    int home_path = -1, exit_path = -1, tutor_path = -1, weld_path = -1;
-    int spr_col_mask = -1;
-    int trigger = noone, hose = noone;
+    int exit_path = -1, tutor_path = -1, weld_path = -1;
 
     void on_create() override;
     void on_step() override;

@@ -1,6 +1,7 @@
 #include "trains/driving_welding/welding/tool_parts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/global.h"
 #include "core/sprite_loading.h"
@@ -33,6 +34,30 @@ void tool_path_free(Instance& inst, int& owned) {
     if (inst.path_index == owned) path_end(inst);
     path_delete(owned);
     owned = -1;
+}
+
+void tool_bob(Instance& inst, int& owned) {
+    tool_path_free(inst, owned);
+    owned = path_add();
+    path_set_closed(owned, true);
+    path_add_point(owned, inst.x, inst.y, 100);
+    path_add_point(owned, inst.x, inst.y + 20, 100);
+    path_start(inst, owned, 1, 0, true);
+}
+
+bool tool_at(const Instance& inst, const std::array<double, 2>& place) {
+    return std::round(inst.x) == std::round(place[0]) && std::round(inst.y) == std::round(place[1]);
+}
+
+int tool_trigger(Instance& tool, int& picture, int trigger, double cx, double cy, double r) {
+    if (sprite_exists(picture)) return trigger;
+    picture = make_circle_picture(cx, cy, r);
+    instance_destroy(trigger);
+    auto* t = instance_create<obj_w_trigger>(tool.x, tool.y);
+    t->parent = tool.id;
+    t->sprite_index = picture;
+    t->image_angle = tool.image_angle;
+    return t->id;
 }
 
 int make_circle_picture(double cx, double cy, double r) {

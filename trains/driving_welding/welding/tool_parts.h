@@ -1,6 +1,8 @@
 #pragma once
 // What the welding tools share: the view edges they clamp to, one-leg paths, the trigger circle
 // that the crack object tests its check points with, the hoses and the tool sound slot.
+#include <array>
+
 #include "core/textured_curve.h"
 #include "engine/runtime/instance.h"
 
@@ -14,6 +16,13 @@ double view_b();
 // is deleted first. Speed factors are per cent at both points.
 void tool_path(Instance& inst, int& owned, double tx, double ty, double speed, double factor = 100);
 void tool_path_free(Instance& inst, int& owned); // stops the instance on it too when it runs it
+
+// The idle bob at the rest place: a closed path 20 px down and back at 1 px a frame.
+void tool_bob(Instance& inst, int& owned);
+// Whether the tool stands at its rest place, positions compared rounded.
+bool tool_at(const Instance& inst, const std::array<double, 2>& place);
+// The tool's trigger disc, made with its picture when the picture is missing; the trigger's id.
+int tool_trigger(Instance& tool, int& picture, int trigger, double cx, double cy, double r);
 
 // A white disc of radius r at (cx, cy) on a 512 x 512 picture with its origin at (128, 128).
 int make_circle_picture(double cx, double cy, double r);

@@ -6,6 +6,7 @@
 
 #include "engine/io/debug.h"
 #include "engine/runtime/maths.h"
+#include "trains/driving_welding/welding/crack_tables.h"
 
 namespace {
 enum Paint { yellow, orange, blue, green, red, purple };
@@ -33,33 +34,9 @@ const std::map<std::string, Row>& paint_rows() {
             {"g35_platform_with_container",
              {{{blue, 1}, {yellow, 2}, {blue, 1}, {blue, 1}, {blue, 1}, {yellow, 2}}}},
         };
-        // Our own rows for the vehicles the game never picks.
-        for (const char* k : {"g1_grader",
-                              "g2_tipper",
-                              "g3_digger",
-                              "g4_rail_stacker",
-                              "g6_rail_excavator",
-                              "g7_rail_concrete_mixer",
-                              "g9_truck_mounted_crane",
-                              "g12_rail_crane_without_body",
-                              "g14_rail_aerial_platform",
-                              "g20_logger",
-                              "g26_old_truck",
-                              "g27_rail_pile_driver",
-                              "g34_mini_bulldozer",
-                              "g40_roadheader",
-                              "g41_assembly_railcar",
-                              "g42_crushing_roller",
-                              "g43_motor_car",
-                              "g48_rail_grinding_train",
-                              "g49_excavator_destroyer",
-                              "g50_traction_locomotive",
-                              "g51_grab_excavator",
-                              "g52_shunting_locomotive",
-                              "g53_truck_crane",
-                              "g54_bridge_layer",
-                              "g55_rail_welding_train"})
-            r[k] = same(yellow, 0);
+        // Our own rows for the vehicles the game never picks (the two trolleys have none).
+        for (const std::string& k : crack_table_keys())
+            if (!r.count(k) && k != "g5_trolley" && k != "g15_trolley") r[k] = same(yellow, 0);
         return r;
     }();
     return rows;
