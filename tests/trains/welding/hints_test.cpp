@@ -117,3 +117,42 @@ TEST(WeldingHints, BulbHintAfterAMiss) {
     w.g.drag(0, wrong->x, wrong->y, p->slot_x(), p->slot_y(), 10);
     EXPECT_EQ(frames_until(w, hand, 700), 539) << "9 s once a bulb hint has fired";
 }
+
+TEST(WeldingHints, OutsideAFirstRunTheWelderWeldsOnlyWhileHeld) {
+    Welding w(false, {.draw = true});
+    ASSERT_TRUE(w.enter("g10_blue_freight_car", 0));
+    ASSERT_TRUE(w.until_resting(&Welding::welder));
+    obj_w_svarka* wl = w.welder();
+    obj_w_dm* dm = w.dm();
+    // Held still over the seam's middle, it welds the points under its disc.
+    const auto& mid = w.ctrl()->trig_points[2];
+    // From the left, so that the seam right of the middle stays open.
+    w.g.drag(0, wl->x, wl->y, 300, 250, 30, false);
+    for (int i = 1; i <= 30; ++i) {
+        w.g.move(0, 300 + (mid[0] - 300) * i / 30, 250 + (mid[1] - 250) * i / 30);
+        w.g.frames(1);
+    }
+    w.g.frames(3);
+    const int welded = dm->welded_count();
+    EXPECT_GT(welded, 0);
+    EXPECT_LT(welded, int(dm->col_list.size()));
+    // Let go 60 px below the seam: the way home crosses it near the point 40 px right of the
+    // middle, which is still open, and welds nothing.
+    size_t crossed = 0;
+    while (crossed < dm->col_list.size() && dm->col_list[crossed][0] < mid[0] + 39)
+        ++crossed;
+    ASSERT_LT(crossed, dm->col_list.size());
+    ASSERT_EQ(dm->col_list[crossed][2], 0);
+    const double bx = mid[0] - 80, by = mid[1] + 60;
+    for (int i = 1; i <= 20; ++i) {
+        w.g.move(0, mid[0] + (bx - mid[0]) * i / 20, mid[1] + (by - mid[1]) * i / 20);
+        w.g.frames(1);
+    }
+    const int held = dm->welded_count();
+    w.g.release(0, bx, by);
+    w.g.frames(1);
+    EXPECT_FALSE(wl->welded);
+    ASSERT_TRUE(w.until_resting(&Welding::welder));
+    EXPECT_EQ(dm->welded_count(), held) << "the points welded stay welded, no new ones";
+    EXPECT_EQ(dm->col_list[crossed][2], 0);
+}
