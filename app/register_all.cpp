@@ -7,6 +7,7 @@
 #include "trains/assembly_ride/ride_register.h"
 #include "trains/assembly_ride/trains_assembly_register.h"
 #include "trains/driving_welding/driving/driving_register.h"
+#include "trains/driving_welding/welding/welding_register.h"
 #include "trains/station_building/trains_station_register.h"
 
 void game_register_all() {
@@ -21,4 +22,5 @@ void game_register_all() {
     trains_ride_register();
     trains_station_register();
     trains_driving_register();
+    trains_welding_register();
 }

@@ -1,0 +1,10 @@
+#pragma once
+// Per-pixel collision masks: the pixels of a frame whose alpha is above 0. A frame's mask is read
+// from its picture the first time it is asked for and kept while the sprite lives; pictures made
+// from surfaces have theirs like any other. Skeletal sprites have none.
+
+// Whether pixel (px, py) of the frame, counted from its top-left, is opaque; false outside the
+// frame, for a missing sprite and for a skeletal one.
+bool sprite_mask_pixel(int spr, double frame, int px, int py);
+// Whether the sprite's frame has a mask (it exists and is a plain picture).
+bool sprite_has_mask(int spr);
