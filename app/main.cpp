@@ -93,7 +93,12 @@ bool pump_window(SDL_Window* win) {
 int main(int argc, char** argv) {
     LaunchOptions opt;
     std::string err;
-    if (!parse_launch(argc, argv, opt, err) || !record_prepare(opt, err)) {
+    const bool parsed = parse_launch(argc, argv, opt, err);
+    if (parsed && opt.help) {
+        std::fputs(launch_usage().c_str(), stdout);
+        return 0;
+    }
+    if (!parsed || !record_prepare(opt, err)) {
         std::fprintf(stderr, "game: %s\n", err.c_str());
         return 2;
     }
