@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/gfx/image.h"
+#include "engine/input/input.h"
 #include "tests/support/test_game.h"
 
 inline std::filesystem::path shot_dir() {
@@ -56,4 +58,17 @@ inline KeptShot keep_shot(TestGame& g, const std::string& name) {
     std::string err;
     if (!gfx_internal::image_load_png(s.path.string(), s.img, err)) ADD_FAILURE() << s.path << ": " << err;
     return s;
+}
+
+// The kept pixel under a room point (through view 0 and the presentation, as a touch is mapped).
+inline ShotPixel pixel_at_room(const KeptShot& s, double rx, double ry) {
+    double wx = 0, wy = 0;
+    input_room_to_window(rx, ry, wx, wy);
+    const int x = std::clamp(static_cast<int>(wx), 0, s.img.w - 1);
+    const int y = std::clamp(static_cast<int>(wy), 0, s.img.h - 1);
+    return s.at(x, y);
+}
+
+inline std::ostream& operator<<(std::ostream& o, const ShotPixel& p) {
+    return o << p.r << "," << p.g << "," << p.b << "," << p.a;
 }
