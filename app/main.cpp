@@ -33,6 +33,7 @@ int sdl_key_to_code(SDL_Keycode k) {
     case SDLK_RCTRL: return 17;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: return 16;
+    case SDLK_HOME: return 36;
     default: break;
     }
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<int>('A' + (k - SDLK_a));
