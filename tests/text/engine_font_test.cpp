@@ -66,16 +66,7 @@ TEST(EngineFont, TheMenuTagRecordDrawsInFontSix) {
     global.current_mod = "en";
     CustomText rec = customText_create("GET!", std::nullopt, std::nullopt, 6, 548621, std::nullopt, 6);
     ASSERT_TRUE(std::holds_alternative<std::string>(rec.text));
-    auto draw_into = [](const std::function<void()>& draw) {
-        const int s = surface_create(300, 120);
-        surface_set_target(s);
-        draw();
-        surface_reset_target();
-        std::vector<uint8_t> px;
-        surface_read_rgba(s, 0, 0, 300, 120, px);
-        surface_free(s);
-        return px;
-    };
+    auto draw_into = [](const std::function<void()>& draw) { return drawn_into(300, 120, draw); };
     const auto tag = draw_into([&] { customText_draw(rec, 20, 20); });
     const auto plain = draw_into([&] {
         CustomText no_font = rec;

@@ -150,16 +150,7 @@ TEST(CustomText, StringDrawingRestoresTheDrawState) {
     CustomText rec = customText_create("GET!", 999, 24, 6, 548621, std::string("en"), font);
     const int other = font_add("Noto Sans", 12, false, false);
 
-    auto draw_into = [](const std::function<void()>& draw) {
-        const int s = surface_create(200, 120);
-        surface_set_target(s);
-        draw();
-        surface_reset_target();
-        std::vector<uint8_t> px;
-        surface_read_rgba(s, 0, 0, 200, 120, px);
-        surface_free(s);
-        return px;
-    };
+    auto draw_into = [](const std::function<void()>& draw) { return drawn_into(200, 120, draw); };
     draw_set_halign(fa_left);
     draw_set_valign(fa_top);
     const auto drawn = draw_into([&] {
