@@ -8,6 +8,7 @@
 #include "shell/dlg_widgets.h"
 #include "shell/obj_dlg.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/shots.h"
 
 namespace {
 obj_dlg_btn* button_of(int ind) {
@@ -48,6 +49,19 @@ TEST(DialogLayout, TabDragSnapAndHomeOnTheDesktop) {
     EXPECT_LT(rate->guide_y, 0);
     EXPECT_DOUBLE_EQ(rate->guide_x, d->x);
     EXPECT_FALSE(rate->btn_frozen) << "in the layout mode a press does not act";
+    // The guide line runs down the whole room, over the dimmed menu.
+    l.g.frames(1);
+    const KeptShot shot = keep_shot(l.g, "shell_dialog_layout.png");
+    ASSERT_TRUE(shot.ok());
+    const ShotPixel cyan{0, 255, 255, 255};
+    auto line_near = [&](double y) {
+        for (double dx : {-1.0, 0.0, 1.0})
+            if (pixel_at_room(shot, d->x + dx, y) == cyan) return true;
+        return false;
+    };
+    for (double y : {10.0, 150.0, 560.0})
+        EXPECT_TRUE(line_near(y)) << y;
+    EXPECT_NE(pixel_at_room(shot, d->x + 40, 10), cyan);
     // Near the other button's height it snaps to it as well.
     obj_dlg_btn* other = button_of(1);
     l.g.move(0, d->x - 5, other->y + 5);
