@@ -37,7 +37,9 @@ bool parse_launch(int argc, char** argv, LaunchOptions& o, std::string& err) {
         };
         std::string v;
         long long n = 0;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {
             if (!val(v) || !to_ll(v, n) || n < 0) return err = err.empty() ? "bad --frames" : err, false;
@@ -73,8 +75,9 @@ bool parse_launch(int argc, char** argv, LaunchOptions& o, std::string& err) {
             if (!val(v)) return false;
             auto c = v.find(':'), k = v.find(',');
             LaunchOptions::Tap t{};
-            if (c == std::string::npos || k == std::string::npos || k < c || !to_ll(v.substr(0, c), t.frame) ||
-                !to_d(v.substr(c + 1, k - c - 1), t.x) || !to_d(v.substr(k + 1), t.y))
+            if (c == std::string::npos || k == std::string::npos || k < c ||
+                !to_ll(v.substr(0, c), t.frame) || !to_d(v.substr(c + 1, k - c - 1), t.x) ||
+                !to_d(v.substr(k + 1), t.y))
                 return err = "bad --touch (FRAME:X,Y)", false;
             o.taps.push_back(t);
         } else if (a == "--screenshot") {
@@ -97,4 +100,25 @@ bool parse_launch(int argc, char** argv, LaunchOptions& o, std::string& err) {
         }
     }
     return true;
+}
+
+std::string launch_usage() {
+    return "usage: game [options]\n"
+           "  --help               this text\n"
+           "  --headless           run without a window\n"
+           "  --frames N           stop after N frames (default: until the game ends)\n"
+           "  --os KIND            launch profile: android (default), ios or windows\n"
+           "  --lang CODE          device language (default: the system's)\n"
+           "  --online 0|1         whether the network answers (default 1)\n"
+           "  --save DIR           save area (default: the per-user app folder)\n"
+           "  --assets DIR         assets root (default: the generated stand-in pack)\n"
+           "  --settings FILE      platform answers and service settings (JSON)\n"
+           "  --window WxH         window size in pixels (default 1280x720, at least 64x64)\n"
+           "  --seed N             random seed (default: from the clock)\n"
+           "  --touch F:X,Y        tap at window pixel X,Y on frame F (repeatable)\n"
+           "  --screenshot FILE    write a PNG of the screen at the end (or at --screenshot-at)\n"
+           "  --screenshot-at N    frame of the screenshot\n"
+           "  --record FILE        write every input and answer of the run\n"
+           "  --replay FILE        run a recording headless and check its end\n"
+           "  --monkey SEED        random play over every room, headless\n";
 }

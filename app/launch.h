@@ -7,13 +7,13 @@ struct LaunchOptions {
     bool headless = false;
     long long frames = -1; // -1: until the game ends
     std::string os = "android";
-    std::string lang;      // empty: the system's
+    std::string lang; // empty: the system's
     int online = 1;
-    std::string save_dir;  // empty: the platform's per-user folder
+    std::string save_dir; // empty: the platform's per-user folder
     std::string assets_dir;
     std::string settings_file;
     int window_w = 1280, window_h = 720;
-    long long seed = -1;   // -1: from the clock
+    long long seed = -1; // -1: from the clock
     struct Tap {
         long long frame;
         double x, y;
@@ -24,7 +24,11 @@ struct LaunchOptions {
     std::string record_file;    // --record: every input and answer of the run, by frame
     std::string replay_file;    // --replay: runs a recording headless and checks its end
     long long monkey_seed = -1; // --monkey: random play over every room, checked every frame
+    bool help = false;          // --help: the usage was asked for; nothing runs
 };
 
 // Parses argv; on a bad option writes the reason to err and returns false.
 bool parse_launch(int argc, char** argv, LaunchOptions& out, std::string& err);
+
+// Every option, one line each, for --help.
+std::string launch_usage();

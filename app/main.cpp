@@ -34,6 +34,7 @@ int sdl_key_to_code(SDL_Keycode k) {
     case SDLK_RCTRL: return 17;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: return 16;
+    case SDLK_HOME: return 36;
     default: break;
     }
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<int>('A' + (k - SDLK_a));
@@ -52,10 +53,14 @@ bool pump_window(SDL_Window* win) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                 app_input_down(0, e.button.x, e.button.y);
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT)
+                app_input_right(true, e.button.x, e.button.y);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                 app_input_up(0, e.button.x, e.button.y);
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT)
+                app_input_right(false, e.button.x, e.button.y);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) app_input_move(0, e.motion.x, e.motion.y);
@@ -96,7 +101,12 @@ bool pump_window(SDL_Window* win) {
 int main(int argc, char** argv) {
     LaunchOptions opt;
     std::string err;
-    if (!parse_launch(argc, argv, opt, err) || !record_prepare(opt, err)) {
+    const bool parsed = parse_launch(argc, argv, opt, err);
+    if (parsed && opt.help) {
+        std::fputs(launch_usage().c_str(), stdout);
+        return 0;
+    }
+    if (!parsed || !record_prepare(opt, err)) {
         std::fprintf(stderr, "game: %s\n", err.c_str());
         return 2;
     }

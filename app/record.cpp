@@ -188,6 +188,8 @@ void feed(const json& in) {
         input_push_key(in.at(1).get<int>(), in.at(2).get<int>() != 0);
     else if (k == "r")
         app_window_resize(in.at(1).get<int>(), in.at(2).get<int>());
+    else if (k == "b")
+        input_push_right(in.at(1).get<int>() != 0, in.at(2).get<double>(), in.at(3).get<double>());
 }
 
 bool input_ok(const json& in) {
@@ -205,6 +207,7 @@ bool input_ok(const json& in) {
     if (k == "d" || k == "m" || k == "u") return nums(3) && whole(1, 0, 4);
     if (k == "k") return nums(2) && whole(1, 0, 65535) && whole(2, 0, 1);
     if (k == "r") return nums(2) && whole(1, 1, 16384) && whole(2, 1, 16384);
+    if (k == "b") return nums(3) && whole(1, 0, 1);
     return false;
 }
 
@@ -286,6 +289,10 @@ void app_input_move(int dev, double wx, double wy) {
 void app_input_up(int dev, double wx, double wy) {
     note({"u", dev, wx, wy});
     input_push_up(dev, wx, wy);
+}
+void app_input_right(bool down, double wx, double wy) {
+    note({"b", down ? 1 : 0, wx, wy});
+    input_push_right(down, wx, wy);
 }
 void app_input_key(int key, bool down) {
     note({"k", key, down ? 1 : 0});

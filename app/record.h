@@ -6,7 +6,8 @@
 //
 // The file is JSON lines: a header object, then one object per frame that had input or answers
 // ({"f": frame, "in": [...], "async": [...]}), then {"end": frames, "checks": {...}}. An input
-// is ["d"|"m"|"u", device, x, y] in window pixels, ["k", key, 1|0] or ["r", width, height].
+// is ["d"|"m"|"u", device, x, y] in window pixels, ["k", key, 1|0], ["r", width, height] or
+// ["b", 1|0, x, y] (the mouse's right button down or up, in window pixels).
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ void app_input_down(int dev, double wx, double wy);
 void app_input_move(int dev, double wx, double wy);
 void app_input_up(int dev, double wx, double wy);
 void app_input_key(int key, bool down);
+void app_input_right(bool down, double wx, double wy);
 void app_window_resize(int w, int h);
 
 // --record and --replay. Both fix the clock (it starts at the header's time and advances with the

@@ -1,5 +1,7 @@
 #include "core/mtObj.h"
 
+#include "engine/runtime/collision.h"
+
 void mtObj::on_create() {
     mt_devId_p = mt_devId_r = mt_globalDevId = -1;
     mt_mouse_x = mt_mouse_y = mt_mouse_xprev = mt_mouse_yprev = 0;
@@ -16,7 +18,5 @@ void mtObj::mt_set_position(double px, double py) {
 
 bool mtObj::mt_hit(double px, double py) const {
     // No mask (no sprite, or one with no opaque pixels) is never hit.
-    BBox b = bbox();
-    if (b.right <= b.left || b.bottom <= b.top) return false;
-    return px >= b.left && px < b.right && py >= b.top && py < b.bottom; // the box's far edges are open
+    return instance_point_hit(*this, px, py, mt_prec);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "core/dlog.h"
 #include "core/global.h"
 #include "core/sprite_loading.h"
@@ -12,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/io/debug.h"
 #include "engine/platform/platform.h"
+#include "engine/runtime/collision.h"
 #include "engine/runtime/maths.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
@@ -43,6 +46,9 @@ void obj_dbg::on_step() {
     if (keyboard_check_pressed(vk_r)) room_restart();
     if (keyboard_check_pressed(vk_left) && control_shift()) cycle_language(-1);
     if (keyboard_check_pressed(vk_right) && control_shift()) cycle_language(1);
+    // The one aid that checks the system itself.
+    if (device_mouse_check_button_pressed(0, mb_right) && global.os_type == OS::Windows && control_shift())
+        platform().device().message(nlohmann::json(dbg_objects_at(mouse_x(), mouse_y())).dump());
 }
 
 void obj_dbg::cycle_language(int dir) {
@@ -64,10 +70,7 @@ void obj_dbg::cycle_language(int dir) {
 std::vector<std::string> dbg_objects_at(double px, double py) {
     std::vector<std::pair<double, const Instance*>> hits;
     for (auto& p : world().list) {
-        if (p->destroyed()) continue;
-        const BBox b = p->bbox();
-        if (b.right <= b.left || b.bottom <= b.top) continue;
-        if (px < b.left || px > b.right || py < b.top || py > b.bottom) continue;
+        if (p->destroyed() || !instance_point_hit(*p, px, py, true)) continue;
         hits.emplace_back(point_distance(px, py, p->x, p->y), p.get());
     }
     std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.first < b.first; });

@@ -23,7 +23,8 @@ struct obj_dbg : Instance {
     void cycle_language(int dir);
 };
 
-// The object type names of the instances whose box holds the room point, nearest first.
+// The object type names of the instances whose mask, tested by its pixels, holds the room point,
+// nearest first.
 std::vector<std::string> dbg_objects_at(double px, double py);
 
 // A sprite placed for layout work: drag it or nudge it with the arrow keys; every move ends with

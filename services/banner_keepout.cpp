@@ -31,10 +31,15 @@ void keepout_banner_size(double& w, double& h) {
     w = 320;
     h = 50;
     switch (global.os_type) {
-    case OS::Android:
+    case OS::Android: {
+        // The standard banner at the screen's density, whatever size the service reports.
+        const DeviceService& d = platform().device();
+        w = 320 * d.display_dpi_x() / 160 * k;
+        h = 50 * d.display_dpi_y() / 160 * k;
+        break;
+    }
     case OS::iOS: {
-        // The service reports the banner in device pixels (on Android 320 × 50 at the screen's
-        // density), so both systems scale it by the view over the port.
+        // The service's own banner size is the one measure iOS has.
         auto* m = mediation_get();
         w = (m ? m->b_width : 320) * k;
         h = (m ? m->b_height : 50) * k;

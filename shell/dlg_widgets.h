@@ -4,14 +4,8 @@
 #include <functional>
 
 #include "core/mtObj.h"
+#include "shell/dlg_layout.h"
 #include "shell/obj_btn.h"
-
-struct DlgLayoutFields {
-    int ind = -1;          // index in the layout tool's position tables
-    bool dev_mode = false; // the layout tool is on
-    bool md = false;       // grabbed by the layout tool
-    double md_x = 0, md_y = 0;
-};
 
 struct obj_dlg_btn : obj_btn, DlgLayoutFields {
     std::function<void()> use; // the script its action runs; empty: none
@@ -21,6 +15,8 @@ struct obj_dlg_btn : obj_btn, DlgLayoutFields {
     void on_mt_global_release(int dev) override;
     void on_user(int n) override;
     void on_draw() override;
+    void on_step() override;
+    void on_key_press(int key) override;
 
   protected:
     // The press drives the picture's own scale, so it ends at 1.
@@ -33,8 +29,17 @@ struct obj_dlg_text : mtObj, DlgLayoutFields {
 
     void on_create() override;
     void on_draw() override;
+    void on_step() override;
+    void on_mt_press(int dev) override;
+    void on_mt_global_release(int dev) override;
+    void on_key_press(int key) override;
 };
 
 struct obj_dlg_pic : mtObj, DlgLayoutFields {
     void on_create() override;
+    void on_draw() override;
+    void on_step() override;
+    void on_mt_press(int dev) override;
+    void on_mt_global_release(int dev) override;
+    void on_key_press(int key) override;
 };

@@ -2,27 +2,83 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <set>
+#include <sstream>
 
 #include "engine/gfx/draw_state.h"
 #include "engine/gfx/quad.h"
 #include "engine/gfx/text_cache.h"
 #include "engine/gfx/text_layout.h"
 #include "engine/io/debug.h"
+#include "engine/io/json_util.h"
+#include "engine/io/save_area.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace gfx_internal;
 
 namespace {
 std::map<int, FontSpec> fonts;
-int next_font = 1;
+int next_font = first_added_font;
 int current = -1;
 int halign = fa_left, valign = fa_top;
 
+// The game's own fonts, by file: read once per assets root; a missing or bad file is kept as none
+// (and reported once), so asking every frame costs a lookup.
+std::map<std::string, std::optional<FontSpec>> asset_fonts;
+
+std::optional<FontSpec> read_asset_font(const std::string& path) {
+    // An asset, below the assets root: not a save-area file.
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    if (!in) {
+        show_debug_message("font: no file " + path);
+        return std::nullopt;
+    }
+    const std::string text = ss.str();
+    bool ok = false;
+    nlohmann::json j = json_parse_safe(text, ok);
+    const bool shaped = ok && j.is_object() && j.value("face", nlohmann::json()).is_string() &&
+                        j.value("size", nlohmann::json()).is_number() && j["size"].get<double>() >= 1 &&
+                        j["size"].get<double>() <= 1000;
+    if (!shaped) {
+        show_debug_message("font: " + path + " needs a \"face\" and a \"size\" from 1 to 1000");
+        return std::nullopt;
+    }
+    FontSpec s;
+    s.px = std::max(1, int(std::lround(j["size"].get<double>())));
+    auto flag = [&](const char* key) {
+        auto it = j.find(key);
+        return it != j.end() && it->is_boolean() && it->get<bool>();
+    };
+    s.bold = flag("bold");
+    s.italic = flag("italic");
+    s.family = font_family_for(j["face"].get<std::string>());
+    if (s.family.empty()) {
+        show_debug_message("font: unknown face " + j["face"].get<std::string>() + " in " + path +
+                           ", using Noto Sans");
+        s.family = "Noto Sans";
+    }
+    return s;
+}
+
+const FontSpec* find_font(int font) {
+    if (auto it = fonts.find(font); it != fonts.end()) return &it->second;
+    if (font < 0 || font >= first_added_font) return nullptr;
+    const std::string path = asset_path(font_asset_file(font));
+    auto it = asset_fonts.find(path);
+    if (it == asset_fonts.end()) it = asset_fonts.emplace(path, read_asset_font(path)).first;
+    return it->second ? &*it->second : nullptr;
+}
+
 const FontSpec& spec_of(int font) {
     static const FontSpec fallback{"Noto Sans", "", 20, false, false, false};
-    auto it = fonts.find(font);
-    return it == fonts.end() ? fallback : it->second;
+    const FontSpec* s = find_font(font);
+    return s ? *s : fallback;
 }
 
 Align align_of(int h) { return h == fa_center ? Align::centre : h == fa_right ? Align::right : Align::left; }
@@ -80,7 +136,9 @@ int font_add(const std::string& name_or_path, double size, bool bold, bool itali
     return id;
 }
 
-bool font_exists(int font) { return fonts.count(font) != 0; }
+std::string font_asset_file(int font) { return "fonts/font_" + std::to_string(font) + ".json"; }
+
+bool font_exists(int font) { return find_font(font) != nullptr; }
 
 void font_delete(int font) {
     if (!fonts.erase(font)) {

@@ -6,6 +6,11 @@
 constexpr int fa_left = 0, fa_center = 1, fa_right = 2;
 constexpr int fa_top = 0, fa_middle = 1, fa_bottom = 2;
 
+// The game's fonts are assets numbered from 0: font n is described by the file font_asset_file(n)
+// ({"face": family, "size": pixels, "bold", "italic"}) below the assets root, read on first use.
+// Fonts made at run time take numbers from first_added_font up.
+constexpr int first_added_font = 1000;
+std::string font_asset_file(int font);
 // A family name ("Noto Sans", "Roboto"...) or the path of a font file; size in pixels.
 int font_add(const std::string& name_or_path, double size, bool bold, bool italic);
 bool font_exists(int font);

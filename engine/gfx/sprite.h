@@ -41,6 +41,10 @@ int sprite_get_bbox_bottom(int spr);
 bool sprite_get_frame_texture(int spr, int frame, int& tex, float uv[4]);
 int sprite_get_texture(int spr, int frame);
 
+// Whether the pixel (px, py) of a frame (wrapped into range) has alpha above 0; false outside the
+// picture. The frame's pixels are read back once and kept while the sprite lives.
+bool sprite_pixel_opaque(int spr, double frame, int px, int py);
+
 bool sprite_is_skeletal(int spr);
 std::shared_ptr<SkeletonData> sprite_get_skeleton(int spr);
 // Data makes the sprite skeletal; null makes it a plain picture again (a failed read).

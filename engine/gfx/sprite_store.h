@@ -1,5 +1,6 @@
 #pragma once
 // Sprite records for the drawing code.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,9 @@ namespace gfx_internal {
 // The frames' places on texture pages; shared by duplicates, freed with the last of them.
 struct FrameSet {
     std::vector<AtlasRegion> frames;
+    // Per frame, one byte per pixel (1: alpha above 0); read back from the textures the first time
+    // a frame is tested by its pixels.
+    std::vector<std::vector<uint8_t>> opaque;
     ~FrameSet();
 };
 

@@ -6,7 +6,7 @@
 
 namespace {
 struct Ev {
-    int kind; // 0 down, 1 move, 2 up, 3 key
+    int kind; // 0 down, 1 move, 2 up, 3 key, 4 right button
     int dev;
     double x, y;
     bool down;
@@ -15,9 +15,13 @@ struct Dev {
     bool held = false, pressed = false, released = false;
     double x = 0, y = 0;
 };
+struct Button {
+    bool held = false, pressed = false, released = false;
+};
 struct State {
     std::deque<Ev> queue;
     Dev dev[mt_devices];
+    Button right; // device 0's
     std::map<int, bool> key_held;
     std::vector<int> key_pressed, key_released;
     InputMapping map;
@@ -39,10 +43,13 @@ void input_push_up(int dev, double wx, double wy) {
     if (valid(dev)) st().queue.push_back({2, dev, wx, wy, false});
 }
 void input_push_key(int key, bool down) { st().queue.push_back({3, key, 0, 0, down}); }
+void input_push_right(bool down, double wx, double wy) { st().queue.push_back({4, 0, wx, wy, down}); }
 
 void input_begin_frame() {
     auto& s = st();
-    for (auto& d : s.dev) d.pressed = d.released = false;
+    for (auto& d : s.dev)
+        d.pressed = d.released = false;
+    s.right.pressed = s.right.released = false;
     s.key_pressed.clear();
     s.key_released.clear();
     bool went_down[mt_devices] = {};
@@ -56,6 +63,17 @@ void input_begin_frame() {
             s.key_held[e.dev] = e.down;
             if (e.down && !was) s.key_pressed.push_back(e.dev);
             if (!e.down && was) s.key_released.push_back(e.dev);
+            continue;
+        }
+        if (e.kind == 4) {
+            // The pointer is where the button acted; the left button's state is untouched.
+            s.dev[0].x = e.x;
+            s.dev[0].y = e.y;
+            if (e.down && !s.right.held) s.right.held = s.right.pressed = true;
+            if (!e.down && s.right.held) {
+                s.right.held = false;
+                s.right.released = true;
+            }
             continue;
         }
         Dev& d = s.dev[e.dev];
@@ -97,9 +115,18 @@ void input_room_to_window(double rx, double ry, double& wx, double& wy) {
     wy = py * m.sy + m.oy;
 }
 
-bool device_mouse_check_button(int dev, int) { return valid(dev) && st().dev[dev].held; }
-bool device_mouse_check_button_pressed(int dev, int) { return valid(dev) && st().dev[dev].pressed; }
-bool device_mouse_check_button_released(int dev, int) { return valid(dev) && st().dev[dev].released; }
+bool device_mouse_check_button(int dev, int button) {
+    if (button == mb_right) return dev == 0 && st().right.held;
+    return valid(dev) && st().dev[dev].held;
+}
+bool device_mouse_check_button_pressed(int dev, int button) {
+    if (button == mb_right) return dev == 0 && st().right.pressed;
+    return valid(dev) && st().dev[dev].pressed;
+}
+bool device_mouse_check_button_released(int dev, int button) {
+    if (button == mb_right) return dev == 0 && st().right.released;
+    return valid(dev) && st().dev[dev].released;
+}
 double device_mouse_raw_x(int dev) { return valid(dev) ? st().dev[dev].x : 0; }
 double device_mouse_raw_y(int dev) { return valid(dev) ? st().dev[dev].y : 0; }
 double device_mouse_x(int dev) {
@@ -122,7 +149,11 @@ double device_mouse_y_to_gui(int dev) {
 }
 double mouse_x() { return device_mouse_x(0); }
 double mouse_y() { return device_mouse_y(0); }
-void mouse_clear(int) {
+void mouse_clear(int button) {
+    if (button == mb_right) {
+        st().right.pressed = st().right.released = false;
+        return;
+    }
     st().dev[0].pressed = false;
     st().dev[0].released = false;
 }
@@ -143,6 +174,7 @@ void keyboard_clear(int key) {
     auto& s = st();
     s.key_held[key] = false;
     s.key_pressed.erase(std::remove(s.key_pressed.begin(), s.key_pressed.end(), key), s.key_pressed.end());
-    s.key_released.erase(std::remove(s.key_released.begin(), s.key_released.end(), key), s.key_released.end());
+    s.key_released.erase(std::remove(s.key_released.begin(), s.key_released.end(), key),
+                         s.key_released.end());
 }
 const std::vector<int>& keyboard_pressed_list() { return st().key_pressed; }

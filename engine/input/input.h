@@ -6,6 +6,7 @@
 
 constexpr int mt_devices = 5;
 constexpr int mb_left = 1;
+constexpr int mb_right = 2;     // the mouse's (device 0's) right button; touches have none
 constexpr int vk_backspace = 8; // the device back key
 constexpr int vk_escape = 27;
 constexpr int vk_enter = 13;
@@ -17,14 +18,16 @@ void input_push_down(int dev, double wx, double wy);
 void input_push_move(int dev, double wx, double wy);
 void input_push_up(int dev, double wx, double wy);
 void input_push_key(int key, bool down);
+// The mouse's right button, at a window position (the pointer moves there too).
+void input_push_right(bool down, double wx, double wy);
 // Applies queued events; called once at the start of every frame.
 void input_begin_frame();
 void input_reset();
 
 // Window pixel -> room unit mapping, set by the runtime each frame.
 struct InputMapping {
-    double ox = 0, oy = 0;          // presentation offset of the drawing surface in the window
-    double sx = 1, sy = 1;          // window pixels per drawing-surface pixel
+    double ox = 0, oy = 0; // presentation offset of the drawing surface in the window
+    double sx = 1, sy = 1; // window pixels per drawing-surface pixel
     double port_x = 0, port_y = 0, port_w = 1024, port_h = 575;
     double view_x = 0, view_y = 0, view_w = 1024, view_h = 575;
     double gui_w = 1024, gui_h = 575, win_w = 1024, win_h = 575;

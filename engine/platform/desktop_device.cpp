@@ -7,7 +7,7 @@
 
 DesktopDevice::DesktopDevice(const PlatformSettings &s)
     : os_(s.os), lang_(s.device_lang), online_(s.online), installed_(s.installed_apps),
-      scale_(s.display_scale) {}
+      scale_(s.display_scale), dpi_x_(s.display_dpi_x), dpi_y_(s.display_dpi_y) {}
 
 bool DesktopDevice::app_installed(const std::string &package_id) const {
     return std::find(installed_.begin(), installed_.end(), package_id) != installed_.end();

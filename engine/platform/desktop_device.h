@@ -18,6 +18,8 @@ class DesktopDevice : public DeviceService {
     void message(const std::string &text) override;
     void power_saving_off() override;
     double display_scale() const override { return scale_; }
+    double display_dpi_x() const override { return dpi_x_; }
+    double display_dpi_y() const override { return dpi_y_; }
     // On the phone profile the packaged assets count as copied on the first frame.
     void tick() override;
 
@@ -30,5 +32,6 @@ class DesktopDevice : public DeviceService {
     bool online_;
     std::vector<std::string> installed_;
     double scale_;
+    double dpi_x_, dpi_y_;
     bool copy_announced_ = false;
 };

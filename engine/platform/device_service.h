@@ -35,6 +35,10 @@ class DeviceService {
     virtual void power_saving_off() = 0;
     // Touch scale of the display (iOS); 1 elsewhere.
     virtual double display_scale() const = 0;
+    // Screen density in dots per inch, across and down; 160 is the density of one device pixel per
+    // layout pixel.
+    virtual double display_dpi_x() const { return 160; }
+    virtual double display_dpi_y() const { return 160; }
     virtual void tick() {}
 
     const DeviceLog &log() const { return log_; }

@@ -81,6 +81,8 @@ bool platform_settings_apply(PlatformSettings &s, const nlohmann::json &obj, con
             a.refuse("installed_apps", "a list of texts");
     }
     a.number("display_scale", s.display_scale);
+    a.number("display_dpi_x", s.display_dpi_x);
+    a.number("display_dpi_y", s.display_dpi_y);
     if (auto *v = a.member("remote_values")) {
         if (v->is_object())
             s.remote_values = *v;

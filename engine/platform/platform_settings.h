@@ -14,6 +14,7 @@ struct PlatformSettings {
     bool online = true;
     std::vector<std::string> installed_apps;
     double display_scale = 1;
+    double display_dpi_x = 160, display_dpi_y = 160;
 
     nlohmann::json remote_values = nlohmann::json::object(); // what a fetch brings
     bool remote_fetch_ok = true;

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "core/global.h"
 #include "core/obj_dbg.h"
 #include "engine/gfx/draw_state.h"
@@ -195,12 +197,63 @@ TEST(DevAids, LayoutSpriteDragsAndNudges) {
     EXPECT_EQ(count_lines(*g, "obj_mt_spr 'spr_layout' x,y = 700,99"), 1);
     g->key(vk_left);
     EXPECT_EQ(a->x, 399);
+}
 
-    // The listing under the pointer: nearest first.
-    const auto names = dbg_objects_at(402, 199);
-    ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names.front(), "obj_mt_spr_in_room");
-    EXPECT_TRUE(dbg_objects_at(-500, -500).empty());
+struct obj_probe : Instance {};
+
+namespace {
+// Holds the given modifiers, clicks the right button at a room point, lets them go; the messages
+// the device was asked to show meanwhile.
+std::vector<std::string> right_click(TestGame& g, double x, double y, bool control, bool shift) {
+    const size_t before = g.platform().device().log().messages.size();
+    if (control) input_push_key(vk_control, true);
+    if (shift) input_push_key(vk_shift, true);
+    g.frames(1);
+    double wx = 0, wy = 0;
+    input_room_to_window(x, y, wx, wy);
+    input_push_right(true, wx, wy);
+    g.frames(1);
+    input_push_right(false, wx, wy);
+    if (control) input_push_key(vk_control, false);
+    if (shift) input_push_key(vk_shift, false);
+    g.frames(1);
+    const auto& all = g.platform().device().log().messages;
+    return {all.begin() + static_cast<long>(before), all.end()};
+}
+} // namespace
+
+TEST(DevAids, ControlShiftRightClickListsTheObjectsUnderThePointer) {
+    auto g = boot("windows", "en");
+    // Two round sprites over one another, the nearer one's centre 10 off the pointer.
+    create_obj_mt_spr("spr_round_a", "sprites/spr_btnBack.png", -500, 1, 300, 300);
+    create_obj_mt_spr("spr_round_b", "sprites/spr_btnClose.png", -400, 1, 310, 300);
+    auto* other = instance_create<obj_probe>(305, 300, -300); // another type, its centre 5 off
+    other->sprite_index = instance_find<obj_mt_spr_in_room>()->sprite_index;
+    const auto listed = right_click(*g, 305, 300, true, true);
+    ASSERT_EQ(listed.size(), 1u);
+    const auto names = nlohmann::json::parse(listed[0], nullptr, false);
+    ASSERT_TRUE(names.is_array()) << listed[0];
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names[0], "obj_probe");
+    EXPECT_EQ(names[1], "obj_mt_spr_in_room");
+    EXPECT_EQ(names[2], "obj_mt_spr_in_room");
+    // One modifier alone, or none, does nothing.
+    EXPECT_TRUE(right_click(*g, 305, 300, true, false).empty());
+    EXPECT_TRUE(right_click(*g, 305, 300, false, true).empty());
+    EXPECT_TRUE(right_click(*g, 305, 300, false, false).empty());
+    // Inside the round sprite's box but off its pixels: only what the pointer truly lies on.
+    const auto corner = right_click(*g, 300 - 43, 300 - 43, true, true);
+    ASSERT_EQ(corner.size(), 1u);
+    EXPECT_EQ(corner[0].find("obj_mt_spr_in_room"), std::string::npos) << corner[0];
+    // Outside everything: an empty list.
+    const auto nothing = right_click(*g, -500, -500, true, true);
+    ASSERT_EQ(nothing.size(), 1u);
+    EXPECT_EQ(nothing[0], "[]");
+}
+
+TEST(DevAids, NoListingOnThePhones) {
+    auto g = boot("android", "en");
+    EXPECT_TRUE(right_click(*g, 512, 288, true, true).empty());
 }
 
 TEST(DevAids, DrawMaskFillsTheBoxAndResetsTheDrawState) {

@@ -11,6 +11,7 @@
 #include "engine/platform/scripted_platform.h"
 #include "engine/runtime/world.h"
 #include "tests/core/loading_fixture.h"
+#include "tests/support/shots.h"
 
 using namespace loadtest;
 
@@ -285,7 +286,7 @@ TEST_F(RoomChange, AFadeShowsBothRoomsHalfway) {
     ASSERT_NE(swap(), nullptr);
     EXPECT_NEAR(swap()->pos, 0.5, 1e-9);
     g->frames(1);
-    g->screenshot((std::filesystem::temp_directory_path() / "core_mid_fade.png").string());
+    ASSERT_TRUE(keep_shot(*g, "core_mid_fade.png").ok());
     std::vector<uint8_t> px;
     int w = 0, h = 0;
     ASSERT_TRUE(gfx_read_presented(px, w, h));
@@ -306,7 +307,7 @@ TEST_F(RoomChange, ASlideMovesTheOldRoomOutToTheLeft) {
     room_goto_ext(room_id("rm_test_b"), 1, true);
     ASSERT_TRUE(g->run_until_room(room_id("rm_test_b"), 10));
     g->frames(13); // the frame at pos 0.48, blurred almost fully
-    g->screenshot((std::filesystem::temp_directory_path() / "core_mid_slide.png").string());
+    ASSERT_TRUE(keep_shot(*g, "core_mid_slide.png").ok());
     std::vector<uint8_t> px;
     int w = 0, h = 0;
     ASSERT_TRUE(gfx_read_presented(px, w, h));

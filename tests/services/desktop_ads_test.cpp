@@ -8,6 +8,7 @@
 #include "services/mediation_child.h"
 #include "services/service_settings.h"
 #include "tests/services/services_fixture.h"
+#include "tests/support/shots.h"
 
 namespace {
 struct obj_test_caller : Instance {
@@ -86,9 +87,12 @@ TEST(DesktopAds, BannerIsAFramedPanelInItsCorner) {
     EXPECT_EQ(s.at(100, 133), frame);
     EXPECT_NE(s.at(1200, 540), banner);
     EXPECT_NE(s.at(100, 160), frame);
-    std::string png = (std::filesystem::temp_directory_path() / "services_rm_menu_banner.png").string();
-    t.g.screenshot(png);
-    std::printf("screenshot: %s\n", png.c_str());
+    // The kept picture shows what the player saw.
+    const KeptShot kept = keep_shot(t.g, "services_rm_menu_banner.png");
+    ASSERT_TRUE(kept.ok());
+    const ShotPixel corner = kept.at(100, 100);
+    EXPECT_EQ((Pixel{corner.r, corner.g, corner.b}), banner);
+    EXPECT_NE(kept.at(1200, 540), kept.at(100, 100));
     // Bottom-centre in the coloring gallery.
     t.m()->set_banner_position(room_id("rm_g15_gallery"));
     s = shoot(t.g);

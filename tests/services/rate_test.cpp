@@ -2,14 +2,17 @@
 
 #include <fstream>
 
+#include "engine/audio/audio.h"
+#include "engine/gfx/sprite.h"
 #include "engine/io/ini_file.h"
 #include "engine/io/saved_map.h"
 #include "services/obj_age_input_controller.h"
-#include "services/obj_rate_it.h"
 #include "services/scr_rate.h"
 #include "services/service_settings.h"
 #include "services/ui_hooks.h"
+#include "shell/obj_rate_it.h"
 #include "tests/services/services_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 struct StoreSettings {
@@ -78,8 +81,35 @@ TEST(RateUs, RateButtonOnlineAndOffline) {
     EXPECT_EQ(g.platform().analytics().count("parent_corner", {{"action", "btn_rate_us"}}), 1);
 }
 
+// A tap on the button is a button press: the click, the shrink, every other button out of
+// dispatch, and only then the action.
+TEST(RateUs, RateButtonIsAButtonOfTheBase) {
+    StoreSettings st;
+    TestGame g({.os = "android"});
+    ASSERT_TRUE(boot_to_menu(g));
+    auto* b = instance_create<obj_rate_it>(300, 300, -50);
+    auto* other = instance_create<obj_btn>(800, 300, -50);
+    other->sprite_index = b->sprite_index;
+    ASSERT_TRUE(sprite_exists(b->sprite_index)) << "the button has a picture to be tapped on";
+    const int plays_before = audio_playing_count();
+    g.press(0, 300, 300);
+    g.frames(1);
+    EXPECT_EQ(audio_playing_count(), plays_before + 1) << "the click";
+    EXPECT_TRUE(b->btn_frozen);
+    EXPECT_LT(b->scl, 1) << "the press animation runs";
+    EXPECT_FALSE(other->mt_enable) << "the other buttons are locked while it acts";
+    EXPECT_EQ(global.setting.get_number("rate"), 0) << "no action before the animation ends";
+    g.release(0, 300, 300);
+    g.frames(12);
+    EXPECT_EQ(global.setting.get_number("rate"), 1);
+    EXPECT_EQ(g.platform().analytics().count("parent_corner", {{"action", "btn_rate_us"}}), 1);
+    EXPECT_TRUE(other->mt_enable);
+    EXPECT_EQ(b->scl, 1);
+}
+
 TEST(RateUs, SettingsFileFeedsTheServicesAndRefusesWrongKinds) {
-    auto path = std::filesystem::temp_directory_path() / "services_settings_test.json";
+    ScratchDir dir;
+    const auto path = dir / "services_settings_test.json";
     std::ofstream(path)
         << R"({"ad_key_other":"abcdef012","app_package_id":7,"store_page_ios":"https://x.example/p"})";
     service_settings() = ServiceSettings{};
@@ -88,7 +118,6 @@ TEST(RateUs, SettingsFileFeedsTheServicesAndRefusesWrongKinds) {
     EXPECT_EQ(service_settings().store_page_ios, "https://x.example/p");
     EXPECT_TRUE(service_settings().app_package_id.empty());
     EXPECT_TRUE(service_settings_load((path.string() + ".missing")));
-    std::filesystem::remove(path);
     EXPECT_TRUE(ad_key_valid("abcdef012"));
     EXPECT_FALSE(ad_key_valid("abcdef01"));
     EXPECT_FALSE(ad_key_valid("abcdefg12"));

@@ -134,8 +134,13 @@ TEST_F(Buttons, SoundOffPressIsSilentAndOtherwiseTheSame) {
     const int plays_before = audio_playing_count();
     g.touch(0, 300, 300);
     EXPECT_EQ(audio_playing_count(), plays_before);
-    g.frames(7);
+    EXPECT_LT(b->scl, 1) << "it shrinks as ever";
+    EXPECT_TRUE(b->btn_frozen);
+    g.frames(6);
+    EXPECT_EQ(b->actions, 0) << "the action waits for the animation, as ever";
+    g.frames(1);
     EXPECT_EQ(b->actions, 1);
+    EXPECT_EQ(b->scl, 1);
 }
 
 TEST_F(Buttons, KeptWhileItsRoomIsPersistent) {
@@ -164,21 +169,29 @@ TEST_F(Buttons, KeptWhileItsRoomIsPersistent) {
 }
 
 TEST_F(Buttons, CloseButtonNotifiesItsOwnerWhileItExists) {
+    static std::vector<int> heard; // events of every owner, gone ones too
+    heard.clear();
     struct Owner : Instance {
-        int got = -1;
-        void on_user(int n) override { got = n; }
+        void on_user(int n) override { heard.push_back(n); }
     };
     auto* owner = instance_create<Owner>(0, 0);
+    auto* bystander = instance_create<Owner>(0, 0);
     auto* close = make<obj_btn_close>(300, 300);
     close->obj = owner->id;
     close->ev = 3;
     event_user(*close, 15);
-    EXPECT_EQ(owner->got, 3);
+    EXPECT_EQ(heard, std::vector<int>{3});
+    const int gone = owner->id;
     instance_destroy(owner);
-    close->obj = owner->id;
-    event_user(*close, 15); // nothing: the owner is gone
+    g.frames(1);
+    close->obj = gone;
+    event_user(*close, 15);
+    EXPECT_EQ(heard, std::vector<int>{3}) << "the owner is gone: nobody hears it";
     auto* none = make<obj_btn_close>(300, 300);
+    EXPECT_EQ(none->obj, noone);
     event_user(*none, 15);
+    EXPECT_EQ(heard, std::vector<int>{3}) << "without an owner nobody hears it";
+    EXPECT_TRUE(instance_exists(bystander->id));
 }
 
 TEST_F(Buttons, CustomButtonRefusesOrActsAsItsCreatorSays) {
@@ -202,8 +215,13 @@ TEST_F(Buttons, CustomButtonRefusesOrActsAsItsCreatorSays) {
     other->destroy_handler = [&](obj_custom_button&) { ++destroyed; };
     g.touch(0, 600, 300);
     EXPECT_GT(other->btn_pos, 0);
+    EXPECT_LT(other->scl, 1);
+    EXPECT_EQ(audio_playing_count(), plays_before + 1) << "the click";
+    EXPECT_FALSE(refusing->mt_enable) << "the others are locked while it acts";
     g.frames(8);
     EXPECT_EQ(other->btn_pos, 0);
+    EXPECT_TRUE(refusing->mt_enable);
+    EXPECT_TRUE(instance_exists(other->id)) << "no action, nothing happened";
     int acted = 0;
     other->action = [&] { ++acted; };
     event_user(*other, 15);
@@ -256,13 +274,14 @@ TEST_F(Buttons, GridFindsTheFirstFreeCellColumnByColumn) {
     struct Case {
         int cols, rows;
         bool found;
+        double x, y; // 0, 0 when nothing is free
     };
-    for (Case k : {Case{0, 2, false}, Case{3, 0, false}, Case{1, 2, false}, Case{1, 3, true}}) {
+    for (Case k : {Case{0, 2, false, 0, 0}, Case{3, 0, false, 0, 0}, Case{1, 2, false, 0, 0},
+                   Case{1, 3, true, 100, 300}, Case{2, 1, true, 150, 100}}) {
         GridCell r = place_btn_grid<Blocker>(100, 100, 50, 100, k.cols, k.rows);
         EXPECT_EQ(r.found, k.found) << k.cols << "x" << k.rows;
-        if (!r.found) {
-            EXPECT_EQ(r.x, 0);
-        }
+        EXPECT_DOUBLE_EQ(r.x, k.x) << k.cols << "x" << k.rows;
+        EXPECT_DOUBLE_EQ(r.y, k.y) << k.cols << "x" << k.rows;
     }
 }
 

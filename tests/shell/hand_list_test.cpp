@@ -5,6 +5,7 @@
 #include "shell/help_cabin.h"
 #include "shell/obj_hand.h"
 #include "tests/shell/sound_fixture.h"
+#include "trains/assembly_ride/ride_segment.h"
 
 namespace {
 struct Hand : SoundFixture {
@@ -73,16 +74,32 @@ TEST_F(Hand, ADragEasesInAndEndsWithinTwoPixelsWithoutOvershooting) {
     EXPECT_NEAR(first_step, (3 * t * t - 2 * t * t * t) * 220, 1e-9);
 }
 
-TEST_F(Hand, InTheRideAZoomedSegmentInViewShrinksTheHand) {
+TEST_F(Hand, InTheRideEachZoomedSegmentInViewShrinksTheHand) {
     const int ride = sound_room("rm_wagons_mech");
-    hand_zoomed_segments_in_view = [] { return 1; };
+    // The ride's own count, as the ride wires it, over real segments.
+    hand_zoomed_segments_in_view = ride_zoomed_segments_in_view;
+    global.view_x = 0;
+    global.game_width = 1024;
+    auto segment = [](double x, bool zoom) {
+        auto* s = instance_create<obj_bg_el>(x, 300);
+        s->zoom = zoom;
+        s->persistent = true;
+        s->alarm[1] = -1; // no decor: only the count matters here
+        return s;
+    };
+    segment(200, true);
     EXPECT_DOUBLE_EQ(h(helper_click(1, 1))->scale_def, 0.9) << "only in the ride";
     room_goto(ride);
     g.frames(1);
-    auto* z = h(helper_click(1, 1));
-    EXPECT_NEAR(z->scale_def, 0.9 / 1.4, 1e-12);
-    EXPECT_NEAR(z->scale_release, 0.9 / 1.4 - 0.05, 1e-12);
-    hand_zoomed_segments_in_view = [] { return 0; };
+    segment(800, false); // not zoomed
+    segment(1500, true); // zoomed, right of the view
+    segment(-300, true); // zoomed, left of it
+    auto* one = h(helper_click(1, 1));
+    EXPECT_NEAR(one->scale_def, 0.9 / 1.4, 1e-12);
+    EXPECT_NEAR(one->scale_release, 0.9 / 1.4 - 0.05, 1e-12);
+    segment(1000, true);
+    EXPECT_NEAR(h(helper_click(1, 1))->scale_def, 0.9 / 1.4 / 1.4, 1e-12) << "two in view";
+    with<obj_bg_el>([](obj_bg_el& s) { s.zoom = false; });
     EXPECT_DOUBLE_EQ(h(helper_click(1, 1))->scale_def, 0.9);
 }
 

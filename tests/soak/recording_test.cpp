@@ -22,13 +22,14 @@ TEST(Recording, ReadsFramesInputAndAnswersAndWritesThemBackTheSame) {
     const std::string text = file({header, R"({"f":0,"async":[{"id":"assets_copy"}]})",
                                    R"({"f":400,"in":[["d",0,275.5,137.5],["k",8,1],["r",800,480]]})",
                                    R"({"f":401,"in":[["u",0,275.5,137.5],["k",8,0]]})",
+                                   R"({"f":402,"in":[["b",1,30,40.5],["b",0,30,40.5]]})",
                                    R"({"end":1500,"checks":{"room":"rm_menu"}})"});
     Recording r;
     std::string err;
     ASSERT_TRUE(recording_parse(text, r, err)) << err;
     EXPECT_EQ(r.header["seed"], 3);
     EXPECT_EQ(r.end, 1500);
-    ASSERT_EQ(r.frames.size(), 3u);
+    ASSERT_EQ(r.frames.size(), 4u);
     EXPECT_EQ(r.frames[0].async[0]["id"], "assets_copy");
     EXPECT_EQ(r.frames[400].input.size(), 3u);
     EXPECT_EQ(r.checks["room"], "rm_menu");
@@ -62,6 +63,8 @@ TEST(Recording, DamagedFilesAreRefusedWithTheLineAndTheReason) {
         {file({header, R"({"f":1,"in":[["r",0,480]]})", R"({"end":10})"}), "line 2: bad input"},
         {file({header, R"({"f":1,"in":[["k",1e300,1]]})", R"({"end":10})"}), "line 2: bad input"},
         {file({header, R"({"f":1,"in":[["u",1.5,0,0]]})", R"({"end":10})"}), "line 2: bad input"},
+        {file({header, R"({"f":1,"in":[["b",2,0,0]]})", R"({"end":10})"}), "line 2: bad input"},
+        {file({header, R"({"f":1,"in":[["b",1,0]]})", R"({"end":10})"}), "line 2: bad input"},
         {file({header, R"({"f":1,"in":{"d":1}})", R"({"end":10})"}), "line 2: input is no list"},
         {file({header, R"({"f":1,"async":{"id":"x"}})", R"({"end":10})"}),
          "line 2: async answers are no list"},

@@ -10,6 +10,7 @@
 #include "shell/builtin_sprites.h"
 #include "shell/dlg_widgets.h"
 #include "shell/obj_dlg.h"
+#include "tests/support/shots.h"
 #include "tests/text/text_fixture.h"
 #include "text/get_lang.h"
 #include "text/interface_text.h"
@@ -490,10 +491,21 @@ TEST(LangScreen, ScreenshotsOnWideAndTallScreens) {
         EXPECT_DOUBLE_EQ(back->x, global.view_x + 60) << c.w;
         EXPECT_DOUBLE_EQ(back->y, global.view_y + 60) << c.w;
         EXPECT_EQ(s.buttons().size(), 6u);
-        const std::string png =
-            ::testing::TempDir() + "lang_screen_" + std::to_string(c.w) + "x" + std::to_string(c.h) + ".png";
-        s.g->screenshot(png);
-        std::printf("screenshot: %s\n", png.c_str());
+        const KeptShot shot =
+            keep_shot(*s.g, "lang_screen_" + std::to_string(c.w) + "x" + std::to_string(c.h) + ".png");
+        ASSERT_TRUE(shot.ok());
+        EXPECT_EQ(shot.img.w, c.w);
+        EXPECT_EQ(shot.img.h, c.h);
+        // The panel shows between the buttons, each button stands out from it, and the back button
+        // stands in the visible corner.
+        const ShotPixel panel = pixel_at_room(shot, 512, 288 - 160);
+        EXPECT_EQ(panel, (ShotPixel{0xf4, 0xe8, 0xd0, 255}));
+        for (auto* b : s.buttons())
+            EXPECT_NE(pixel_at_room(shot, b->x, b->y), panel) << b->x << "," << b->y;
+        const ShotPixel corner = pixel_at_room(shot, back->x, back->y);
+        EXPECT_NE(corner, panel);
+        EXPECT_NE(corner, pixel_at_room(shot, back->x + 120, back->y))
+            << "the back button, not the room behind";
     }
     // The download's bar, half full, in place of the panel.
     Launch l;
@@ -503,7 +515,10 @@ TEST(LangScreen, ScreenshotsOnWideAndTallScreens) {
     s.packs().progress("fr", 60, 120);
     s.g->frames(5);
     EXPECT_DOUBLE_EQ(s.ctrl()->fill(), 0.5);
-    const std::string png = ::testing::TempDir() + "lang_screen_download.png";
-    s.g->screenshot(png);
-    std::printf("screenshot: %s\n", png.c_str());
+    const KeptShot shot = keep_shot(*s.g, "lang_screen_download.png");
+    ASSERT_TRUE(shot.ok());
+    // Half the bar is filled from its left end; the right half shows the empty bar.
+    const ShotPixel filled = pixel_at_room(shot, 512 - 120, 288), empty = pixel_at_room(shot, 512 + 120, 288);
+    EXPECT_EQ(filled, (ShotPixel{0x60, 0xb0, 0x40, 255}));
+    EXPECT_EQ(empty, (ShotPixel{0xd8, 0xd8, 0xd8, 255}));
 }

@@ -2,6 +2,7 @@
 // Shared steps of the text tests: a bare engine for the renderer, and the whole game on the
 // stand-in pack with the pack service scripted per test.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,18 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 inline Size size_of(int spr) { return {sprite_get_width(spr), sprite_get_height(spr)}; }
+
+// What `draw` puts into a clear surface of w x h; RGBA rows.
+inline std::vector<uint8_t> drawn_into(int w, int h, const std::function<void()>& draw) {
+    const int s = surface_create(w, h);
+    surface_set_target(s);
+    draw();
+    surface_reset_target();
+    std::vector<uint8_t> px;
+    surface_read_rgba(s, 0, 0, w, h, px);
+    surface_free(s);
+    return px;
+}
 
 // The sprite drawn at its origin's place in a surface of its size, tinted; RGBA rows.
 inline std::vector<uint8_t> pixels_of(int spr, int tint = 0xFFFFFF) {

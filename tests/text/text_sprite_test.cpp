@@ -1,6 +1,8 @@
 // Texts rendered into sprites: shape, origin, wrapping, fitting a box, and the custom records.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/global.h"
 #include "engine/gfx/draw_state.h"
 #include "engine/gfx/draw_text.h"
@@ -148,16 +150,7 @@ TEST(CustomText, StringDrawingRestoresTheDrawState) {
     CustomText rec = customText_create("GET!", 999, 24, 6, 548621, std::string("en"), font);
     const int other = font_add("Noto Sans", 12, false, false);
 
-    auto draw_into = [](const std::function<void()>& draw) {
-        const int s = surface_create(200, 120);
-        surface_set_target(s);
-        draw();
-        surface_reset_target();
-        std::vector<uint8_t> px;
-        surface_read_rgba(s, 0, 0, 200, 120, px);
-        surface_free(s);
-        return px;
-    };
+    auto draw_into = [](const std::function<void()>& draw) { return drawn_into(200, 120, draw); };
     draw_set_halign(fa_left);
     draw_set_valign(fa_top);
     const auto drawn = draw_into([&] {
@@ -177,6 +170,26 @@ TEST(CustomText, StringDrawingRestoresTheDrawState) {
         draw_text_ext_transformed(20, 26, "GET!", -1, 1.2 * 999, 2, 2, 0);
     });
     EXPECT_EQ(drawn, expected);
+    // Both pictures hold the text, in the record's colour, all of it from 6 below y down: two
+    // empty pictures would agree too.
+    int letters = 0, above = 0;
+    for (size_t i = 0; i < drawn.size(); i += 4) {
+        if (drawn[i + 3] != 255) continue;
+        const int y = static_cast<int>(i / 4 / 200);
+        ++letters;
+        above += y < 26;
+        EXPECT_EQ((std::array<int, 3>{drawn[i], drawn[i + 1], drawn[i + 2]}),
+                  (std::array<int, 3>{13, 95, 8}));
+    }
+    EXPECT_GT(letters, 50);
+    EXPECT_EQ(above, 0);
+    // The record's font is the one drawn with: the smaller font gives another picture.
+    const auto smaller = draw_into([&] {
+        draw_set_colour(548621);
+        draw_set_font(other);
+        draw_text_ext_transformed(20, 26, "GET!", -1, 1.2 * 999, 2, 2, 0);
+    });
+    EXPECT_NE(drawn, smaller);
     draw_set_font(-1);
 }
 

@@ -1,6 +1,7 @@
 #include "standin_fixture.h"
 
 #include <algorithm>
+#include <fstream>
 
 using nlohmann::json;
 
@@ -112,6 +113,20 @@ TEST_F(StandinTest, SkeletonsHaveExactAnimationsEventsSkinsAndAttachments) {
     PngInfo hand = png("games/x/rig_img/hand_a.png");
     EXPECT_TRUE(hand.ok && hand.w == 20 && hand.h == 12);
     EXPECT_DOUBLE_EQ(duration(rig["animations"]["wave"]), 2.0);
+}
+
+TEST_F(StandinTest, FontsAreDescribedByFaceAndSize) {
+    data_file("text.json", R"({"fonts": [
+        {"file": "fonts/font_6.json", "face": "Noto Sans", "size": 24, "bold": true},
+        {"file": "fonts/font_2.json", "face": "Roboto", "size": 18}]})");
+    RunResult r = run();
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(out("fonts/font_6.json"));
+    json six = json::parse(in, nullptr, false);
+    EXPECT_EQ(six, (json{{"face", "Noto Sans"}, {"size", 24}, {"bold", true}, {"italic", false}}));
+    std::ifstream in2(out("fonts/font_2.json"));
+    json two = json::parse(in2, nullptr, false);
+    EXPECT_EQ(two, (json{{"face", "Roboto"}, {"size", 18}, {"bold", false}, {"italic", false}}));
 }
 
 TEST_F(StandinTest, SoundsAreMonoOggOfTheGivenLength) {

@@ -48,6 +48,13 @@ std::string Fields::text_or(const char* key, const std::string& fallback) const 
     return v.get<std::string>();
 }
 
+bool Fields::flag_or(const char* key, bool fallback) const {
+    if (!has(key)) return fallback;
+    const auto& v = raw(key);
+    if (!v.is_boolean()) fail(std::string("\"") + key + "\" must be true or false");
+    return v.get<bool>();
+}
+
 double Fields::number(const char* key, double lo, double hi) const {
     if (!has(key)) fail(std::string("\"") + key + "\" is missing");
     return number_or(key, lo, hi, 0);

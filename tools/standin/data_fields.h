@@ -25,6 +25,7 @@ class Fields {
     int whole_or(const char* key, int lo, int hi, int fallback) const;
     double number(const char* key, double lo, double hi) const;
     double number_or(const char* key, double lo, double hi, double fallback) const;
+    bool flag_or(const char* key, bool fallback) const;
     std::optional<uint32_t> colour(const char* key) const; // "#rrggbb"
     std::vector<std::string> texts(const char* key) const; // a list of texts; absent: empty
 

@@ -58,6 +58,7 @@ class Writer {
     void write(const Entry& e) {
         if (const auto* p = std::get_if<Picture>(&e.what)) return picture(e, *p);
         if (const auto* k = std::get_if<Skeleton>(&e.what)) return skeleton(e, *k);
+        if (const auto* t = std::get_if<Font>(&e.what)) return font(e, *t);
         sound(e, std::get<Sound>(e.what));
     }
 
@@ -79,6 +80,12 @@ class Writer {
                 png(p, s.colour.value_or(name_colour(e.file + "#" + label)), short_name(e.file), {label},
                     attachment_out(e, skin, s.attachment));
             }
+    }
+
+    // The game's font description, read by its font loader.
+    void font(const Entry& e, const Font& t) {
+        json j = {{"face", t.face}, {"size", t.size}, {"bold", t.bold}, {"italic", t.italic}};
+        write_file_atomic(out_ / e.out, j.dump() + "\n");
     }
 
     void png(const Picture& p, uint32_t rgb, const std::string& title, const std::vector<std::string>& labels,

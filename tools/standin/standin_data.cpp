@@ -192,6 +192,16 @@ Skeleton read_skeleton(const Fields& f) {
     return k;
 }
 
+Font read_font(const Fields& f) {
+    Font t;
+    t.face = f.text("face");
+    if (t.face.empty()) f.fail("\"face\" must name a font family");
+    t.size = f.whole("size", 4, 256);
+    t.bold = f.flag_or("bold", false);
+    t.italic = f.flag_or("italic", false);
+    return t;
+}
+
 struct PendingVoice {
     std::string where;
     json source;
@@ -208,7 +218,7 @@ class Parser {
         } catch (const json::parse_error& e) {
             data_fail(name, std::string("not valid JSON: ") + e.what());
         }
-        Fields top(doc, name, {"note", "languages", "packs", "pictures", "skeletons", "sounds", "voices"});
+        Fields top(doc, name, {"note", "languages", "packs", "pictures", "skeletons", "sounds", "voices", "fonts"});
         for (const std::string& lang : top.texts("languages"))
             add_language(name, lang);
         for (const std::string& pack : top.texts("packs"))
@@ -216,6 +226,7 @@ class Parser {
         section(top, name, "pictures", ".png");
         section(top, name, "skeletons", ".json");
         section(top, name, "sounds", ".ogg");
+        section(top, name, "fonts", ".json");
         const json& voices = list_of(top, "voices");
         for (size_t i = 0; i < voices.size(); ++i)
             voices_.push_back({item_where(name, "voices", i, voices[i]), voices[i]});
@@ -275,6 +286,10 @@ class Parser {
                 e.file = game_path(f, "file", ext);
                 e.what = read_skeleton(f);
                 e.pack = f.text_or("pack", "");
+            } else if (sec == "fonts") {
+                Fields f(list[i], where, {"file", "note", "face", "size", "bold", "italic"});
+                e.file = game_path(f, "file", ext);
+                e.what = read_font(f);
             } else {
                 Fields f(list[i], where, {"file", "pack", "note", "length", "kind"});
                 e.file = game_path(f, "file", ext);

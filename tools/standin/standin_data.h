@@ -60,6 +60,13 @@ struct Sound {
     bool tone = true;  // false: silence
 };
 
+// An engine font: the face (a family the engine knows) and its size in pixels.
+struct Font {
+    std::string face;
+    int size = 0;
+    bool bold = false, italic = false;
+};
+
 // One game file (a skeleton brings its attachment pictures along).
 struct Entry {
     std::string where;     // "core.json: pictures[3] \"UI/x.png\"", for messages
@@ -67,7 +74,7 @@ struct Entry {
     std::string out;       // path under the out dir: the game path, or "packs/" + game path
     std::string pack;      // "" for the main tree
     nlohmann::json source; // the entry as read (and the language for a voice), for the stamp
-    std::variant<Picture, Skeleton, Sound> what;
+    std::variant<Picture, Skeleton, Sound, Font> what;
 };
 
 struct StandinData {

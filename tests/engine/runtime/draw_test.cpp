@@ -5,6 +5,7 @@
 #include "engine/gfx/gfx.h"
 #include "engine/gfx/sprite.h"
 #include "engine/runtime/world.h"
+#include "tests/support/shots.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -47,7 +48,10 @@ TEST(Draw, LargerDepthDrawsFirstAndTheRoomIsPresentedCentred) {
     EXPECT_EQ(b[0], 0);
     EXPECT_EQ(b[2], 255);
     EXPECT_EQ(presented(10, 10)[0], 0) << "outside the drawing surface stays black";
-    g.screenshot(::testing::TempDir() + "draw_test.png");
+    const KeptShot shot = keep_shot(g, "engine_draw_test.png");
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.at(100 + 25, 25 + 15), (ShotPixel{0, 0, 255, 255}))
+        << "the kept picture is what was shown";
     sprite_delete(red);
     sprite_delete(blue);
 }

@@ -92,16 +92,16 @@ TEST(Backdrop, ADandelionBowsOnceAsTheLocomotivePasses) {
     const int id = d->id, n = d->ind;
     EXPECT_GE(n, 1);
     EXPECT_LE(n, 7);
-    EXPECT_EQ(car_animation(*d), "idle_" + std::to_string(n));
-    ASSERT_TRUE(r.g.run_until([&] { return instance_exists(id) && d->bowed; }, 300));
-    EXPECT_EQ(car_animation(*d), "action_" + std::to_string(n));
-    ASSERT_TRUE(r.g.run_until(
-        [&] { return !instance_exists(id) || car_animation(*d) != "action_" + std::to_string(n); }, 120));
-    if (instance_exists(id)) {
-        EXPECT_EQ(car_animation(*d), "idle_" + std::to_string(n) + "_1");
-        r.g.frames(60);
-        if (instance_exists(id)) {
-            EXPECT_EQ(car_animation(*d), "idle_" + std::to_string(n) + "_1") << "bows only once";
-        }
+    const std::string idle = "idle_" + std::to_string(n), action = "action_" + std::to_string(n),
+                      after = idle + "_1";
+    EXPECT_EQ(car_animation(*d), idle);
+    EXPECT_FALSE(d->bowed);
+    // Frame by frame for as long as it lives (or 2000 frames): which animations it plays, in order.
+    std::vector<std::string> played{car_animation(*d)};
+    int frames = 0;
+    while (instance_exists(id) && frames++ < 2000) {
+        if (car_animation(*d) != played.back()) played.push_back(car_animation(*d));
+        r.g.frames(1);
     }
+    EXPECT_EQ(played, (std::vector<std::string>{idle, action, after})) << "one bow, then the other idle";
 }

@@ -3,6 +3,8 @@
 // tutorial's flags are saved as its first two stations are done.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/user_data.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "tests/trains/ride/ride_fixture.h"
@@ -17,11 +19,19 @@ std::vector<obj_chell*> leaving() {
     return out;
 }
 
-// Runs to the second stop with every seat taken and waits for the clouds to grow.
-void to_second_stop(Ride& r) {
-    ASSERT_TRUE(r.serve_station());
-    ASSERT_TRUE(r.run_to_stop());
-    r.g.frames(80);
+// Runs to the second stop with every seat taken and waits for the clouds to grow; the players of
+// "start_bubble" seen meanwhile, by id.
+std::set<int> to_second_stop(Ride& r) {
+    std::set<int> bubbles;
+    EXPECT_TRUE(r.serve_station());
+    EXPECT_TRUE(r.run_to_stop());
+    for (int f = 0; f < 80; ++f) {
+        with<obj_snd>([&](obj_snd& s) {
+            if (s.name.ends_with("start_bubble")) bubbles.insert(s.id);
+        });
+        r.g.frames(1);
+    }
+    return bubbles;
 }
 
 double slot_alpha(obj_vagon* w, const std::string& slot) {
@@ -35,12 +45,13 @@ double slot_alpha(obj_vagon* w, const std::string& slot) {
 TEST(ExitCloud, ATappedCloudLetsItsPassengerOutAndFreesTheSeat) {
     Ride r;
     ASSERT_TRUE(r.enter());
-    to_second_stop(r);
+    const std::set<int> bubbles = to_second_stop(r);
     auto* c = r.ctrl();
     auto clouds = all_of<obj_vagons_oblachko>();
+    ASSERT_GE(clouds.size(), 1u);
     ASSERT_EQ(static_cast<int>(clouds.size()), c->pasagirs_spawn) << "every seat drawn is taken";
     EXPECT_EQ(static_cast<int>(r.hints()->ds_obl.size()), c->pasagirs_spawn);
-    EXPECT_GE(players_ending_with("start_bubble"), 0);
+    EXPECT_EQ(bubbles.size(), 1u) << "the clouds' sound plays once, however many there are";
     for (auto* k : clouds) {
         obj_vagon* w = pasagir_pos_get_vagon(k->cl_pos);
         const bool left = k->cl_pos % 2 == 0;
@@ -76,24 +87,28 @@ TEST(ExitCloud, ATappedCloudLetsItsPassengerOutAndFreesTheSeat) {
     EXPECT_EQ(p->skeleton()->skin(), "sk" + std::to_string(rec[0]) + "_" + std::to_string(rec[1]));
     ASSERT_TRUE(r.g.run_until([&] { return !instance_exists(cloud_id); }, 40)) << "the cloud fades away";
     ASSERT_TRUE(r.g.run_until([&] { return !instance_exists(pid); }, 200)) << "leaves after its animations";
+}
 
-    // A tap on a wagon lets out the passenger under that wagon's first cloud.
+TEST(ExitCloud, ATappedWagonLetsOutThePassengerOfItsFirstCloud) {
+    Ride r;
+    ASSERT_TRUE(r.enter());
+    to_second_stop(r);
+    auto* c = r.ctrl();
     obj_vagons_oblachko* first = nullptr;
     with<obj_vagons_oblachko>([&](obj_vagons_oblachko& o) {
         if (!first && !o.md) first = &o;
     });
-    if (first) {
-        obj_vagon* fw = pasagir_pos_get_vagon(first->cl_pos);
-        const int fseat = first->cl_pos;
-        r.g.touch(0, fw->x, fw->y + 20);
-        EXPECT_TRUE(first->md);
-        EXPECT_EQ(c->ds_cleliki[static_cast<size_t>(fseat)], seat_free_record);
-        EXPECT_EQ(leaving().size(), 1u);
-    }
+    ASSERT_NE(first, nullptr);
     // A tap on the locomotive does nothing.
-    const size_t before = leaving().size();
     r.g.touch(0, r.car(0)->x, r.car(0)->y + 20);
-    EXPECT_EQ(leaving().size(), before);
+    EXPECT_TRUE(leaving().empty());
+    EXPECT_FALSE(first->md);
+    obj_vagon* fw = pasagir_pos_get_vagon(first->cl_pos);
+    const int fseat = first->cl_pos;
+    r.g.touch(0, fw->x, fw->y + 20);
+    EXPECT_TRUE(first->md);
+    EXPECT_EQ(c->ds_cleliki[static_cast<size_t>(fseat)], seat_free_record);
+    EXPECT_EQ(leaving().size(), 1u);
 }
 
 TEST(ExitCloud, ACloudOverASeatEmptiedSinceOnlyFades) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/debug.h"
+#include "tests/trains/station/sound_rows.h"
 #include "tests/trains/station/station_fixture.h"
 #include "trains/station_building/building_sounds.h"
 #include "trains/station_building/stage_tables.h"
@@ -20,30 +21,45 @@ int miss_lines() {
 }
 } // namespace
 
-TEST(BuildingSounds, EveryRowHasItsIdleEntryAndExitAndNothingBeyond) {
+// Every entry of all 97 rows, built from the rule and the listed K and second idle loops, with the
+// three rows that depart from the rule; nothing beyond K.
+TEST(BuildingSounds, EveryRowIsTheListedOneAndNothingBeyond) {
     const int lines = miss_lines();
     int rows = 0;
-    for (int b : {0, 1, 2, 3, 4, 5, 6, 7, 16})
-        for (int s = 0; s < building_stage_count(b); ++s) {
+    for (const auto& [b, ks] : sound_row_last_index()) {
+        const std::string folder =
+            (b <= 2 || b == 16 ? "games/trains/h" : "h") + std::to_string(b) + "/snd_building/";
+        for (int s = 0; s < static_cast<int>(ks.size()); ++s) {
             ++rows;
-            int k = 0;
-            while (get_snd_building_ext(false, k + 1, b, s) != json(noone))
-                ++k;
-            EXPECT_GE(k, 2) << b << "/" << s;
-            EXPECT_TRUE(get_snd_building_ext(false, 0, b, s).is_string()) << b << "/" << s;
-            const std::string last = get_snd_building_ext(false, k, b, s).get<std::string>();
-            if (b != 6) {
-                EXPECT_NE(last.find("_action_out"), std::string::npos) << last;
-                EXPECT_NE(get_snd_building_ext(false, 1, b, s).get<std::string>().find("_action_enter"),
-                          std::string::npos);
+            const int k = ks[static_cast<size_t>(s)];
+            const std::string file = folder + "h" + std::to_string(s + 1) + "_action_";
+            const auto second = sound_row_second_idle().find({b, s});
+            const bool has_second = second != sound_row_second_idle().end();
+            std::map<int, json> want;
+            want[0] = file + (has_second || (b == 4 && s == 13) ? "idle_1" : "idle");
+            for (int i = 1; i <= k; ++i) {
+                const std::string suffix = b == 6   ? std::to_string(i)
+                                           : i == 1 ? "enter"
+                                           : i == k ? "out"
+                                                    : std::to_string(i - 1);
+                want[i] = file + suffix;
             }
-            const std::string folder = b <= 2 || b == 16 ? "games/trains/h" : "h";
-            EXPECT_EQ(last.rfind(folder + std::to_string(b) + "/snd_building/h" + std::to_string(s + 1) +
-                                     "_action_",
-                                 0),
-                      0u)
-                << last;
+            if (b == 6 && s == 14) {
+                want[2] = file + "3";
+                want[3] = file + "2";
+            }
+            if (has_second) want[-1] = json::array({file + "idle_2", second->second});
+            if (b == 4 && s == 5) want[-2] = json::array({file + "idle_3", 3});
+            for (int i = -3; i <= k + 2; ++i) {
+                const json got = get_snd_building_ext(false, i, b, s);
+                if (want.count(i)) {
+                    EXPECT_EQ(got, want[i]) << b << "/" << s << " index " << i;
+                } else {
+                    EXPECT_EQ(got, json(noone)) << b << "/" << s << " index " << i << " lies beyond the row";
+                }
+            }
         }
+    }
     EXPECT_EQ(rows, 97);
     EXPECT_EQ(miss_lines(), lines) << "lookups with safe false never log";
 }

@@ -10,6 +10,7 @@
 #include "engine/io/debug.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_sprite.h"
+#include "tests/trains/station/sound_rows.h"
 #include "tests/trains/station/station_fixture.h"
 #include "trains/station_building/building_sounds.h"
 #include "trains/station_building/obj_oblako.h"
@@ -22,13 +23,8 @@ const std::vector<int> buildings = {0, 1, 2, 3, 4, 5, 6, 7, 16};
 bool is_json(const std::string& f) { return f.size() > 5 && f.compare(f.size() - 5, 5, ".json") == 0; }
 bool is_png(const std::string& f) { return f.size() > 4 && f.compare(f.size() - 4, 4, ".png") == 0; }
 
-// The last sound index of a row: the number of actions its skeletons play.
-int last_sound_index(int b, int s) {
-    int k = 0;
-    for (int i = 1; i <= 6; ++i)
-        if (get_snd_building_ext(false, i, b, s) != nlohmann::json(noone)) k = i;
-    return k;
-}
+// The last sound index of a row, as listed: the number of actions its skeletons play.
+int last_sound_index(int b, int s) { return sound_row_last_index().at(b).at(static_cast<size_t>(s)); }
 
 int spawned() {
     return instance_number<obj_oblako>() + instance_number<obj_spr_in_room>() +

@@ -4,6 +4,9 @@
 
 #include "core/sprite_loading.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/sprite_draw.h"
+#include "engine/gfx/surface.h"
+#include "engine/io/save_area.h"
 #include "tests/trains/station/station_fixture.h"
 #include "trains/station_building/end_puzzle_makers.h"
 #include "trains/station_building/obj_gbuild_controll_lt.h"
@@ -15,6 +18,32 @@ obj_gbuild_controll_lt* guided(Station& st) {
     instance_destroy_all<obj_gbuild_entity>();
     st.g.frames(1);
     return instance_create<obj_gbuild_controll_lt>(0, 0);
+}
+
+// The sprite's first frame as drawn, RGBA rows.
+std::vector<uint8_t> drawn(int spr) {
+    const int w = sprite_get_width(spr), h = sprite_get_height(spr);
+    const int s = surface_create(w, h);
+    surface_set_target(s);
+    draw_sprite_ext(spr, 0, sprite_get_xoffset(spr), sprite_get_yoffset(spr), 1, 1, 0, 0xFFFFFF, 1);
+    surface_reset_target();
+    std::vector<uint8_t> out;
+    surface_read_rgba(s, 0, 0, w, h, out);
+    surface_free(s);
+    return out;
+}
+
+// Whether a sprite shows that file of the assets (a placeholder exists too, but shows nothing of
+// it).
+::testing::AssertionResult shows(int spr, const std::string& file) {
+    if (!sprite_exists(spr)) return ::testing::AssertionFailure() << "no sprite for " << file;
+    const int ref = sprite_add(asset_path(file));
+    if (!sprite_exists(ref)) return ::testing::AssertionFailure() << "no file " << file;
+    const bool same = sprite_get_width(spr) == sprite_get_width(ref) &&
+                      sprite_get_height(spr) == sprite_get_height(ref) && drawn(spr) == drawn(ref);
+    sprite_delete(ref);
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "sprite " << spr << " is not the picture " << file;
 }
 } // namespace
 
@@ -78,7 +107,7 @@ TEST(EndPuzzleMakers, ItemsAndOutlinesByCar) {
     EXPECT_EQ(item->depth, -100);
     EXPECT_EQ(item->ind, 57);
     EXPECT_EQ(named_sprite("spr_transport_g57_item"), item->spr_pzl);
-    EXPECT_TRUE(sprite_exists(item->spr_pzl));
+    EXPECT_TRUE(shows(item->spr_pzl, "transport/puzzle/subway_end_puzzle/spr_g57_locomotive_subway_1.png"));
     EXPECT_DOUBLE_EQ(item->bar_scale, 0.5) << "320 x 160 into 160 x 100";
     EXPECT_DOUBLE_EQ(item->spr_image_xscale, 0.5);
     EXPECT_TRUE(st.g.debug_has("o_pzl_poezd_el_item_create: complete!"));
@@ -89,12 +118,13 @@ TEST(EndPuzzleMakers, ItemsAndOutlinesByCar) {
     EXPECT_TRUE(outline->init);
     EXPECT_EQ(named_sprite("spr_transport_g57_slot"), outline->sprite_index);
     EXPECT_EQ(named_sprite("spr_transport_g57"), outline->spr_full);
-    EXPECT_TRUE(sprite_exists(outline->sprite_index) && sprite_exists(outline->spr_full));
+    EXPECT_TRUE(shows(outline->sprite_index, "transport/puzzle/subway_end_puzzle/g57_locomotive_slot.png"));
+    EXPECT_TRUE(shows(outline->spr_full, "transport/puzzle/subway_end_puzzle/g57_locomotive.png"));
 
     // A car not in the table uses the first locomotive's pictures.
     obj_pzl_poezd_el* other = o_pzl_poezd_el_item_create(99);
     EXPECT_EQ(other->ind, 99);
-    EXPECT_TRUE(sprite_exists(other->spr_pzl));
+    EXPECT_TRUE(shows(other->spr_pzl, "transport/puzzle/london_end_puzzle/g16_locomotive.png"));
     EXPECT_FALSE(st.g.debug_has("transport/puzzle/london_end_puzzle/g99"));
     EXPECT_DOUBLE_EQ(fit_scale(100, 50, 400, 400), 1) << "a small picture is not enlarged";
 }
