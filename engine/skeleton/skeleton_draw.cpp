@@ -5,6 +5,7 @@
 
 #include "engine/gfx/blend.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/shader.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture.h"
 #include "engine/skeleton/skeleton_clip.h"
@@ -22,7 +23,7 @@ struct SlotShape {
     int texture = -1;
     bool has_picture = false, pma = false;
     SkelBlend blend = SkelBlend::normal;
-    SkelColour colour;
+    SkelColour colour, dark;   // dark.a > 0: a two-colour slot
     std::vector<float> xy, uv; // room x, y and texture u, v per vertex
     const uint16_t* triangles = nullptr;
     int triangle_count = 0; // indices
@@ -74,6 +75,20 @@ void set_blend(SkelBlend b, bool pma) {
         if (pma) gpu_set_blendmode_ext_sepalpha(bm_one, bm_inv_src_alpha, bm_one, bm_inv_src_alpha);
         break;
     }
+}
+
+#ifndef GAME_SKELETON_SHADER_DIR
+#define GAME_SKELETON_SHADER_DIR "engine/skeleton/shaders"
+#endif
+
+// The program of the dark pass of two-colour slots, found in this folder's own shader folder.
+int dark_shader() {
+    static int shd = -2;
+    if (shd == -2) {
+        gfx_add_shader_dir(GAME_SKELETON_SHADER_DIR);
+        shd = shader_find("shd_skel_dark");
+    }
+    return shd;
 }
 
 // Skeleton-space vertices of a mesh, box or clipping polygon: plain ones on the slot's bone,
@@ -133,6 +148,7 @@ struct SkelDrawer {
             sh.blend = d.slots[s].blend;
             sh.colour = {pc.r * tc.r * g.colour.r, pc.g * tc.g * g.colour.g, pc.b * tc.b * g.colour.b,
                          pc.a * tc.a * g.colour.a};
+            sh.dark = p.darks[s];
             sh.texture = -1;
             sh.has_picture = false;
             sh.uv.clear();
@@ -224,9 +240,28 @@ void SkeletonInstance::draw(const SkelTransform& t, int colour, double alpha) {
             for (int i = 0; i + 2 < sh.triangle_count; i += 3)
                 for (size_t k = 0; k + 5 < clip.size(); k += 6)
                     skel_clip_triangle(&verts[i], &clip[k], clipped);
-            if (!clipped.empty()) draw_textured_triangles(sh.texture, clipped.data(), (int)clipped.size());
-        } else {
-            draw_textured_triangles(sh.texture, verts.data(), sh.triangle_count);
+            verts.swap(clipped);
+        }
+        if (!verts.empty()) draw_textured_triangles(sh.texture, verts.data(), (int)verts.size());
+        // A two-colour slot adds its dark colour where the picture is dark (under the game's own
+        // shader it shows its light colour only).
+        int dark = sh.dark.a > 0 && (sh.blend == SkelBlend::normal || sh.blend == SkelBlend::additive) &&
+                           shader_current() < 0 && !verts.empty()
+                       ? dark_shader()
+                       : -1;
+        if (dark >= 0) {
+            uint32_t dc = pack({sh.dark.r, sh.dark.g, sh.dark.b, c.a});
+            for (auto& v : verts)
+                v.colour = dc;
+            shader_set_uniform_f(shader_get_uniform(dark, "u_pma"), sh.pma ? 1.0f : 0.0f);
+            shader_set(dark);
+            gfx_internal::renderer_set_blend(saved);
+            gpu_set_blendmode_ext_sepalpha(bm_one, bm_one, bm_zero, bm_one);
+            draw_textured_triangles(sh.texture, verts.data(), (int)verts.size());
+            shader_reset();
+            gfx_internal::renderer_set_blend(saved);
+            set_blend(sh.blend, sh.pma);
+            changed = true;
         }
         ends_clip();
     });

@@ -176,8 +176,10 @@ void Reader::animation(const std::string& name, const Json& a) {
             else if (base == "shear")
                 t.prop = SkelBoneProp::shear, t.keys = keys(arr, one ? 1 : 2, one ? value : xy, zeros);
             else {
-                if (prop == "inherit") unplayed.insert("inherit keys");
-                unknown("the bone timeline \"" + prop + "\", which is not supported,");
+                if (prop == "inherit")
+                    unplayed.insert("inherit keys");
+                else
+                    unknown("the unsupported bone timeline \"" + prop + "\"");
                 continue;
             }
             t.mask = mask;
@@ -216,8 +218,10 @@ void Reader::animation(const std::string& name, const Json& a) {
                                                                                                   : 0;
             bool dark = prop == "twoColor" || prop == "rgba2" || prop == "rgb2";
             if (!kind) {
-                if (prop == "sequence") unplayed.insert("picture sequence keys");
-                unknown("the slot timeline \"" + prop + "\", which is not supported,");
+                if (prop == "sequence")
+                    unplayed.insert("picture sequence keys");
+                else
+                    unknown("the unsupported slot timeline \"" + prop + "\"");
                 continue;
             }
             Json numbers = Json::array();

@@ -127,3 +127,33 @@ TEST_F(Draw, ClippingPolygonCutsTheSlotsUpToItsEnd) {
     ASSERT_TRUE(si.bounds({50, 30, 1, 1, 0}, l, t, r, b));
     EXPECT_NEAR(r, 75, 1e-4);
 }
+
+TEST_F(Draw, TwoColourSlotsTintTheDarkPartsWithTheDarkColour) {
+    // Left half white, right half black; the slot's light colour is red, its dark colour blue,
+    // keyed to green light and yellow dark over a second.
+    write_png(tmp.path("img/wb.png"), 4, 4, [](int x, int) { return x < 2 ? white : 0xFF000000u; });
+    std::string path = tmp.write("s.json", R"({"skeleton":{"images":"./img/","editor":"4.1.20"},
+        "bones":[{"name":"r"}],
+        "slots":[{"name":"two","bone":"r","attachment":"wb","color":"FF0000FF","dark":"0000FF"},
+                 {"name":"one","bone":"r","attachment":"wb2","color":"FF0000FF"}],
+        "skins":[{"name":"default","attachments":{"two":{"wb":{"x":-20,"scaleX":4,"scaleY":4}},
+                                                  "one":{"wb2":{"path":"wb","x":20,"scaleX":4,"scaleY":4}}}}],
+        "animations":{"still":{},"shift":{"slots":{"two":{"rgba2":[{"light":"FF0000FF","dark":"0000FF"},
+            {"time":1,"light":"00FF00FF","dark":"FFFF00"}]}}}}})");
+    auto d = skeleton_data_load(path);
+    ASSERT_TRUE(d);
+    SkeletonInstance si(d);
+    si.draw({50, 30, 1, 1, 0});
+    EXPECT_TRUE(near(px(26, 30), red));
+    EXPECT_TRUE(near(px(33, 30), blue));
+    EXPECT_TRUE(near(px(66, 30), red));
+    EXPECT_TRUE(near(px(73, 30), 0xFF000000u)); // no dark colour: black stays black
+    clear();
+    ASSERT_TRUE(si.set_animation("shift"));
+    si.set_frame(60);
+    si.draw({50, 30, 1, 1, 0});
+    EXPECT_TRUE(near(px(26, 30), green));
+    EXPECT_TRUE(near(px(33, 30), 0xFF00FFFFu));
+    EXPECT_EQ(gpu_get_blendmode(), bm_normal);
+    EXPECT_EQ(shader_current(), -1);
+}
