@@ -107,11 +107,33 @@ std::vector<int> bone_list(const SkeletonData& d, const Json& c, const std::stri
     return out;
 }
 
+// The name of a new bone or slot: an object with a name not seen before.
+template <class Known> std::string new_name(const Json& e, const std::string& kind, Known known) {
+    if (!e.is_object()) throw BadFile{"a " + kind + " is not an object"};
+    std::string name = str(e, "name", "");
+    if (name.empty()) throw BadFile{"a " + kind + " without a name"};
+    if (known(name)) throw BadFile{kind + " \"" + name + "\" twice"};
+    return name;
+}
+
 int target_of(const SkeletonData& d, const Json& c, const std::string& what) {
     std::string t = str(c, "target", "");
     int i = d.find_bone(t);
     if (i < 0) throw BadFile{what + " has a missing target bone \"" + t + "\""};
     return i;
+}
+// What every constraint has: a name, its place in the order, whether a skin carries it, its bones
+// and its target. Returns how errors name it.
+template <class C>
+std::string constraint_common(const SkeletonData& d, const Json& c, const std::string& kind, C& out) {
+    if (!c.is_object()) throw BadFile{"a " + kind + " is not an object"};
+    out.name = str(c, "name", "");
+    std::string what = kind + " \"" + out.name + "\"";
+    out.order = inum(c, "order", 0);
+    out.skin_required = flag(c, "skin", false);
+    out.bones = bone_list(d, c, what);
+    out.target = target_of(d, c, what);
+    return what;
 }
 } // namespace
 
@@ -158,11 +180,8 @@ void Reader::layout(const Json& root) {
 
 void Reader::bones(const Json& root) {
     for (auto& b : member(root, "bones", Json::value_t::array)) {
-        if (!b.is_object()) throw BadFile{"a bone is not an object"};
         SkelBoneData bd;
-        bd.name = str(b, "name", "");
-        if (bd.name.empty()) throw BadFile{"a bone without a name"};
-        if (d.find_bone(bd.name) >= 0) throw BadFile{"bone \"" + bd.name + "\" twice"};
+        bd.name = new_name(b, "bone", [&](const std::string& n) { return d.find_bone(n) >= 0; });
         std::string parent = str(b, "parent", "");
         if (!parent.empty()) {
             bd.parent = d.find_bone(parent);
@@ -182,11 +201,8 @@ void Reader::bones(const Json& root) {
 
 void Reader::slots(const Json& root) {
     for (auto& s : member(root, "slots", Json::value_t::array)) {
-        if (!s.is_object()) throw BadFile{"a slot is not an object"};
         SkelSlotData sd;
-        sd.name = str(s, "name", "");
-        if (sd.name.empty()) throw BadFile{"a slot without a name"};
-        if (d.find_slot(sd.name) >= 0) throw BadFile{"slot \"" + sd.name + "\" twice"};
+        sd.name = new_name(s, "slot", [&](const std::string& n) { return d.find_slot(n) >= 0; });
         std::string bone = str(s, "bone", "");
         sd.bone = d.find_bone(bone);
         if (sd.bone < 0) throw BadFile{"slot \"" + sd.name + "\" has an unknown bone \"" + bone + "\""};
@@ -204,17 +220,11 @@ void Reader::slots(const Json& root) {
 void Reader::constraints(const Json& root) {
     std::vector<std::pair<int, std::pair<bool, int>>> order;
     for (auto& c : member(root, "ik", Json::value_t::array)) {
-        if (!c.is_object()) throw BadFile{"an IK constraint is not an object"};
         SkelIkData k;
-        k.name = str(c, "name", "");
-        std::string what = "IK constraint \"" + k.name + "\"";
-        k.order = inum(c, "order", 0);
-        k.skin_required = flag(c, "skin", false);
-        k.bones = bone_list(d, c, what);
+        std::string what = constraint_common(d, c, "IK constraint", k);
         if (k.bones.size() > 2) throw BadFile{what + " has more than two bones"};
         if (k.bones.size() == 2 && d.bones[k.bones[1]].parent != k.bones[0])
             throw BadFile{what + ": its second bone is not a child of its first"};
-        k.target = target_of(d, c, what);
         k.mix = num(c, "mix", 1), k.softness = num(c, "softness", 0);
         k.bend = flag(c, "bendPositive", true) ? 1 : -1;
         k.compress = flag(c, "compress", false), k.stretch = flag(c, "stretch", false);
@@ -223,14 +233,8 @@ void Reader::constraints(const Json& root) {
         d.iks.push_back(std::move(k));
     }
     for (auto& c : member(root, "transform", Json::value_t::array)) {
-        if (!c.is_object()) throw BadFile{"a transform constraint is not an object"};
         SkelTransformData t;
-        t.name = str(c, "name", "");
-        std::string what = "transform constraint \"" + t.name + "\"";
-        t.order = inum(c, "order", 0);
-        t.skin_required = flag(c, "skin", false);
-        t.bones = bone_list(d, c, what);
-        t.target = target_of(d, c, what);
+        constraint_common(d, c, "transform constraint", t);
         t.local = flag(c, "local", false), t.relative = flag(c, "relative", false);
         t.offset_rotation = num(c, "rotation", 0), t.offset_x = num(c, "x", 0), t.offset_y = num(c, "y", 0);
         t.offset_scale_x = num(c, "scaleX", 0), t.offset_scale_y = num(c, "scaleY", 0);

@@ -100,24 +100,18 @@ TEST(SkeletonCurves, RotationTakesTheShortWayBetweenKeys) {
 // One animation written in the older and in the newer layout: rotate, translate, scale and shear
 // keys with curves (colour keys beside them), a stepped key and keys at 0 left without a time.
 TEST(SkeletonCurves, BothLayoutsOfOneAnimationGiveOnePose) {
-    const char* older = R"({"skeleton":{"editor":"3.8.99"},
-      "bones":[{"name":"root"},{"name":"b","parent":"root","x":10,"rotation":5,"length":20},
+    const std::string rig =
+        R"("bones":[{"name":"root"},{"name":"b","parent":"root","x":10,"rotation":5,"length":20},
                {"name":"c","parent":"b","x":20}],
-      "slots":[{"name":"s","bone":"c","color":"FFFFFFFF"}],
-      "animations":{"a":{
-        "bones":{
+      "slots":[{"name":"s","bone":"c","color":"FFFFFFFF"}],)";
+    const std::string older = R"({"skeleton":{"editor":"3.8.99"},)" + rig + R"("animations":{"a":{"bones":{
           "b":{"rotate":[{"time":0,"angle":10,"curve":[0.2,0.1,0.6,0.9]},{"time":1,"angle":100}],
                "translate":[{"time":0,"x":0,"y":0,"curve":[0.5,0,0.5,1]},{"time":0.5,"x":40,"y":-20},
                             {"time":1,"x":0,"y":10}]},
           "c":{"scale":[{"time":0,"x":1,"y":1},{"time":0.5,"x":1.5,"y":1,"curve":"stepped"},{"time":1,"x":2,"y":0.5}],
                "shear":[{"time":0,"x":0,"y":0,"curve":[0.3,0.2,0.7,0.8]},{"time":1,"x":20,"y":-10}]}},
         "slots":{"s":{"color":[{"time":0,"color":"FFFFFFFF","curve":[0.5,0,1,1]},{"time":1,"color":"00000000"}]}}}}})";
-    const char* newer = R"({"skeleton":{"editor":"4.1.20"},
-      "bones":[{"name":"root"},{"name":"b","parent":"root","x":10,"rotation":5,"length":20},
-               {"name":"c","parent":"b","x":20}],
-      "slots":[{"name":"s","bone":"c","color":"FFFFFFFF"}],
-      "animations":{"a":{
-        "bones":{
+    const std::string newer = R"({"skeleton":{"editor":"4.1.20"},)" + rig + R"("animations":{"a":{"bones":{
           "b":{"rotate":[{"value":10,"curve":[0.2,19,0.6,91]},{"time":1,"value":100}],
                "translate":[{"curve":[0.25,0,0.25,40, 0.25,0,0.25,-20]},{"time":0.5,"x":40,"y":-20},
                             {"time":1,"y":10}]},
