@@ -71,9 +71,10 @@ struct SkelAttachment {
     std::vector<float> weights; // weighted: one per x, y pair
     std::vector<float> uvs;     // mesh: texture uv per vertex
     std::vector<uint16_t> triangles;
-    int vertex_count = 0; // mesh / bounding box / clipping
-    int deform_from = -1; // whose deform keys move it: itself, or a linked mesh's parent
-    int clip_end = -1;    // clipping: the last slot it clips
+    int vertex_count = 0;    // mesh / bounding box / clipping
+    int deform_from = -1;    // whose deform keys move it: itself, or a linked mesh's parent
+    int clip_end = -1;       // clipping: the last slot it clips
+    std::vector<int> frames; // a picture sequence: the attachment of each of its frames
     bool weighted() const { return !bones.empty(); }
 };
 
@@ -114,6 +115,31 @@ struct SkelDeformTimeline {
     int slot = 0, attachment = 0;
     SkelCurves at; // one value per key: its own index, so the curve gives key and fraction
     std::vector<std::vector<float>> offsets;
+};
+
+// Which frame of a picture sequence a slot shows: from a key's index on, a frame every `delay`
+// seconds, in the key's mode.
+enum class SkelSequenceMode : uint8_t {
+    hold,
+    once,
+    loop,
+    pingpong,
+    once_reverse,
+    loop_reverse,
+    pingpong_reverse
+};
+
+struct SkelSequenceTimeline {
+    int slot = 0, attachment = 0;
+    struct Key {
+        double time;
+        SkelSequenceMode mode;
+        int index;
+        float delay;
+    };
+    std::vector<Key> keys; // sorted by time
+    // The frame shown at t (seconds) of `count`; -1 before the first key.
+    int frame_at(double t, int count) const;
 };
 
 struct SkelIkData {
@@ -170,6 +196,7 @@ struct SkelAnimation {
     std::vector<SkelBoneTimeline> bones;
     std::vector<SkelSlotTimeline> slots;
     std::vector<SkelDeformTimeline> deforms;
+    std::vector<SkelSequenceTimeline> sequences;
     std::vector<SkelIkTimeline> iks;
     std::vector<SkelTransformTimeline> transforms;
     std::vector<SkelDrawOrderKey> draw_order;

@@ -137,6 +137,12 @@ struct SkelDrawer {
             const SkelAttachment* att;
             si.resolve(s, own, att);
             if (!own && !att) continue;
+            if (att && !att->frames.empty()) {
+                // A picture sequence shows its keyed frame, or its setup one.
+                auto [keyed, frame] = p.sequence[s];
+                if (keyed == int(att - d.attachments.data()))
+                    att = &d.attachments[att->frames[std::clamp(frame, 0, (int)att->frames.size() - 1)]];
+            }
             const SkelAttachment& g = own ? own->geom : *att;
             if (g.type == SkelAttachmentType::point) continue;
             const SkelColour& pc = p.colours[s];

@@ -274,6 +274,7 @@ void Reader::skins(const Json& root) {
         throw BadFile{"\"skins\" has the wrong kind"};
     }
     link_meshes();
+    make_sequences();
     // The default skin first, so lookups fall back to index 0.
     auto def = std::find_if(d.skins.begin(), d.skins.end(), [](auto& s) { return s.name == "default"; });
     if (def != d.skins.end() && def != d.skins.begin()) std::rotate(d.skins.begin(), def, def + 1);

@@ -89,6 +89,35 @@ void apply_deform(const SkelDeformTimeline& tl, double t, SkelPose& p) {
 }
 } // namespace
 
+int SkelSequenceTimeline::frame_at(double t, int count) const {
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), t, [](double v, const Key& k) { return v < k.time; });
+    if (it == keys.begin() || count <= 0) return -1;
+    const Key& k = *(it - 1);
+    long long f = k.index;
+    if (k.mode != SkelSequenceMode::hold && k.delay > 0)
+        f += (long long)std::floor((t - k.time) / k.delay + 1e-4);
+    f = std::max(0LL, f);
+    long long n = 2LL * count - 2; // a ping-pong's round trip
+    switch (k.mode) {
+    case SkelSequenceMode::hold:
+    case SkelSequenceMode::once:
+        return (int)std::min<long long>(f, count - 1);
+    case SkelSequenceMode::loop:
+        return int(f % count);
+    case SkelSequenceMode::once_reverse:
+        return (int)std::max<long long>(count - 1 - f, 0);
+    case SkelSequenceMode::loop_reverse:
+        return int(count - 1 - f % count);
+    case SkelSequenceMode::pingpong:
+    case SkelSequenceMode::pingpong_reverse:
+        if (n <= 0) return 0;
+        f = k.mode == SkelSequenceMode::pingpong ? f % n : (f + count - 1) % n;
+        return int(f >= count ? n - f : f);
+    }
+    return 0;
+}
+
 const std::vector<float>* SkelPose::deform(int slot, int attachment) const {
     for (int k = 0; k < deform_count; ++k)
         if (deforms[k].slot == slot && deforms[k].attachment == attachment) return &deforms[k].offsets;
@@ -122,6 +151,7 @@ void skel_pose_reset(const SkeletonData& d, const std::vector<SkelBoneData>& bas
     p.transform_mixes.resize(d.transforms.size());
     for (size_t i = 0; i < d.transforms.size(); ++i)
         std::copy(d.transforms[i].mix, d.transforms[i].mix + 6, p.transform_mixes[i].begin());
+    p.sequence.assign(ns, {-1, 0});
     p.deform_count = 0;
 }
 
@@ -138,6 +168,10 @@ void skel_pose_apply(const SkeletonData& d, const SkelAnimation& a, double t, Sk
     }
     for (const SkelDeformTimeline& tl : a.deforms)
         apply_deform(tl, t, p);
+    for (const SkelSequenceTimeline& tl : a.sequences) {
+        int f = tl.frame_at(t, (int)d.attachments[tl.attachment].frames.size());
+        if (f >= 0) p.sequence[tl.slot] = {tl.attachment, f};
+    }
     for (const SkelIkTimeline& tl : a.iks) {
         float v[2];
         const SkelIkData& k = d.iks[tl.ik];

@@ -28,6 +28,7 @@ struct SkelPose {
     std::vector<int> draw_order;     // slot indices back to front
     std::vector<Ik> iks;
     std::vector<std::array<float, 6>> transform_mixes;
+    std::vector<std::pair<int, int>> sequence; // per slot: (attachment, frame) keyed; -1: its setup frame
     std::vector<Deform> deforms;
     int deform_count = 0; // the first ones of `deforms` hold this pose's
 

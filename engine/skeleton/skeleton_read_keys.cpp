@@ -281,6 +281,34 @@ void Reader::animation(const std::string& name, const Json& a) {
         end = std::max(end, last_time(t.at));
         if (!t.offsets.empty()) an.deforms.push_back(std::move(t));
     };
+    auto sequence = [&](const std::string& skin_name, const std::string& slot_name,
+                        const std::string& att_name, const Json& arr) {
+        int skin = d.find_skin(skin_name), slot = d.find_slot(slot_name);
+        int att = skin < 0 || slot < 0 ? -1 : d.skin_attachment(skin, slot, d.attachment_id(att_name));
+        if (att < 0 || d.attachments[att].frames.empty()) {
+            unknown("frames of \"" + att_name + "\", which is no picture sequence");
+            return;
+        }
+        if (!arr.is_array()) throw BadFile{"a timeline is not a list"};
+        static const char* const modes[] = {"hold",        "once",        "loop",           "pingpong",
+                                            "onceReverse", "loopReverse", "pingpongReverse"};
+        SkelSequenceTimeline t;
+        t.slot = slot, t.attachment = att;
+        for (auto& k : arr) {
+            if (!k.is_object()) throw BadFile{"a key is not an object"};
+            std::string mode = str(k, "mode", "hold");
+            auto m = std::find(std::begin(modes), std::end(modes), mode);
+            if (m == std::end(modes))
+                throw BadFile{"a picture sequence key has an unknown mode \"" + mode + "\""};
+            float delay = num(k, "delay", 0);
+            if (delay < 0) throw BadFile{"a picture sequence key has a negative delay"};
+            t.keys.push_back(
+                {time_of(k), SkelSequenceMode(m - std::begin(modes)), inum(k, "index", 0), delay});
+            end = std::max(end, t.keys.back().time);
+        }
+        std::stable_sort(t.keys.begin(), t.keys.end(), [](auto& l, auto& r) { return l.time < r.time; });
+        if (!t.keys.empty()) an.sequences.push_back(std::move(t));
+    };
     auto each_attachment = [&](const Json& by_skin, auto f) {
         for (auto& [skin_name, slots] : by_skin.items()) {
             if (!slots.is_object())
@@ -302,7 +330,7 @@ void Reader::animation(const std::string& name, const Json& a) {
                             if (prop == "deform")
                                 deform(sk, sl, at, arr);
                             else if (prop == "sequence")
-                                unplayed.insert("picture sequence keys");
+                                sequence(sk, sl, at, arr);
                         }
                     });
 

@@ -10,6 +10,14 @@
 
 namespace skel_read {
 
+namespace {
+std::string frame_path(const std::string& path, int number, int digits) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%0*d", digits, number);
+    return path + buf;
+}
+} // namespace
+
 // Plain vertices are x, y pairs; weighted ones list, per vertex, a bone count and then a bone
 // index, x, y and weight for each bone.
 void Reader::vertices(const Json& a, SkelAttachment& at, int count, const std::string& name) {
@@ -62,13 +70,16 @@ bool Reader::attachment(const std::string& name, int slot, const Json& a, SkelAt
         return false;
     }
     at.path = str(a, "path", name);
-    // A picture sequence shows its setup frame: the path with the frame's number after it.
+    // A picture sequence: each frame's picture is the path with the frame's number after it.
     const Json& seq = member(a, "sequence", Json::value_t::object);
     if (seq.is_object()) {
-        int start = inum(seq, "start", 1), setup = inum(seq, "setup", 0), digits = inum(seq, "digits", 0);
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%0*d", std::clamp(digits, 0, 9), start + setup);
-        at.path += buf;
+        Sequence sq{(int)d.attachments.size(), inum(seq, "count", 0), inum(seq, "start", 1),
+                    std::clamp(inum(seq, "digits", 0), 0, 9), at.path};
+        int setup = inum(seq, "setup", 0);
+        if (sq.count < 1 || sq.count > 1000 || setup < 0 || setup >= sq.count || std::abs(sq.start) > 1000000)
+            throw BadFile{"attachment \"" + name + "\" has a bad picture sequence"};
+        at.path = frame_path(sq.path, sq.start + setup, sq.digits);
+        sequences_.push_back(std::move(sq));
     }
     at.x = num(a, "x", 0), at.y = num(a, "y", 0);
     at.rotation = num(a, "rotation", 0);
@@ -179,6 +190,21 @@ void Reader::link_meshes() {
         }
         if (later.size() == todo.size()) throw BadFile{"linked meshes name each other in a ring"};
         todo = std::move(later);
+    }
+}
+
+// Every frame of a sequence becomes an attachment of its own (not in any skin), so each finds
+// its own picture; the sequence's attachment lists them.
+void Reader::make_sequences() {
+    for (const Sequence& sq : sequences_) {
+        std::vector<int> frames;
+        for (int i = 0; i < sq.count; ++i) {
+            SkelAttachment frame = d.attachments[sq.attachment];
+            frame.path = frame_path(sq.path, sq.start + i, sq.digits);
+            d.attachments.push_back(std::move(frame));
+            frames.push_back((int)d.attachments.size() - 1);
+        }
+        d.attachments[sq.attachment].frames = std::move(frames);
     }
 }
 } // namespace skel_read

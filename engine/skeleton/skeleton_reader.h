@@ -37,6 +37,11 @@ struct Reader {
         bool deform;
     };
     std::vector<Linked> linked_;
+    struct Sequence {
+        int attachment, count, start, digits;
+        std::string path;
+    };
+    std::vector<Sequence> sequences_;
 
     int intern(const std::string& name);
     void note(const std::string& what);
@@ -54,6 +59,7 @@ struct Reader {
     void vertices(const Json& a, SkelAttachment& at, int count, const std::string& name);
     void skin(const std::string& name, const Json& s, const Json& slots_json);
     void link_meshes();
+    void make_sequences();
 
     // skeleton_read_keys.cpp
     void animation(const std::string& name, const Json& a);

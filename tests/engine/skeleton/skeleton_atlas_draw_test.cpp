@@ -1,5 +1,5 @@
-// Atlas pages as the editor packs them (trimmed and turned regions, premultiplied pages) and
-// clipping, drawn headless and read back.
+// Atlas pages as the editor packs them (trimmed and turned regions, premultiplied pages),
+// clipping, two-colour slots and picture sequences, drawn headless and read back.
 #include "skeleton_draw_fixture.h"
 
 #include <cmath>
@@ -156,4 +156,35 @@ TEST_F(Draw, TwoColourSlotsTintTheDarkPartsWithTheDarkColour) {
     EXPECT_TRUE(near(px(33, 30), 0xFF00FFFFu));
     EXPECT_EQ(gpu_get_blendmode(), bm_normal);
     EXPECT_EQ(shader_current(), -1);
+}
+
+TEST_F(Draw, PictureSequenceShowsItsSetupFrameAndItsKeyedFrames) {
+    write_png(tmp.path("img/f1.png"), 2, 2, [](int, int) { return red; });
+    write_png(tmp.path("img/f2.png"), 2, 2, [](int, int) { return green; });
+    write_png(tmp.path("img/f3.png"), 2, 2, [](int, int) { return blue; });
+    // Frames f1..f3, setup frame 1; keyed to loop a frame every 0.1 s from frame 0, then to go
+    // back and forth from 1 s on, and to hold frame 0 at 2 s.
+    std::string path = tmp.write("s.json", R"({"skeleton":{"images":"./img/","editor":"4.2.0"},
+        "bones":[{"name":"r"}],"slots":[{"name":"s","bone":"r","attachment":"f"}],
+        "skins":[{"name":"default","attachments":{"s":{"f":{"width":8,"height":8,
+            "sequence":{"count":3,"start":1,"setup":1}}}}}],
+        "animations":{"still":{},"play":{"attachments":{"default":{"s":{"f":{"sequence":[
+            {"mode":"loop","delay":0.1},{"time":1,"mode":"pingpong","delay":0.1},{"time":2}]}}}}}}})");
+    auto d = skeleton_data_load(path);
+    ASSERT_TRUE(d);
+    SkeletonInstance si(d);
+    si.draw({50, 30, 1, 1, 0});
+    EXPECT_TRUE(near(px(50, 30), green));
+    ASSERT_TRUE(si.set_animation("play"));
+    struct Step {
+        double frame;
+        uint32_t colour;
+    } steps[] = {{0, red},    {6, green}, {15, blue},  {18, red}, {60, red},
+                 {66, green}, {72, blue}, {78, green}, {84, red}};
+    for (auto& s : steps) {
+        clear();
+        si.set_frame(s.frame);
+        si.draw({50, 30, 1, 1, 0});
+        EXPECT_TRUE(near(px(50, 30), s.colour)) << s.frame;
+    }
 }
