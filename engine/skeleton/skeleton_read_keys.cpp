@@ -125,7 +125,7 @@ std::vector<int> Reader::draw_order(const Json& offsets) {
 namespace {
 const char* const xy[] = {"x", "y"};
 const char* const value[] = {"value"};
-const float zeros[6] = {}, ones[6] = {1, 1, 1, 1, 1, 1};
+const float zeros[8] = {}, ones[8] = {1, 1, 1, 1, 1, 1, 1, 1}; // enough for any timeline's values
 
 int find_named(const auto& list, const std::string& name) {
     for (int i = 0; i < (int)list.size(); ++i)

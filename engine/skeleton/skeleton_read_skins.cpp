@@ -115,6 +115,8 @@ bool Reader::attachment(const std::string& name, int slot, const Json& a, SkelAt
         if (count > 65536) throw BadFile{"attachment \"" + name + "\" has too many vertices"};
         vertices(a, at, count, name);
         if (at.type == SkelAttachmentType::clipping) {
+            // Cutting the polygon into triangles takes time by the cube of its corners.
+            if (count > 512) throw BadFile{"clipping \"" + name + "\" has more than 512 corners"};
             std::string end = str(a, "end", "");
             at.clip_end = d.find_slot(end);
             if (at.clip_end < 0)
