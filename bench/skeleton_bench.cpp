@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         all.back()->set_frame(i % 120);
         all.back()->set_rate(0.5 + (i % 4) * 0.25);
     }
-    double update_us = 0, draw_us = 0, t0 = now_us();
+    double update_us = 0, draw_us = 0, submit_us = 0, t0 = now_us();
     long long events = 0, calls0 = gfx_draw_calls();
     for (int f = 0; f < frames; ++f) {
         double a = now_us();
@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
             gfx_set_view(0, 0, 1024, 575);
             for (int i = 0; i < skeletons; ++i)
                 all[i]->draw({40.0 + (i % 20) * 50, 40.0 + (i / 20) * 35, 0.5, 0.5, (double)(i % 7) * 10});
+            submit_us += now_us() - b; // weighting the meshes and batching (full batches go out here too)
             gfx_present(1024, 575);
             draw_us += now_us() - b;
         }
@@ -136,6 +137,9 @@ int main(int argc, char** argv) {
             "draw:   %.3f ms per frame (%.2f us per skeleton), %.1f draw calls per frame, %zu picture(s)\n",
             draw_us / frames / 1000, draw_us / frames / skeletons, double(gfx_draw_calls() - calls0) / frames,
             data->images.size());
+    if (draw)
+        std::printf("        of which %.2f us per skeleton before the frame is presented\n",
+                    submit_us / frames / skeletons);
     std::printf("frames per second: %.1f (events fired: %lld)\n", frames / total_s, events);
     all.clear();
     data.reset();
