@@ -30,6 +30,7 @@ struct SkelBoneData {
     int parent = -1; // always an earlier bone
     float length = 0, x = 0, y = 0, rotation = 0, scale_x = 1, scale_y = 1, shear_x = 0, shear_y = 0;
     SkelInherit inherit = SkelInherit::normal;
+    bool skin_required = false; // only while a skin that lists it is on (with what hangs from it)
 };
 
 struct SkelSlotData {
@@ -80,7 +81,7 @@ struct SkelAttachment {
 
 struct SkelSkin {
     std::string name;
-    std::vector<int> iks, transforms; // constraints that run only while this skin is on
+    std::vector<int> bones, iks, transforms; // what runs only while this skin is on
     // key: slot index << 32 | interned attachment name
     std::unordered_map<uint64_t, int> attachments; // -> index into SkeletonData::attachments
 };
@@ -230,6 +231,8 @@ struct SkeletonData {
     int find_animation(const std::string& name) const;
     int find_event(const std::string& name) const;
     int attachment_id(const std::string& name) const; // -1 unknown
+    // Per bone: whether it is in use with that skin on (bones a skin carries are not otherwise).
+    std::vector<uint8_t> bones_in_use(int skin) const;
     // The attachment a skin shows under that name in that slot; -1 none.
     int skin_attachment(int skin, int slot, int name_id) const;
 

@@ -135,6 +135,7 @@ struct SkelDrawer {
         for (int s : p.draw_order) {
             const SkeletonInstance::OwnAttachment* own;
             const SkelAttachment* att;
+            if (!si.bone_in_use_[d.slots[s].bone]) continue;
             si.resolve(s, own, att);
             if (!own && !att) continue;
             if (att && !att->frames.empty()) {

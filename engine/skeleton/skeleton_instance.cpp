@@ -27,6 +27,7 @@ SkeletonInstance::SkeletonInstance(std::shared_ptr<const SkeletonData> data)
     has_override_.assign(ns, 0);
     override_names_.assign(ns, "");
     default_skin_ = data_->find_skin("default");
+    bone_in_use_ = data_->bones_in_use(-1);
     if (!data_->animations.empty()) tracks_[0].anim = 0;
 }
 
@@ -231,6 +232,8 @@ bool SkeletonInstance::set_skin(const std::string& name) {
     int s = data_->find_skin(name);
     if (s < 0) return false;
     skin_ = s;
+    bone_in_use_ = data_->bones_in_use(s);
+    dirty_ = true; // the skin's own constraints change the pose
     return true;
 }
 

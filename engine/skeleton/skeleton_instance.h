@@ -152,6 +152,7 @@ class SkeletonInstance {
     Track tracks_[track_count];
     double rate_ = 1;
     int skin_ = -1, default_skin_ = -1;
+    std::vector<uint8_t> bone_in_use_; // slots on bones out of use (a skin's own) draw nothing
     double default_mix_ = 0;
     std::unordered_map<std::string, double> mixes_; // "from\nto" -> seconds
     std::vector<SkeletonEvent> events_;

@@ -194,6 +194,7 @@ void Reader::bones(const Json& root) {
         bd.scale_x = num(b, "scaleX", 1), bd.scale_y = num(b, "scaleY", 1);
         bd.shear_x = num(b, "shearX", 0), bd.shear_y = num(b, "shearY", 0);
         bd.inherit = inherit_of(str(b, "inherit", str(b, "transform", "normal")), bd.name);
+        bd.skin_required = flag(b, "skin", false);
         d.bones.push_back(bd);
         d.build_index();
     }

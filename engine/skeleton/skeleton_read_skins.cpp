@@ -129,9 +129,11 @@ bool Reader::attachment(const std::string& name, int slot, const Json& a, SkelAt
 void Reader::skin(const std::string& name, const Json& s, const Json& slots_json) {
     SkelSkin sk;
     sk.name = name;
-    for (auto& b : member(s, "bones", Json::value_t::array))
-        if (!b.is_string() || d.find_bone(b.get<std::string>()) < 0)
-            throw BadFile{"skin \"" + name + "\" names a missing bone"};
+    for (auto& b : member(s, "bones", Json::value_t::array)) {
+        int i = b.is_string() ? d.find_bone(b.get<std::string>()) : -1;
+        if (i < 0) throw BadFile{"skin \"" + name + "\" names a missing bone"};
+        sk.bones.push_back(i);
+    }
     auto names = [&](const char* key, auto find, std::vector<int>& out) {
         for (auto& c : member(s, key, Json::value_t::array)) {
             int i = c.is_string() ? find(c.get<std::string>()) : -1;

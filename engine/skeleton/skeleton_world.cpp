@@ -236,7 +236,8 @@ struct World {
 
 bool runs(const SkeletonData& d, int skin, bool ik, int index, bool required) {
     if (!required) return true;
-    for (int s : {skin, d.find_skin("default")}) {
+    int def = !d.skins.empty() && d.skins[0].name == "default" ? 0 : -1; // the loader puts it first
+    for (int s : {skin, def}) {
         if (s < 0 || s >= (int)d.skins.size()) continue;
         const std::vector<int>& list = ik ? d.skins[s].iks : d.skins[s].transforms;
         if (std::find(list.begin(), list.end(), index) != list.end()) return true;

@@ -190,17 +190,26 @@ TEST(SkeletonTransform, ConstraintCopiesItsTargetAsItsMixesSay) {
     }
 }
 
-TEST(SkeletonConstraints, SkinConstraintsRunOnlyWithTheirSkin) {
+// A skin's own bone and constraint: the arm aims at the target, and the gem on the target shows,
+// only while that skin is on.
+TEST(SkeletonConstraints, SkinBonesAndConstraintsRunOnlyWithTheirSkin) {
     auto d = parse_ok(R"({"bones":[{"name":"root"},{"name":"arm","parent":"root","length":10},
-        {"name":"target","y":30}],
+        {"name":"target","y":30,"skin":true}],
+        "slots":[{"name":"hand","bone":"root","attachment":"h"},{"name":"gem","bone":"target","attachment":"g"}],
         "ik":[{"name":"aim","bones":["arm"],"target":"target","skin":true}],
-        "skins":[{"name":"default"},{"name":"armed","bones":["target"],"ik":["aim"]}]})");
+        "skins":[{"name":"default","attachments":{"hand":{"h":{"width":4,"height":4}},
+                                                  "gem":{"g":{"width":4,"height":4}}}},
+                 {"name":"armed","bones":["target"],"ik":["aim"]}]})");
     ASSERT_TRUE(d);
     SkeletonInstance si(d);
+    double l, t, r, b;
     EXPECT_NEAR(bone(si, "arm").world_angle, 0, 1e-9);
+    ASSERT_TRUE(si.bounds({0, 0, 1, 1, 0}, l, t, r, b));
+    EXPECT_NEAR(t, -2, 1e-6); // the hand only
     ASSERT_TRUE(si.set_skin("armed"));
-    si.update_world();
     EXPECT_NEAR(bone(si, "arm").world_angle, 90, 1e-6);
+    ASSERT_TRUE(si.bounds({0, 0, 1, 1, 0}, l, t, r, b));
+    EXPECT_NEAR(t, -32, 1e-6); // the gem 30 above
 }
 
 TEST(SkeletonConstraints, BrokenConstraintsAreRefused) {
