@@ -106,8 +106,8 @@ bool skel_atlas_parse(const std::string& text, SkelAtlas& out, std::string* erro
     if (out.pages.empty()) return fail("no page");
     for (auto& r : out.regions) {
         if (r.w == 0 && r.h == 0 && r.orig_w < 0) continue; // an empty picture draws nothing
-        if (r.w < 0 || r.h < 0 || r.offset_x < 0 || r.offset_y < 0 || r.offset_x + r.w > r.width() ||
-            r.offset_y + r.h > r.height()) {
+        if (r.w < 0 || r.h < 0 || r.offset_x < 0 || r.offset_y < 0 ||
+            (long long)r.offset_x + r.w > r.width() || (long long)r.offset_y + r.h > r.height()) {
             if (error) *error = "atlas region \"" + r.name + "\" does not fit its original size";
             return false;
         }

@@ -71,8 +71,10 @@ void apply_colour(const SkelSlotData& s, const SkelSlotTimeline& tl, double t, S
 void apply_deform(const SkelDeformTimeline& tl, double t, SkelPose& p) {
     float at;
     if (!tl.at.sample(t, &at)) return;
-    int i = std::clamp((int)std::floor(at), 0, (int)tl.offsets.size() - 1);
-    double f = std::clamp(at - i, 0.0f, 1.0f);
+    // A wild curve may overshoot the keys: it stays between the first and the last.
+    double pos = std::clamp((double)at, 0.0, double(tl.offsets.size() - 1));
+    int i = (int)std::floor(pos);
+    double f = pos - i;
     const std::vector<float>& from = tl.offsets[i];
     const std::vector<float>& to = tl.offsets[std::min(i + 1, (int)tl.offsets.size() - 1)];
     SkelPose::Deform* slot = nullptr;
@@ -96,7 +98,7 @@ int SkelSequenceTimeline::frame_at(double t, int count) const {
     const Key& k = *(it - 1);
     long long f = k.index;
     if (k.mode != SkelSequenceMode::hold && k.delay > 0)
-        f += (long long)std::floor((t - k.time) / k.delay + 1e-4);
+        f += (long long)std::min(std::floor((t - k.time) / k.delay + 1e-4), 1e9);
     f = std::max(0LL, f);
     long long n = 2LL * count - 2; // a ping-pong's round trip
     switch (k.mode) {
