@@ -162,6 +162,7 @@ void Reader::layout(const Json& root) {
                              [](char c) { return std::isdigit((unsigned char)c); }))
                 continue;
             v4 = std::stoi(s.substr(0, dot)) >= 4;
+            version_known = true;
             return;
         }
     for (auto& [an, a] : member(root, "animations", Json::value_t::object).items()) {

@@ -34,6 +34,8 @@ void Reader::curve(const Json& key, SkelCurves& c, int i, const std::vector<floa
         throw BadFile{"a key's curve has the wrong kind"};
     }
     const int vn = c.n;
+    // Without a version a curve of several values tells the layout by its length.
+    if (!version_known && vn > 1 && it->is_array()) fractions = n.size() == 4;
     if (fractions ? n.size() != 4 : n.size() != (size_t)vn * 4)
         throw BadFile{"a key's curve holds " + std::to_string(n.size()) + " numbers for " +
                       std::to_string(vn) + " values"};

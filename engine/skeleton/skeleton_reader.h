@@ -30,6 +30,7 @@ struct Reader {
     SkeletonData& d;
     std::string file;
     bool v4 = false;                // the 4.x key layout (curves in seconds and values)
+    bool version_known = false;     // the file names its editor version
     std::set<std::string> unplayed; // features read past, reported once per file
     struct Linked {
         int attachment, slot;

@@ -59,6 +59,10 @@ TEST(SkeletonCurves, KeyCurvesOfBothLayouts) {
              "translatey":[{"value":0},{"time":1,"value":100}]})",
          18.2, 25},
         // No version: a rotation keyed as "value" is the newer layout.
+        {"no version, a translate curve of eight numbers", "",
+         R"({"translate":[{"curve":[0.25,0,0.75,100, 0.3333333,33.333333,0.6666667,66.666667]},
+                          {"time":1,"x":100,"y":100}]})",
+         18.2, 25},
         {"no version, newer names", "",
          R"({"rotate":[{"value":0,"curve":[0.25,0,0.75,100]},{"time":1,"value":100}]})", 18.2, 0},
     };
