@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::shared_ptr<SkeletonData> d = skeleton_data_load(dir + "/s.json", &err);
     if (!d) return 0;
     SkeletonInstance inst(d);
+    inst.set_default_mix(0.05); // changes on both tracks blend
     const SkelTransform t{100, 80, 1, -1, 30};
     if (drawing) gfx_begin_frame(256, 144);
     auto skins = d->skin_names(), anims = d->animation_names(), bones = d->bone_names(),

@@ -57,6 +57,7 @@ bool skel_atlas_parse(const std::string& text, SkelAtlas& out, std::string* erro
         if (colon == std::string::npos) {
             if (expect_page) {
                 out.pages.push_back(line);
+                out.pma.push_back(0);
                 expect_page = false;
                 region = nullptr;
             } else {
@@ -69,8 +70,12 @@ bool skel_atlas_parse(const std::string& text, SkelAtlas& out, std::string* erro
         }
         if (out.pages.empty()) return fail("a setting before any page");
         expect_page = false;
-        if (!region) continue; // page settings (size, format, filter, repeat) need nothing here
         std::string key = trim(line.substr(0, colon)), val = trim(line.substr(colon + 1));
+        if (!region) {
+            // Of the page settings only premultiplied alpha changes how it draws.
+            if (key == "pma") out.pma.back() = val == "true";
+            continue;
+        }
         std::vector<int> n;
         if (key == "bounds") {
             if (!numbers(val, n) || n.size() != 4) return fail("bad bounds \"" + val + "\"");
@@ -81,11 +86,32 @@ bool skel_atlas_parse(const std::string& text, SkelAtlas& out, std::string* erro
         } else if (key == "size") {
             if (!numbers(val, n) || n.size() != 2) return fail("bad size \"" + val + "\"");
             region->w = n[0], region->h = n[1];
+        } else if (key == "offsets") {
+            if (!numbers(val, n) || n.size() != 4) return fail("bad offsets \"" + val + "\"");
+            region->offset_x = n[0], region->offset_y = n[1], region->orig_w = n[2], region->orig_h = n[3];
+        } else if (key == "offset") {
+            if (!numbers(val, n) || n.size() != 2) return fail("bad offset \"" + val + "\"");
+            region->offset_x = n[0], region->offset_y = n[1];
+        } else if (key == "orig") {
+            if (!numbers(val, n) || n.size() != 2) return fail("bad orig \"" + val + "\"");
+            region->orig_w = n[0], region->orig_h = n[1];
         } else if (key == "rotate") {
-            region->rotated = val == "true" || val == "90";
+            int deg = val == "true" ? 90 : val == "false" ? 0 : std::atoi(val.c_str());
+            deg = ((deg % 360) + 360) % 360;
+            if (deg % 90) return fail("bad rotate \"" + val + "\"");
+            region->degrees = deg;
+            region->rotated = deg == 90 || deg == 270;
         }
     }
     if (out.pages.empty()) return fail("no page");
+    for (auto& r : out.regions) {
+        if (r.w == 0 && r.h == 0 && r.orig_w < 0) continue; // an empty picture draws nothing
+        if (r.w < 0 || r.h < 0 || r.offset_x < 0 || r.offset_y < 0 ||
+            (long long)r.offset_x + r.w > r.width() || (long long)r.offset_y + r.h > r.height()) {
+            if (error) *error = "atlas region \"" + r.name + "\" does not fit its original size";
+            return false;
+        }
+    }
     return true;
 }
 
@@ -95,13 +121,18 @@ void skel_atlas_uv(const SkelAtlasRegion& r, int pw, int ph, float lu, float lv,
         return;
     }
     float px, py;
-    if (r.rotated) {
-        // Turned clockwise: the picture's left column is the packed rectangle's top row.
-        px = r.x + (1 - lv) * r.h;
-        py = r.y + lu * r.w;
-    } else {
-        px = r.x + lu * r.w;
-        py = r.y + lv * r.h;
+    switch (r.degrees) {
+    case 90: // turned clockwise: the picture's left column is the packed rectangle's top row
+        px = r.x + (1 - lv) * r.h, py = r.y + lu * r.w;
+        break;
+    case 180:
+        px = r.x + (1 - lu) * r.w, py = r.y + (1 - lv) * r.h;
+        break;
+    case 270:
+        px = r.x + lv * r.h, py = r.y + (1 - lu) * r.w;
+        break;
+    default:
+        px = r.x + lu * r.w, py = r.y + lv * r.h;
     }
     u = px / pw;
     v = py / ph;

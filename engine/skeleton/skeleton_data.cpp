@@ -1,5 +1,6 @@
 #include "engine/skeleton/skeleton_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/gfx/texture.h"
@@ -55,6 +56,20 @@ int SkeletonData::skin_attachment(int skin, int slot, int name_id) const {
     auto& m = skins[skin].attachments;
     auto it = m.find((uint64_t)(uint32_t)slot << 32 | (uint32_t)name_id);
     return it == m.end() ? -1 : it->second;
+}
+
+std::vector<uint8_t> SkeletonData::bones_in_use(int skin) const {
+    std::vector<uint8_t> used(bones.size(), 1);
+    auto listed = [&](int s, int b) {
+        if (s < 0 || s >= (int)skins.size()) return false;
+        const std::vector<int>& l = skins[s].bones;
+        return std::find(l.begin(), l.end(), b) != l.end();
+    };
+    for (size_t i = 0; i < bones.size(); ++i) {
+        if (bones[i].skin_required) used[i] = listed(skin, (int)i) || listed(find_skin("default"), (int)i);
+        if (bones[i].parent >= 0 && !used[bones[i].parent]) used[i] = 0;
+    }
+    return used;
 }
 
 std::vector<std::string> SkeletonData::bone_names() const {

@@ -5,8 +5,10 @@
 
 #include "engine/gfx/blend.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/shader.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture.h"
+#include "engine/skeleton/skeleton_clip.h"
 #include "engine/skeleton/skeleton_images.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "engine/skeleton/skeleton_pose.h"
@@ -17,10 +19,11 @@ const uint16_t quad_triangles[6] = {0, 1, 2, 2, 3, 0};
 // One slot's picture as the pose shows it, in room units.
 struct SlotShape {
     SkelAttachmentType type = SkelAttachmentType::region;
+    int slot = 0, clip_end = -1;
     int texture = -1;
-    bool has_picture = false;
+    bool has_picture = false, pma = false;
     SkelBlend blend = SkelBlend::normal;
-    SkelColour colour;
+    SkelColour colour, dark;   // dark.a > 0: a two-colour slot
     std::vector<float> xy, uv; // room x, y and texture u, v per vertex
     const uint16_t* triangles = nullptr;
     int triangle_count = 0; // indices
@@ -50,19 +53,72 @@ bool inside_polygon(double px, double py, const std::vector<float>& xy) {
     return in;
 }
 
-void set_blend(SkelBlend b) {
+// Pages whose colours are premultiplied by alpha take the source colour as it is.
+void set_blend(SkelBlend b, bool pma) {
     switch (b) {
     case SkelBlend::additive:
-        gpu_set_blendmode(bm_add);
+        if (pma)
+            gpu_set_blendmode_ext_sepalpha(bm_one, bm_one, bm_one, bm_one);
+        else
+            gpu_set_blendmode(bm_add);
         break;
     case SkelBlend::multiply:
-        gpu_set_blendmode(bm_multiply);
+        if (pma)
+            gpu_set_blendmode_ext_sepalpha(bm_dest_colour, bm_inv_src_alpha, bm_one, bm_inv_src_alpha);
+        else
+            gpu_set_blendmode(bm_multiply);
         break;
     case SkelBlend::screen:
         gpu_set_blendmode_ext_sepalpha(bm_one, bm_inv_src_colour, bm_one, bm_inv_src_alpha);
         break;
     case SkelBlend::normal:
+        if (pma) gpu_set_blendmode_ext_sepalpha(bm_one, bm_inv_src_alpha, bm_one, bm_inv_src_alpha);
         break;
+    }
+}
+
+#ifndef GAME_SKELETON_SHADER_DIR
+#define GAME_SKELETON_SHADER_DIR "engine/skeleton/shaders"
+#endif
+
+// The program of the dark pass of two-colour slots, found in this folder's own shader folder.
+int dark_shader() {
+    static int shd = -2;
+    if (shd == -2) {
+        gfx_add_shader_dir(GAME_SKELETON_SHADER_DIR);
+        shd = shader_find("shd_skel_dark");
+    }
+    return shd;
+}
+
+// Skeleton-space vertices of a mesh, box or clipping polygon: plain ones on the slot's bone,
+// weighted ones as the weighted sum of their bones' places; deform offsets first.
+void skeleton_vertices(const SkelAttachment& g, const SkelPose& p, const SkelPose::Bone& bone,
+                       const std::vector<float>* deform, std::vector<double>& out) {
+    out.resize((size_t)g.vertex_count * 2);
+    const float* v = g.vertices.data();
+    const float* off = deform && deform->size() == g.vertices.size() ? deform->data() : nullptr;
+    if (!g.weighted()) {
+        for (int i = 0; i < g.vertex_count; ++i) {
+            double lx = v[i * 2], ly = v[i * 2 + 1];
+            if (off) lx += off[i * 2], ly += off[i * 2 + 1];
+            out[i * 2] = bone.wx + bone.a * lx + bone.b * ly;
+            out[i * 2 + 1] = bone.wy + bone.c * lx + bone.d * ly;
+        }
+        return;
+    }
+    size_t bi = 0, e = 0;
+    for (int i = 0; i < g.vertex_count; ++i) {
+        int n = g.bones[bi++];
+        double x = 0, y = 0;
+        for (int k = 0; k < n; ++k, ++e) {
+            const SkelPose::Bone& b = p.bones[g.bones[bi++]];
+            double lx = v[e * 2], ly = v[e * 2 + 1], w = g.weights[e];
+            if (off) lx += off[e * 2], ly += off[e * 2 + 1];
+            x += (b.wx + b.a * lx + b.b * ly) * w;
+            y += (b.wy + b.c * lx + b.d * ly) * w;
+        }
+        out[i * 2] = x, out[i * 2 + 1] = y;
     }
 }
 } // namespace
@@ -75,19 +131,31 @@ struct SkelDrawer {
         const SkelPose& p = *si.pose_;
         const SkelRoomMap m(t);
         SlotShape sh;
+        static thread_local std::vector<double> world;
         for (int s : p.draw_order) {
             const SkeletonInstance::OwnAttachment* own;
             const SkelAttachment* att;
+            if (!si.bone_in_use_[d.slots[s].bone]) continue;
             si.resolve(s, own, att);
             if (!own && !att) continue;
+            if (att && !att->frames.empty()) {
+                // A picture sequence shows its keyed frame, or its setup one.
+                auto [keyed, frame] = p.sequence[s];
+                if (keyed == int(att - d.attachments.data()))
+                    att = &d.attachments[att->frames[std::clamp(frame, 0, (int)att->frames.size() - 1)]];
+            }
             const SkelAttachment& g = own ? own->geom : *att;
             if (g.type == SkelAttachmentType::point) continue;
             const SkelColour& pc = p.colours[s];
             const SkelColour& tc = si.tints_[s];
             sh.type = g.type;
+            sh.slot = s;
+            sh.clip_end = g.clip_end;
+            sh.pma = false;
             sh.blend = d.slots[s].blend;
             sh.colour = {pc.r * tc.r * g.colour.r, pc.g * tc.g * g.colour.g, pc.b * tc.b * g.colour.b,
                          pc.a * tc.a * g.colour.a};
+            sh.dark = p.darks[s];
             sh.texture = -1;
             sh.has_picture = false;
             sh.uv.clear();
@@ -101,25 +169,28 @@ struct SkelDrawer {
             } else if (g.image >= 0) {
                 sh.texture = d.images[g.image].texture;
                 sh.has_picture = sh.texture >= 0;
+                sh.pma = d.images[g.image].pma;
             }
-            const float* local;
-            size_t count;
+            const SkelPose::Bone& b = p.bones[d.slots[s].bone];
             if (g.type == SkelAttachmentType::region) {
-                local = g.corners, count = 4;
+                world.resize(8);
+                for (int i = 0; i < 4; ++i) {
+                    double lx = g.corners[i * 2], ly = g.corners[i * 2 + 1];
+                    world[i * 2] = b.wx + b.a * lx + b.b * ly, world[i * 2 + 1] = b.wy + b.c * lx + b.d * ly;
+                }
                 sh.triangles = quad_triangles, sh.triangle_count = 6;
                 if (!own) sh.uv.assign(g.corner_uvs, g.corner_uvs + 8);
             } else {
-                local = g.vertices.data(), count = g.vertices.size() / 2;
+                int a = own ? -1 : int(att - d.attachments.data());
+                skeleton_vertices(g, p, b, own ? nullptr : p.deform(s, d.attachments[a].deform_from), world);
                 sh.triangles = g.triangles.data(), sh.triangle_count = (int)g.triangles.size();
                 if (g.type == SkelAttachmentType::mesh) sh.uv = g.uvs;
             }
-            const SkelPose::Bone& b = p.bones[d.slots[s].bone];
+            size_t count = world.size() / 2;
             sh.xy.resize(count * 2);
             for (size_t i = 0; i < count; ++i) {
-                double lx = local[i * 2], ly = local[i * 2 + 1];
-                double sx = b.wx + b.a * lx + b.b * ly, sy = b.wy + b.c * lx + b.d * ly;
                 double rx, ry;
-                m.point(sx, sy, rx, ry);
+                m.point(world[i * 2], world[i * 2 + 1], rx, ry);
                 sh.xy[i * 2] = float(rx);
                 sh.xy[i * 2 + 1] = float(ry);
             }
@@ -138,28 +209,68 @@ void SkeletonInstance::draw(const SkelTransform& t, int colour, double alpha) {
     SkelColour tint{(colour & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f,
                     ((colour >> 16) & 0xFF) / 255.0f, (float)std::clamp(alpha, 0.0, 1.0)};
     if (tint.a <= 0) return;
-    static std::vector<TexVertex> verts;
+    static std::vector<TexVertex> verts, clipped;
+    static std::vector<float> clip; // triangles of the clipping polygon in force
     const gfx_internal::BlendState saved = gfx_internal::renderer_blend();
     const int saved_mode = gpu_get_blendmode();
     SkelBlend current = SkelBlend::normal;
-    bool changed = false;
+    bool current_pma = false, changed = false;
+    int clip_end = -1;
+    clip.clear();
     SkelDrawer::each(*this, t, [&](const SlotShape& sh) {
-        if (sh.type == SkelAttachmentType::boundingbox || !sh.has_picture) return;
+        if (sh.type == SkelAttachmentType::clipping) {
+            skel_triangulate(sh.xy, clip);
+            clip_end = sh.clip_end;
+            if (clip.empty() || clip_end == sh.slot) clip_end = -1;
+            return;
+        }
+        auto ends_clip = [&] {
+            if (sh.slot == clip_end) clip_end = -1, clip.clear();
+        };
         SkelColour c{sh.colour.r * tint.r, sh.colour.g * tint.g, sh.colour.b * tint.b, sh.colour.a * tint.a};
-        if (c.a <= 0) return;
-        if (sh.blend != current) {
+        if (sh.type == SkelAttachmentType::boundingbox || !sh.has_picture || c.a <= 0) return ends_clip();
+        if (sh.blend != current || sh.pma != current_pma) {
             gfx_internal::renderer_set_blend(saved);
-            set_blend(sh.blend);
-            current = sh.blend;
+            set_blend(sh.blend, sh.pma);
+            current = sh.blend, current_pma = sh.pma;
             changed = true;
         }
+        if (sh.pma) c.r *= c.a, c.g *= c.a, c.b *= c.a;
         uint32_t col = pack(c);
         verts.resize(sh.triangle_count);
         for (int i = 0; i < sh.triangle_count; ++i) {
             int k = sh.triangles[i];
             verts[i] = {sh.xy[k * 2], sh.xy[k * 2 + 1], sh.uv[k * 2], sh.uv[k * 2 + 1], col};
         }
-        draw_textured_triangles(sh.texture, verts.data(), sh.triangle_count);
+        if (clip_end >= 0) {
+            clipped.clear();
+            for (int i = 0; i + 2 < sh.triangle_count; i += 3)
+                for (size_t k = 0; k + 5 < clip.size(); k += 6)
+                    skel_clip_triangle(&verts[i], &clip[k], clipped);
+            verts.swap(clipped);
+        }
+        if (!verts.empty()) draw_textured_triangles(sh.texture, verts.data(), (int)verts.size());
+        // A two-colour slot adds its dark colour where the picture is dark (under the game's own
+        // shader it shows its light colour only).
+        int dark = sh.dark.a > 0 && (sh.blend == SkelBlend::normal || sh.blend == SkelBlend::additive) &&
+                           shader_current() < 0 && !verts.empty()
+                       ? dark_shader()
+                       : -1;
+        if (dark >= 0) {
+            uint32_t dc = pack({sh.dark.r, sh.dark.g, sh.dark.b, c.a});
+            for (auto& v : verts)
+                v.colour = dc;
+            shader_set_uniform_f(shader_get_uniform(dark, "u_pma"), sh.pma ? 1.0f : 0.0f);
+            shader_set(dark);
+            gfx_internal::renderer_set_blend(saved);
+            gpu_set_blendmode_ext_sepalpha(bm_one, bm_one, bm_zero, bm_one);
+            draw_textured_triangles(sh.texture, verts.data(), (int)verts.size());
+            shader_reset();
+            gfx_internal::renderer_set_blend(saved);
+            set_blend(sh.blend, sh.pma);
+            changed = true;
+        }
+        ends_clip();
     });
     if (changed) {
         gfx_internal::renderer_set_blend(saved);
@@ -172,7 +283,9 @@ bool SkeletonInstance::bounds(const SkelTransform& t, double& left, double& top,
     bool any = false;
     double l = 0, tp = 0, r = 0, b = 0;
     SkelDrawer::each(*this, t, [&](const SlotShape& sh) {
-        if (sh.type == SkelAttachmentType::boundingbox || sh.colour.a <= 0) return;
+        if (sh.type == SkelAttachmentType::boundingbox || sh.type == SkelAttachmentType::clipping ||
+            sh.colour.a <= 0)
+            return;
         for (size_t i = 0; i + 1 < sh.xy.size(); i += 2) {
             double x = sh.xy[i], y = sh.xy[i + 1];
             if (!any) l = r = x, tp = b = y, any = true;
@@ -191,7 +304,7 @@ bool SkeletonInstance::hit_test(const SkelTransform& t, double px, double py) {
             if (sh.xy.size() >= 6 && inside_polygon(px, py, sh.xy)) in_box = true;
             return;
         }
-        if (sh.colour.a <= 0 || in_picture) return;
+        if (sh.type == SkelAttachmentType::clipping || sh.colour.a <= 0 || in_picture) return;
         for (int i = 0; i + 2 < sh.triangle_count; i += 3) {
             const float* a = &sh.xy[sh.triangles[i] * 2];
             const float* b = &sh.xy[sh.triangles[i + 1] * 2];

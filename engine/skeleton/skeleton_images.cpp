@@ -37,8 +37,14 @@ void place_uvs(SkelAttachment& a, const SkelAtlasRegion* r, int pw, int ph, cons
         for (int i = 0; i < 4; ++i)
             map(lc[i * 2], lc[i * 2 + 1], a.corner_uvs[i * 2], a.corner_uvs[i * 2 + 1]);
     } else {
+        // Mesh uvs cover the original picture; a trimmed one packed only part of it.
+        double sx = 1, sy = 1, ox = 0, oy = 0;
+        if (r && r->w > 0 && r->h > 0) {
+            sx = double(r->width()) / r->w, sy = double(r->height()) / r->h;
+            ox = double(r->offset_x) / r->w, oy = double(r->height() - r->offset_y - r->h) / r->h;
+        }
         for (size_t i = 0; i + 1 < a.uvs.size(); i += 2)
-            map(a.uvs[i], a.uvs[i + 1], a.uvs[i], a.uvs[i + 1]);
+            map(float(a.uvs[i] * sx - ox), float(a.uvs[i + 1] * sy - oy), a.uvs[i], a.uvs[i + 1]);
     }
 }
 
@@ -62,6 +68,7 @@ bool resolve_atlas(SkeletonData& d, const std::string& atlas_path) {
         SkelImage img;
         img.file = dir + page;
         img.texture = texture_load_png(img.file, &img.w, &img.h);
+        img.pma = atlas.pma[&page - atlas.pages.data()] != 0;
         if (img.texture < 0) report_missing(d, "the atlas page " + img.file);
         d.images.push_back(img);
     }
@@ -75,8 +82,12 @@ bool resolve_atlas(SkeletonData& d, const std::string& atlas_path) {
             continue;
         }
         const SkelImage& page = d.images[first + r->page];
-        if (a.type == SkelAttachmentType::region && a.width == 0 && a.height == 0)
-            a.width = r->w, a.height = r->h;
+        if (a.type == SkelAttachmentType::region) {
+            if (a.width == 0 && a.height == 0) a.width = r->width(), a.height = r->height();
+            float ow = float(r->width()), oh = float(r->height());
+            a.trim[0] = r->offset_x / ow, a.trim[1] = r->offset_y / oh;
+            a.trim[2] = (r->offset_x + r->w) / ow, a.trim[3] = (r->offset_y + r->h) / oh;
+        }
         if (page.texture >= 0) a.image = first + r->page;
         place_uvs(a, r, page.w, page.h);
     }
@@ -118,8 +129,11 @@ void resolve_files(SkeletonData& d, const std::string& images_dir) {
 
 void skel_region_corners(SkelAttachment& a) {
     double rad = a.rotation * M_PI / 180.0, c = std::cos(rad), s = std::sin(rad);
-    double hw = a.width * a.scale_x / 2, hh = a.height * a.scale_y / 2;
-    const double lc[8] = {-hw, -hh, -hw, hh, hw, hh, hw, -hh};
+    // A trimmed picture covers only part of the attachment's rectangle.
+    double w = a.width * a.scale_x, h = a.height * a.scale_y;
+    double l = w * (a.trim[0] - 0.5), b = h * (a.trim[1] - 0.5), r = w * (a.trim[2] - 0.5),
+           t = h * (a.trim[3] - 0.5);
+    const double lc[8] = {l, b, l, t, r, t, r, b};
     for (int i = 0; i < 4; ++i) {
         double x = lc[i * 2], y = lc[i * 2 + 1];
         a.corners[i * 2] = float(a.x + x * c - y * s);

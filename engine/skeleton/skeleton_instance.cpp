@@ -27,6 +27,7 @@ SkeletonInstance::SkeletonInstance(std::shared_ptr<const SkeletonData> data)
     has_override_.assign(ns, 0);
     override_names_.assign(ns, "");
     default_skin_ = data_->find_skin("default");
+    bone_in_use_ = data_->bones_in_use(-1);
     if (!data_->animations.empty()) tracks_[0].anim = 0;
 }
 
@@ -48,6 +49,11 @@ bool SkeletonInstance::set_animation(const std::string& name, int track) {
         } else {
             mix_from_.reset();
         }
+    } else {
+        double secs = mix(animation(track), name);
+        from1_ = secs > 0 ? tracks_[track] : Track{};
+        mix1_elapsed_ = 0;
+        mix1_frames_ = secs * skeleton_room_speed();
     }
     Track& t = tracks_[track];
     t.anim = a;
@@ -62,6 +68,7 @@ void SkeletonInstance::clear_track(int track) {
     if (track < 0 || track >= track_count) return;
     tracks_[track] = Track{};
     if (track == 0) mix_from_.reset();
+    if (track == 1) from1_ = Track{};
     dirty_ = true;
 }
 
@@ -205,6 +212,16 @@ const std::vector<SkeletonEvent>& SkeletonInstance::advance(double frames) {
         mix_elapsed_ += std::fabs(delta);
         if (mix_elapsed_ >= mix_frames_) mix_from_.reset();
     }
+    if (from1_.anim >= 0) {
+        mix1_elapsed_ += std::fabs(delta);
+        double d = data_->animations[from1_.anim].duration * skeleton_room_speed();
+        from1_.frame += delta;
+        if (from1_.loop && d > eps)
+            from1_.frame -= d * std::floor(from1_.frame / d);
+        else
+            from1_.frame = std::clamp(from1_.frame, 0.0, d);
+        if (mix1_elapsed_ >= mix1_frames_) from1_ = Track{};
+    }
     dirty_ = true;
     return events_;
 }
@@ -215,6 +232,8 @@ bool SkeletonInstance::set_skin(const std::string& name) {
     int s = data_->find_skin(name);
     if (s < 0) return false;
     skin_ = s;
+    bone_in_use_ = data_->bones_in_use(s);
+    dirty_ = true; // the skin's own constraints change the pose
     return true;
 }
 
@@ -236,9 +255,16 @@ void SkeletonInstance::compute_pose() {
     if (tracks_[0].anim >= 0) skel_pose_apply(d, d.animations[tracks_[0].anim], tracks_[0].frame / rs, p);
     if (mix_from_ && mix_frames_ > 0)
         skel_pose_blend(*mix_from_, std::min(1.0, mix_elapsed_ / mix_frames_), p);
-    for (int ti = 1; ti < track_count; ++ti)
-        if (tracks_[ti].anim >= 0)
-            skel_pose_apply(d, d.animations[tracks_[ti].anim], tracks_[ti].frame / rs, p);
+    if (tracks_[1].anim >= 0) {
+        bool mixing = from1_.anim >= 0 && mix1_frames_ > 0;
+        if (mixing) {
+            if (!scratch_) scratch_ = std::make_unique<SkelPose>();
+            *scratch_ = p;
+            skel_pose_apply(d, d.animations[from1_.anim], from1_.frame / rs, *scratch_);
+        }
+        skel_pose_apply(d, d.animations[tracks_[1].anim], tracks_[1].frame / rs, p);
+        if (mixing) skel_pose_blend(*scratch_, std::min(1.0, mix1_elapsed_ / mix1_frames_), p);
+    }
     for (size_t i = 0; i < writes_.size(); ++i) {
         BoneWrite& w = writes_[i];
         if (!w.mask) continue;
@@ -253,7 +279,7 @@ void SkeletonInstance::compute_pose() {
         if (w.mask & w_xscale) b.scale_x = w.xscale;
         if (w.mask & w_yscale) b.scale_y = w.yscale;
     }
-    skel_pose_world(d, p);
+    skel_pose_world(d, p, skin_);
     dirty_ = false;
 }
 

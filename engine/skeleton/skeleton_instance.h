@@ -7,7 +7,8 @@
 // (once per pass; one on the very frame an animation starts at fires in its first step) and,
 // for each completed loop, one animation end naming the animation that ended. An animation
 // that does not loop ends once and holds its last pose. Track 1 is laid over track 0 where it
-// keys something; a change on track 0 blends from the pose shown over the pair's mix time.
+// keys something; a change on track 0 blends from the pose shown over the pair's mix time, and a
+// change on track 1 from the animation it played, which runs on (silently) while the mix lasts.
 //
 // Bone writes change the instance's own pose at once. The animations rewrite the properties
 // they key at every advance, but a write made since the previous advance is laid over them in
@@ -151,6 +152,7 @@ class SkeletonInstance {
     Track tracks_[track_count];
     double rate_ = 1;
     int skin_ = -1, default_skin_ = -1;
+    std::vector<uint8_t> bone_in_use_; // slots on bones out of use (a skin's own) draw nothing
     double default_mix_ = 0;
     std::unordered_map<std::string, double> mixes_; // "from\nto" -> seconds
     std::vector<SkeletonEvent> events_;
@@ -166,6 +168,9 @@ class SkeletonInstance {
     std::unique_ptr<SkelPose> pose_;
     std::unique_ptr<SkelPose> mix_from_; // the pose a track 0 change blends from
     double mix_elapsed_ = 0, mix_frames_ = 0;
+    Track from1_; // what track 1 played before its change, while mixing
+    double mix1_elapsed_ = 0, mix1_frames_ = 0;
+    std::unique_ptr<SkelPose> scratch_; // track 1's old animation laid over the same pose
     bool dirty_ = true;
 };
 

@@ -46,8 +46,7 @@ TEST(SkeletonLoad, MissingFieldsTakeDefaults) {
     EXPECT_EQ(d->slots[0].attachment, -1);
     EXPECT_EQ(d->slots[0].colour.a, 1);
     EXPECT_DOUBLE_EQ(d->animation_duration("a"), 2.0);
-    const SkelKey& k = d->animations[0].bones[0].keys[0];
-    EXPECT_EQ(k.v[0], 1); // scale keys default to 1
+    EXPECT_EQ(d->animations[0].bones[0].keys.values[0], 1); // scale keys default to 1
 }
 
 TEST(SkeletonLoad, BrokenFilesFailWithTheirReason) {
@@ -81,24 +80,34 @@ TEST(SkeletonLoad, BrokenFilesFailWithTheirReason) {
     }
 }
 
-TEST(SkeletonLoad, AttachmentsThisRuntimeCannotPoseAreLeftOut) {
+// Path and physics constraints (and path attachments) are read past: the file loads, and one
+// line names the file and what it does not play.
+TEST(SkeletonLoad, WhatTheRuntimeDoesNotPlayIsReportedOnceAndIgnored) {
     debug_lines_clear();
-    auto d = parse_ok(R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"a","attachment":"m"}],
+    auto d = parse_ok(R"({"bones":[{"name":"a"},{"name":"b","parent":"a"}],
+        "slots":[{"name":"s","bone":"a","attachment":"p"}],
+        "path":[{"name":"along","bones":["b"],"target":"s"}],
+        "physics":[{"name":"wobble","bone":"b"}],
         "skins":[{"name":"default","attachments":{"s":{
-          "m":{"type":"mesh","uvs":[0,0],"vertices":[1,0,0,0,1]},
-          "c":{"type":"clipping","end":"s"},
-          "r":{"width":4,"height":4}}}}]})");
+          "p":{"type":"path","vertexCount":2,"vertices":[0,0,10,10],"lengths":[14]},
+          "r":{"width":4,"height":4}}}}],
+        "animations":{"x":{"path":{"along":{"position":[{"time":1,"value":0.5}]}},
+                           "physics":{"wobble":{"mix":[{"time":0.5}]}},
+                           "bones":{"b":{"rotate":[{"time":0.25,"value":5}]}}}}})");
     ASSERT_TRUE(d);
-    ASSERT_EQ(d->attachments.size(), 1u);
+    ASSERT_EQ(d->attachments.size(), 1u); // the path is left out
     EXPECT_EQ(d->attachments[0].name, "r");
+    EXPECT_DOUBLE_EQ(d->animation_duration("x"), 0.25);
     SkeletonInstance si(d);
-    EXPECT_EQ(si.attachment("s"), "m"); // named by the slot, but nothing to show
+    EXPECT_EQ(si.attachment("s"), "p"); // named by the slot, but nothing to show
     double l, t, r, b;
     EXPECT_FALSE(si.bounds({}, l, t, r, b));
-    int notes = 0;
+    std::vector<std::string> reports;
     for (auto& line : debug_lines())
-        notes += line.find("left out") != std::string::npos;
-    EXPECT_EQ(notes, 2);
+        if (line.find("does not play") != std::string::npos) reports.push_back(line);
+    ASSERT_EQ(reports.size(), 1u);
+    for (const char* what : {"(text)", "path constraints", "physics constraints", "path attachments"})
+        EXPECT_NE(reports[0].find(what), std::string::npos) << what << " in " << reports[0];
 }
 
 TEST(SkeletonLoad, MissingFileNamesThePath) {

@@ -190,3 +190,28 @@ TEST_F(Playback, MixTurnsBonesTheShortWayRound) {
     // A quarter of the way from 170 to 190 (= -170), never back through 0.
     EXPECT_NEAR(std::fmod(b.angle + 360, 360), 175, 1e-6);
 }
+
+// Track 1 mixes as track 0 does: from what it played, while what it does not key follows track 0.
+TEST_F(Playback, MixOnTrackOneBlendsFromItsOldAnimation) {
+    auto d = parse_ok(R"({"bones":[{"name":"root"},{"name":"arm","parent":"root"}],"animations":{
+        "walk":{"bones":{"root":{"translate":[{"time":0},{"time":1,"x":60}]}}},
+        "wave":{"bones":{"arm":{"rotate":[{"time":0,"value":10},{"time":1,"value":10}]}}},
+        "point":{"bones":{"arm":{"rotate":[{"time":0,"value":50},{"time":1,"value":50}]}}}}})");
+    SkeletonInstance s(d);
+    ASSERT_TRUE(s.set_animation("wave", 1));
+    s.advance();
+    s.set_mix("wave", "point", 0.5);
+    ASSERT_TRUE(s.set_animation("point", 1));
+    BoneState arm, root;
+    for (int i = 0; i <= 31; ++i) {
+        ASSERT_TRUE(s.bone_state("arm", arm));
+        ASSERT_TRUE(s.bone_state("root", root));
+        EXPECT_NEAR(arm.angle, 10 + 40.0 * std::min(i, 30) / 30, 1e-6) << i;
+        EXPECT_NEAR(root.x, 1 + i, 1e-6) << i; // track 0 walks on, unblended
+        s.advance();
+    }
+    // Without a mix for the pair track 1 changes at once.
+    ASSERT_TRUE(s.set_animation("wave", 1));
+    ASSERT_TRUE(s.bone_state("arm", arm));
+    EXPECT_NEAR(arm.angle, 10, 1e-6);
+}
