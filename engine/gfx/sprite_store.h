@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "engine/gfx/atlas.h"
+#include "engine/gfx/image.h"
 #include "engine/gfx/sprite.h"
 
 namespace gfx_internal {
 // The frames' places on texture pages; shared by duplicates, freed with the last of them.
 struct FrameSet {
     std::vector<AtlasRegion> frames;
+    // Pixels still on their way (a spread load): the frames draw nothing until all are in.
+    bool pending = false;
+    bool has_bbox = false; // a spread load keeps its box here, for every duplicate
+    int bbox[4] = {0, 0, 0, 0};
     ~FrameSet();
 };
 
@@ -24,4 +29,7 @@ struct SpriteData {
     int number() const { return frames ? int(frames->frames.size()) : 0; }
 };
 SpriteData* sprite_data(int spr);
+int sprite_record_add(SpriteData d);
+// Frames of equal width side by side in one picture, placed and filled at once.
+SpriteData sprite_from_image(const Image& img, int frames, double xorig, double yorig);
 } // namespace gfx_internal

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/gfx/atlas.h"
+#include "engine/gfx/decode_pool.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/texture.h"
 #include "engine/io/debug.h"
@@ -94,7 +95,7 @@ void resolve_files(SkeletonData& d, const std::string& images_dir) {
             img.file = file;
             Image pic;
             std::string err;
-            if (gfx_internal::image_load_png(file, pic, err)) {
+            if (gfx_internal::decode_or_load(file, pic, err)) {
                 img.region = gfx_internal::atlas_place(pic.rgba.data(), pic.w, pic.h);
                 img.on_page = img.region.tex >= 0;
                 img.texture = img.region.tex;

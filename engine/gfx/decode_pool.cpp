@@ -1,0 +1,249 @@
+#include "engine/gfx/decode_pool.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace gfx_internal {
+namespace {
+constexpr int worker_count = 2;
+// Decoded pictures nobody has taken yet; announcements beyond it decode on the spot later.
+constexpr size_t cache_cap = size_t(96) << 20;
+
+struct Entry {
+    DecodeState state = DecodeState::pending;
+    bool decoding = false;
+    bool forgotten = false; // the decode runs on, its result is thrown away
+    bool ok = false;
+    Image img;
+    std::string error;
+    long long generation = 0;
+};
+
+struct Pool {
+    std::mutex m;
+    std::condition_variable work, done;
+    std::unordered_map<std::string, Entry> entries;
+    std::deque<std::string> queue;
+    std::vector<std::thread> workers;
+    bool stop = false, held = false;
+    int busy = 0;
+    size_t cached = 0;
+    long long generation = 0, decoded = 0;
+
+    ~Pool() { join(); }
+
+    void join() {
+        {
+            std::lock_guard<std::mutex> lk(m);
+            stop = true;
+        }
+        work.notify_all();
+        for (auto& t : workers)
+            t.join();
+        workers.clear();
+        stop = false;
+    }
+
+    void start() {
+        if (!workers.empty()) return;
+        for (int i = 0; i < worker_count; ++i)
+            workers.emplace_back([this] { run(); });
+    }
+
+    void run() {
+        std::unique_lock<std::mutex> lk(m);
+        for (;;) {
+            work.wait(lk, [&] { return stop || (!held && !queue.empty()); });
+            if (stop) return;
+            std::string path = std::move(queue.front());
+            queue.pop_front();
+            auto it = entries.find(path);
+            if (it == entries.end() || it->second.state != DecodeState::pending || it->second.decoding)
+                continue;
+            it->second.decoding = true;
+            ++busy;
+            lk.unlock();
+            Image img;
+            std::string error;
+            bool ok = image_load_png(path, img, error);
+            lk.lock();
+            --busy;
+            ++decoded;
+            finish(path, ok, std::move(img), std::move(error));
+            done.notify_all();
+        }
+    }
+
+    // Called with the lock held, by whoever decoded the file.
+    void finish(const std::string& path, bool ok, Image img, std::string error) {
+        auto it = entries.find(path);
+        if (it == entries.end()) return;
+        if (it->second.forgotten) {
+            entries.erase(it);
+            return;
+        }
+        Entry& e = it->second;
+        e.decoding = false;
+        e.state = DecodeState::ready;
+        e.ok = ok;
+        e.img = std::move(img);
+        e.error = std::move(error);
+        cached += e.img.rgba.size();
+    }
+
+    void drop(std::unordered_map<std::string, Entry>::iterator it) {
+        if (it->second.decoding) {
+            it->second.forgotten = true;
+            return;
+        }
+        cached -= it->second.img.rgba.size();
+        entries.erase(it);
+    }
+};
+
+Pool& pool() {
+    static Pool p;
+    return p;
+}
+} // namespace
+
+void decode_ahead(const std::string& path) {
+    if (path.empty()) return;
+    Pool& p = pool();
+    {
+        std::lock_guard<std::mutex> lk(p.m);
+        auto it = p.entries.find(path);
+        if (it != p.entries.end()) {
+            it->second.forgotten = false;
+            it->second.generation = p.generation;
+            return;
+        }
+        if (p.cached >= cache_cap) return;
+        Entry e;
+        e.generation = p.generation;
+        p.entries.emplace(path, std::move(e));
+        p.queue.push_back(path);
+        p.start();
+    }
+    p.work.notify_one();
+}
+
+DecodeState decode_state(const std::string& path) {
+    Pool& p = pool();
+    std::lock_guard<std::mutex> lk(p.m);
+    auto it = p.entries.find(path);
+    if (it == p.entries.end() || it->second.forgotten) return DecodeState::none;
+    return it->second.state;
+}
+
+bool decode_take(const std::string& path, Image& out, std::string& error, DecodeState& was) {
+    Pool& p = pool();
+    std::unique_lock<std::mutex> lk(p.m);
+    auto it = p.entries.find(path);
+    if (it == p.entries.end() || it->second.forgotten) {
+        was = DecodeState::none;
+        return false;
+    }
+    was = it->second.state;
+    if (it->second.state == DecodeState::pending && !it->second.decoding) {
+        // Still queued: quicker to decode here than to wait behind the others.
+        it->second.decoding = true;
+        lk.unlock();
+        Image img;
+        std::string err;
+        bool ok = image_load_png(path, img, err);
+        lk.lock();
+        p.finish(path, ok, std::move(img), std::move(err));
+    }
+    p.done.wait(lk, [&] {
+        auto e = p.entries.find(path);
+        return e == p.entries.end() || e->second.forgotten || e->second.state == DecodeState::ready;
+    });
+    it = p.entries.find(path);
+    if (it == p.entries.end() || it->second.forgotten) {
+        was = DecodeState::none;
+        return false;
+    }
+    bool ok = it->second.ok;
+    p.cached -= it->second.img.rgba.size();
+    out = std::move(it->second.img);
+    error = std::move(it->second.error);
+    p.entries.erase(it);
+    return ok;
+}
+
+bool decode_or_load(const std::string& path, Image& out, std::string& error) {
+    DecodeState was;
+    bool ok = decode_take(path, out, error, was);
+    if (was != DecodeState::none) return ok;
+    return image_load_png(path, out, error);
+}
+
+void decode_forget(const std::string& path) {
+    Pool& p = pool();
+    std::lock_guard<std::mutex> lk(p.m);
+    auto it = p.entries.find(path);
+    if (it != p.entries.end()) p.drop(it);
+}
+
+void decode_room_started() {
+    Pool& p = pool();
+    std::lock_guard<std::mutex> lk(p.m);
+    ++p.generation;
+    for (auto it = p.entries.begin(); it != p.entries.end();) {
+        auto next = std::next(it);
+        if (it->second.generation < p.generation - 2) p.drop(it);
+        it = next;
+    }
+}
+
+void decode_hold(bool held) {
+    Pool& p = pool();
+    {
+        std::lock_guard<std::mutex> lk(p.m);
+        p.held = held;
+    }
+    p.work.notify_all();
+}
+
+void decode_wait_idle() {
+    Pool& p = pool();
+    std::unique_lock<std::mutex> lk(p.m);
+    if (p.held) return;
+    p.done.wait(lk, [&] {
+        if (p.busy > 0) return false;
+        for (const std::string& path : p.queue) {
+            auto it = p.entries.find(path);
+            if (it != p.entries.end() && it->second.state == DecodeState::pending && !it->second.decoding)
+                return false;
+        }
+        return true;
+    });
+}
+
+size_t decode_cached_bytes() {
+    Pool& p = pool();
+    std::lock_guard<std::mutex> lk(p.m);
+    return p.cached;
+}
+
+long long decode_done_count() {
+    Pool& p = pool();
+    std::lock_guard<std::mutex> lk(p.m);
+    return p.decoded;
+}
+
+void decode_shutdown() {
+    Pool& p = pool();
+    p.join();
+    std::lock_guard<std::mutex> lk(p.m);
+    p.entries.clear();
+    p.queue.clear();
+    p.cached = 0;
+    p.held = false;
+}
+} // namespace gfx_internal
