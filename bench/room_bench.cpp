@@ -81,7 +81,7 @@ struct RoomRow {
     std::vector<double> logic;
     long long draws = 0, sprites = 0, skeletons = 0;
     double peak_mb = 0;
-    double entry_mb = 0, end_mb = 0, textures_mb = 0, sounds_mb = 0, skeletons_mb = 0;
+    double entry_mb = 0, end_mb = 0, textures_mb = 0, sounds_mb = 0, skeletons_mb = 0, ahead_mb = 0;
     int over_budget = 0;
     std::vector<double> end_mb_by_entry; // resident size at the last frame of each entry
     double worst = 0;
@@ -187,8 +187,7 @@ int main(int argc, char** argv) {
         row.textures_mb = mb(gfx_internal::texture_bytes());
         row.sounds_mb = mb(audio_decoded_bytes());
         row.skeletons_mb = mb(skeleton_data_bytes());
-        std::fprintf(stderr, "%s decode cache %.1f MB pending uploads %d\n", row.name.c_str(),
-                     mb(gfx_internal::decode_cached_bytes()), sprite_uploads_pending());
+        row.ahead_mb = mb(gfx_internal::decode_cached_bytes());
         rows.push_back(std::move(row));
     }
 
@@ -196,9 +195,9 @@ int main(int argc, char** argv) {
         "\n| room | frames | entries | logic median ms | logic p99 ms | frames over 16.7 ms (logic + "
         "loading) | "
         "draw calls/frame | sprites/frame | skeletons/frame | resident MB on entry | resident MB at end | "
-        "textures MB | decoded sounds MB | skeleton data MB | peak MB | slowest ms (frame, frames after "
+        "textures MB | decoded sounds MB | skeleton data MB | pictures decoded ahead MB | peak MB | slowest ms (frame, frames after "
         "entry) "
-        "|\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        "|\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::vector<std::string> over;
     double peak = 0;
     char buf[256];
@@ -208,10 +207,10 @@ int main(int argc, char** argv) {
         peak = std::max(peak, row.peak_mb);
         std::printf(
             "| %s | %d | %d | %.3f | %.3f | %d | %.1f | %.1f | %.1f | %.0f | %.0f | %.1f | %.1f | %.1f | "
-            "%.0f | %.1f (%d, %d) |\n",
+            "%.1f | %.0f | %.1f (%d, %d) |\n",
             row.name.c_str(), row.frames, row.entries, med, p99, row.over_budget, row.draws / n,
             row.sprites / n, row.skeletons / n, row.entry_mb, row.end_mb, row.textures_mb, row.sounds_mb,
-            row.skeletons_mb, row.peak_mb, row.worst, row.worst_frame, row.worst_after_entry);
+            row.skeletons_mb, row.ahead_mb, row.peak_mb, row.worst, row.worst_frame, row.worst_after_entry);
         auto flag = [&](const char* fmt, double v) {
             std::snprintf(buf, sizeof buf, fmt, v);
             over.push_back(row.name + ": " + buf);

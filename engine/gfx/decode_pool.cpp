@@ -11,7 +11,8 @@ namespace gfx_internal {
 namespace {
 constexpr int worker_count = 2;
 // Decoded pictures nobody has taken yet; announcements beyond it decode on the spot later.
-constexpr size_t cache_cap = size_t(96) << 20;
+constexpr size_t cache_cap = size_t(32) << 20;
+constexpr long long kept_frames = 180;
 
 struct Entry {
     DecodeState state = DecodeState::pending;
@@ -20,7 +21,7 @@ struct Entry {
     bool ok = false;
     Image img;
     std::string error;
-    long long generation = 0;
+    long long announced = 0; // the frame of the last announcement
 };
 
 struct Pool {
@@ -32,7 +33,7 @@ struct Pool {
     bool stop = false, held = false;
     int busy = 0;
     size_t cached = 0;
-    long long generation = 0, decoded = 0;
+    long long now = 0, decoded = 0;
 
     ~Pool() { join(); }
 
@@ -119,12 +120,12 @@ void decode_ahead(const std::string& path) {
         auto it = p.entries.find(path);
         if (it != p.entries.end()) {
             it->second.forgotten = false;
-            it->second.generation = p.generation;
+            it->second.announced = p.now;
             return;
         }
         if (p.cached >= cache_cap) return;
         Entry e;
-        e.generation = p.generation;
+        e.announced = p.now;
         p.entries.emplace(path, std::move(e));
         p.queue.push_back(path);
         p.start();
@@ -190,13 +191,13 @@ void decode_forget(const std::string& path) {
     if (it != p.entries.end()) p.drop(it);
 }
 
-void decode_room_started() {
+void decode_frame(long long frame) {
     Pool& p = pool();
     std::lock_guard<std::mutex> lk(p.m);
-    ++p.generation;
+    p.now = frame;
     for (auto it = p.entries.begin(); it != p.entries.end();) {
         auto next = std::next(it);
-        if (it->second.generation < p.generation - 2) p.drop(it);
+        if (it->second.state == DecodeState::ready && it->second.announced < frame - kept_frames) p.drop(it);
         it = next;
     }
 }

@@ -18,8 +18,8 @@ DecodeState decode_state(const std::string& path);
 bool decode_take(const std::string& path, Image& out, std::string& error, DecodeState& was);
 // Forgets the file: a result still to come is thrown away when it arrives.
 void decode_forget(const std::string& path);
-// At each room start: results nobody took since two room starts ago are dropped.
-void decode_room_started();
+// Once a frame: results nobody took within three seconds of their announcement are dropped.
+void decode_frame(long long frame);
 // The picture from the cache when it was announced, else read from the file here.
 bool decode_or_load(const std::string& path, Image& out, std::string& error);
 

@@ -10,7 +10,7 @@ void sprite_decode_ahead(const std::string& path);
 void sprite_loads_set_spread(bool on);
 bool sprite_loads_spread();
 // Once a frame: moves decoded pixels into textures, about `budget` bytes of them.
-void sprite_uploads_step(size_t budget = size_t(4) << 20);
+void sprite_uploads_step(size_t budget = size_t(3) << 19);
 // Pictures whose pixels are not all in yet.
 int sprite_uploads_pending();
 

@@ -153,6 +153,7 @@ bool engine_frame() {
     auto& e = es();
     if (rooms().ended) return false;
     if (e.hooks.before_frame) e.hooks.before_frame();
+    gfx_internal::decode_frame(e.frame);
     sprite_uploads_step();
     layers_tick();
     platform_tick();
@@ -226,7 +227,6 @@ void room_change_now(int target) {
     }
     // Entries may move while creation code names new rooms, so index them afresh each time.
     auto next = [&]() -> RoomEntry& { return reg.entries[target]; };
-    gfx_internal::decode_room_started();
     room = target;
     room_width = next().def.width;
     room_height = next().def.height;
