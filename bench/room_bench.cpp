@@ -195,7 +195,8 @@ int main(int argc, char** argv) {
         "\n| room | frames | entries | logic median ms | logic p99 ms | frames over 16.7 ms (logic + "
         "loading) | "
         "draw calls/frame | sprites/frame | skeletons/frame | resident MB on entry | resident MB at end | "
-        "textures MB | decoded sounds MB | skeleton data MB | pictures decoded ahead MB | peak MB | slowest ms (frame, frames after "
+        "textures MB | decoded sounds MB | skeleton data MB | pictures decoded ahead MB | peak MB | slowest "
+        "ms (frame, frames after "
         "entry) "
         "|\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::vector<std::string> over;

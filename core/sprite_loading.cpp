@@ -17,6 +17,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/globals.h"
 #include "engine/runtime/room.h"
+#include "engine/skeleton/skeleton_load.h"
 #include "engine/skeleton/skeleton_sprite.h"
 
 namespace {
@@ -85,6 +86,7 @@ int load_image(const std::string& path, int frames) {
 // read, so a failed read leaves it the empty template.
 bool read_skeleton(int copy, const std::string& path) {
     ++reads;
+    learn(path);
     std::string abs = asset_path(path);
     return !abs.empty() && sprite_replace_skeleton(copy, abs);
 }
@@ -229,8 +231,12 @@ int named_sprite(const std::string& name) { return cache_lookup(name); }
 long long sprite_loader_reads() { return reads; }
 
 void sprite_prefetch(const std::string& path) {
-    if (is_skeleton_path(path)) return;
-    sprite_decode_ahead(asset_path(path));
+    const std::string abs = asset_path(path);
+    if (abs.empty()) return;
+    if (is_skeleton_path(path))
+        skeleton_decode_ahead(abs);
+    else
+        sprite_decode_ahead(abs);
 }
 
 void sprite_prefetch_room(int r) {

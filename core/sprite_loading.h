@@ -40,7 +40,7 @@ int named_sprite(const std::string& name);
 long long sprite_loader_reads();
 
 // Starts decoding a picture a room will soon load (a game asset path), so the load only
-// uploads it. Skeleton files are left to their load.
+// uploads it; for a skeleton file, the pictures it names.
 void sprite_prefetch(const std::string& path);
-// Announces the pictures the room loaded as it began the last time it was entered in this run.
+// Announces the files the room loaded as it began the last time it was entered in this run.
 void sprite_prefetch_room(int room);

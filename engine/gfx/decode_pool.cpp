@@ -1,5 +1,7 @@
 #include "engine/gfx/decode_pool.h"
 
+#include <SDL2/SDL_image.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -11,7 +13,7 @@ namespace gfx_internal {
 namespace {
 constexpr int worker_count = 2;
 // Decoded pictures nobody has taken yet; announcements beyond it decode on the spot later.
-constexpr size_t cache_cap = size_t(32) << 20;
+constexpr size_t cache_cap = size_t(48) << 20;
 constexpr long long kept_frames = 180;
 
 struct Entry {
@@ -29,6 +31,8 @@ struct Pool {
     std::condition_variable work, done;
     std::unordered_map<std::string, Entry> entries;
     std::deque<std::string> queue;
+    std::deque<std::pair<std::string, std::function<std::vector<std::string>()>>> listings;
+    std::unordered_map<std::string, std::vector<std::string>> listed; // key -> files, once known
     std::vector<std::thread> workers;
     bool stop = false, held = false;
     int busy = 0;
@@ -51,6 +55,8 @@ struct Pool {
 
     void start() {
         if (!workers.empty()) return;
+        // The PNG reader sets itself up on first use; done here, before any worker reads one.
+        IMG_Init(IMG_INIT_PNG);
         for (int i = 0; i < worker_count; ++i)
             workers.emplace_back([this] { run(); });
     }
@@ -58,8 +64,22 @@ struct Pool {
     void run() {
         std::unique_lock<std::mutex> lk(m);
         for (;;) {
-            work.wait(lk, [&] { return stop || (!held && !queue.empty()); });
+            work.wait(lk, [&] { return stop || (!held && (!queue.empty() || !listings.empty())); });
             if (stop) return;
+            if (!listings.empty()) {
+                auto [key, list] = std::move(listings.front());
+                listings.pop_front();
+                ++busy;
+                lk.unlock();
+                std::vector<std::string> files = list();
+                lk.lock();
+                --busy;
+                for (const std::string& f : files)
+                    announce(f);
+                listed[key] = std::move(files);
+                done.notify_all();
+                continue;
+            }
             std::string path = std::move(queue.front());
             queue.pop_front();
             auto it = entries.find(path);
@@ -96,6 +116,23 @@ struct Pool {
         cached += e.img.rgba.size();
     }
 
+    // Called with the lock held; true when a decode was queued.
+    bool announce(const std::string& path) {
+        auto it = entries.find(path);
+        if (it != entries.end()) {
+            it->second.forgotten = false;
+            it->second.announced = now;
+            return false;
+        }
+        if (cached >= cache_cap) return false;
+        Entry e;
+        e.announced = now;
+        entries.emplace(path, std::move(e));
+        queue.push_back(path);
+        start();
+        return true;
+    }
+
     void drop(std::unordered_map<std::string, Entry>::iterator it) {
         if (it->second.decoding) {
             it->second.forgotten = true;
@@ -115,22 +152,29 @@ Pool& pool() {
 void decode_ahead(const std::string& path) {
     if (path.empty()) return;
     Pool& p = pool();
+    bool queued;
     {
         std::lock_guard<std::mutex> lk(p.m);
-        auto it = p.entries.find(path);
-        if (it != p.entries.end()) {
-            it->second.forgotten = false;
-            it->second.announced = p.now;
-            return;
-        }
-        if (p.cached >= cache_cap) return;
-        Entry e;
-        e.announced = p.now;
-        p.entries.emplace(path, std::move(e));
-        p.queue.push_back(path);
-        p.start();
+        queued = p.announce(path);
     }
-    p.work.notify_one();
+    if (queued) p.work.notify_one();
+}
+
+void decode_ahead_listed(const std::string& key, std::function<std::vector<std::string>()> list) {
+    Pool& p = pool();
+    {
+        std::lock_guard<std::mutex> lk(p.m);
+        if (auto it = p.listed.find(key); it != p.listed.end()) {
+            for (const std::string& f : it->second)
+                p.announce(f);
+        } else {
+            for (auto& l : p.listings)
+                if (l.first == key) return;
+            p.listings.emplace_back(key, std::move(list));
+            p.start();
+        }
+    }
+    p.work.notify_all();
 }
 
 DecodeState decode_state(const std::string& path) {
@@ -216,7 +260,7 @@ void decode_wait_idle() {
     std::unique_lock<std::mutex> lk(p.m);
     if (p.held) return;
     p.done.wait(lk, [&] {
-        if (p.busy > 0) return false;
+        if (p.busy > 0 || !p.listings.empty()) return false;
         for (const std::string& path : p.queue) {
             auto it = p.entries.find(path);
             if (it != p.entries.end() && it->second.state == DecodeState::pending && !it->second.decoding)
@@ -244,6 +288,8 @@ void decode_shutdown() {
     std::lock_guard<std::mutex> lk(p.m);
     p.entries.clear();
     p.queue.clear();
+    p.listings.clear();
+    p.listed.clear();
     p.cached = 0;
     p.held = false;
 }

@@ -2,7 +2,9 @@
 // Pictures decoded on a few worker threads before a load asks for them. Keys are file paths as
 // the loaders open them. Only decoding runs on the workers; GL stays on the main thread.
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/image.h"
 
@@ -11,6 +13,9 @@ enum class DecodeState { none, pending, ready };
 
 // Queues the file unless it is already queued, decoding or decoded; ignored over the memory cap.
 void decode_ahead(const std::string& path);
+// Announces the files `list` names, run on a worker the first time for the key (a file whose
+// reading tells which pictures it needs); later announcements of the key reuse that list.
+void decode_ahead_listed(const std::string& key, std::function<std::vector<std::string>()> list);
 // Where the file stands without waiting: none (never announced, or dropped), pending, ready.
 DecodeState decode_state(const std::string& path);
 // Takes the decoded picture out of the cache. A queued file is decoded here, one being decoded

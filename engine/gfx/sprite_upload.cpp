@@ -153,6 +153,10 @@ void sprite_uploads_step(size_t budget) {
             jobs.erase(jobs.begin() + long(i));
             continue;
         }
+        if (!j.have && decode_state(j.path) == DecodeState::none) {
+            // Its decode was dropped (the cache was full, or it waited too long): asked again.
+            decode_ahead(j.path);
+        }
         if (!j.have && decode_state(j.path) == DecodeState::pending) {
             ++i;
             continue;

@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton_data.h"
 
 #include <cmath>
+#include <mutex>
 #include <unordered_set>
 
 #include "engine/gfx/texture.h"
@@ -8,6 +9,8 @@
 namespace {
 int g_room_speed = 60;
 
+// Skeleton files are also read on the decode workers (to find their pictures).
+std::mutex live_lock;
 std::unordered_set<const SkeletonData*>& live() {
     static std::unordered_set<const SkeletonData*> s;
     return s;
@@ -41,9 +44,13 @@ int lookup(const std::unordered_map<std::string, int>& m, const std::string& nam
 }
 } // namespace
 
-SkeletonData::SkeletonData() { live().insert(this); }
+SkeletonData::SkeletonData() {
+    std::lock_guard<std::mutex> lk(live_lock);
+    live().insert(this);
+}
 
 size_t skeleton_data_bytes() {
+    std::lock_guard<std::mutex> lk(live_lock);
     size_t n = 0;
     for (const SkeletonData* d : live())
         n += estimate(*d);
@@ -51,7 +58,10 @@ size_t skeleton_data_bytes() {
 }
 
 SkeletonData::~SkeletonData() {
-    live().erase(this);
+    {
+        std::lock_guard<std::mutex> lk(live_lock);
+        live().erase(this);
+    }
     for (auto& img : images)
         if (img.on_page)
             gfx_internal::atlas_free(img.region);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/gfx/atlas.h"
 #include "engine/gfx/decode_pool.h"
@@ -116,6 +117,24 @@ void resolve_files(SkeletonData& d, const std::string& images_dir) {
     }
 }
 } // namespace
+
+std::vector<std::string> skel_picture_files(const SkeletonData& d, const std::string& images_dir,
+                                            const std::string& atlas_path) {
+    std::vector<std::string> out;
+    std::string text;
+    SkelAtlas atlas;
+    if (!atlas_path.empty() && file_read_all_abs(atlas_path, text) &&
+        skel_atlas_parse(text, atlas, nullptr)) {
+        for (auto& page : atlas.pages)
+            out.push_back(dir_of(atlas_path) + page);
+        return out;
+    }
+    std::set<std::string> seen;
+    for (auto& a : d.attachments)
+        if (drawn(a) && seen.insert(images_dir + a.path + ".png").second)
+            out.push_back(images_dir + a.path + ".png");
+    return out;
+}
 
 void skel_region_corners(SkelAttachment& a) {
     double rad = a.rotation * M_PI / 180.0, c = std::cos(rad), s = std::sin(rad);

@@ -142,7 +142,7 @@ std::vector<LiveDecor> scr_live_bg_get_anm_all(int theme) {
     return {};
 }
 
-std::vector<std::string> ride_theme_pictures(int theme) {
+std::vector<std::string> ride_theme_files(int theme) {
     const std::string t = std::to_string(theme);
     std::vector<std::string> out;
     for (int kind : {kind_flat, kind_hump, kind_dip, kind_tunnel, kind_bridge})
@@ -153,6 +153,6 @@ std::vector<std::string> ride_theme_pictures(int theme) {
     for (const std::string& name : scr_get_bg_pack_infin(theme))
         out.push_back(ride_picture_file(name));
     for (const LiveDecor& e : scr_live_bg_get_anm_all(theme))
-        if (e.file.size() > 4 && e.file.compare(e.file.size() - 4, 4, ".png") == 0) out.push_back(e.file);
+        out.push_back(e.file);
     return out;
 }
