@@ -158,7 +158,13 @@ int main(int argc, char** argv) {
                 // A change the game started runs to its end first.
                 for (int k = 0; k < 600 && (room == rm_free_res() || instance_exists<obj_free_res>()); ++k)
                     engine_frame();
-                if (room != r) room_goto_ext(r, 0, true);
+                // The freeing room itself is only ever passed through: entered straight.
+                if (room != r) {
+                    if (r == rm_free_res())
+                        room_goto(r);
+                    else
+                        room_goto_ext(r, 0, true);
+                }
                 for (int k = 0; k < 600 && room != r; ++k)
                     engine_frame();
                 if (room != r) break;

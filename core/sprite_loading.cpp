@@ -29,8 +29,9 @@ struct Learned {
     std::vector<std::string> files;
     std::unordered_set<std::string> seen;
 };
-std::unordered_map<int, Learned>& learned() {
-    static std::unordered_map<int, Learned> m;
+// By room name: test games register their rooms afresh.
+std::unordered_map<std::string, Learned>& learned() {
+    static std::unordered_map<std::string, Learned> m;
     return m;
 }
 int learning_room = -1;
@@ -39,7 +40,7 @@ long long learning_since = 0;
 void learn(const std::string& path) {
     if (room != learning_room) learning_room = room, learning_since = engine_frame_count();
     if (engine_frame_count() - learning_since > learned_frames) return;
-    Learned& l = learned()[room];
+    Learned& l = learned()[room_get_name(room)];
     if (l.seen.insert(path).second) l.files.push_back(path);
 }
 
@@ -240,7 +241,7 @@ void sprite_prefetch(const std::string& path) {
 }
 
 void sprite_prefetch_room(int r) {
-    auto it = learned().find(r);
+    auto it = learned().find(room_get_name(r));
     if (it == learned().end()) return;
     for (const std::string& path : it->second.files)
         sprite_prefetch(path);

@@ -63,6 +63,7 @@ TEST_F(DecodeAhead, AHeldDecodeNeitherBlocksTheRoomEntryNorKeepsItsPictureOnceRe
     g->frames(2);
     ASSERT_FALSE(sprite_exists(spr));
 
+    decode_wait_idle(); // what the empty room announced is decoded before the count starts
     decode_hold(true);
     const long long decoded = decode_done_count();
     room_goto_ext(pictures, 0, true);
@@ -85,7 +86,7 @@ TEST_F(DecodeAhead, AHeldDecodeNeitherBlocksTheRoomEntryNorKeepsItsPictureOnceRe
     EXPECT_EQ(decode_done_count() - decoded, 1) << "decoded by a worker, not on the spot";
     EXPECT_EQ(sprite_uploads_pending(), 0);
     EXPECT_EQ(drawn(spr), red) << "the picture appears once ready";
-    EXPECT_EQ(decode_cached_bytes(), 0u);
+    EXPECT_EQ(decode_state(asset_path("pics/big.png")), DecodeState::none) << "taken from the cache";
 }
 
 TEST_F(DecodeAhead, APictureFreedBeforeItsDecodeEndsIsNeverUploaded) {
