@@ -10,6 +10,7 @@
 #include "app/record.h"
 #include "app/register_all.h"
 #include "engine/gfx/gfx.h"
+#include "engine/gfx/sprite_upload.h"
 #include "engine/input/input.h"
 #include "engine/io/save_area.h"
 #include "engine/platform/desktop_platform.h"
@@ -22,16 +23,25 @@ namespace {
 // Window events become touches (the mouse is device 0; fingers take 1..4) and keys.
 int sdl_key_to_code(SDL_Keycode k) {
     switch (k) {
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_AC_BACK: return 8;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_RETURN: return 13;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
+    case SDLK_BACKSPACE:
+        return 8;
+    case SDLK_AC_BACK:
+        return 8;
+    case SDLK_ESCAPE:
+        return 27;
+    case SDLK_RETURN:
+        return 13;
+    case SDLK_LEFT:
+        return 37;
+    case SDLK_UP:
+        return 38;
+    case SDLK_RIGHT:
+        return 39;
+    case SDLK_DOWN:
+        return 40;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return 17;
+    case SDLK_RCTRL:
+        return 17;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: return 16;
     case SDLK_HOME: return 36;
@@ -49,7 +59,8 @@ bool pump_window(SDL_Window* win) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT:
+            return false;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                 app_input_down(0, e.button.x, e.button.y);
@@ -72,9 +83,12 @@ bool pump_window(SDL_Window* win) {
             SDL_GetWindowSize(win, &w, &h);
             int dev = 1 + static_cast<int>(e.tfinger.fingerId % 4);
             double x = e.tfinger.x * w, y = e.tfinger.y * h;
-            if (e.type == SDL_FINGERDOWN) app_input_down(dev, x, y);
-            else if (e.type == SDL_FINGERUP) app_input_up(dev, x, y);
-            else app_input_move(dev, x, y);
+            if (e.type == SDL_FINGERDOWN)
+                app_input_down(dev, x, y);
+            else if (e.type == SDL_FINGERUP)
+                app_input_up(dev, x, y);
+            else
+                app_input_move(dev, x, y);
             break;
         }
         case SDL_KEYDOWN:
@@ -110,8 +124,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: %s\n", err.c_str());
         return 2;
     }
-    if (opt.save_dir.empty()) save_area_set_default("kidsgames", "vehicles");
-    else save_area_set(opt.save_dir);
+    if (opt.save_dir.empty())
+        save_area_set_default("kidsgames", "vehicles");
+    else
+        save_area_set(opt.save_dir);
     assets_root_set(opt.assets_dir.empty() ? GAME_STANDIN_DIR : opt.assets_dir);
 
     PlatformSettings ps = load_platform_settings(opt.settings_file);
@@ -134,7 +150,8 @@ int main(int argc, char** argv) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         win = SDL_CreateWindow("Vehicles", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.window_w,
-                               opt.window_h, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               opt.window_h,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!win || !gfx_init_window(win)) {
             std::fprintf(stderr, "game: no drawing context in the window (%s)\n", SDL_GetError());
             return 1;
@@ -144,12 +161,16 @@ int main(int argc, char** argv) {
     cfg.headless = opt.headless;
     cfg.window_w = opt.window_w;
     cfg.window_h = opt.window_h;
-    cfg.seed = opt.seed < 0 ? static_cast<uint64_t>(SDL_GetPerformanceCounter()) : static_cast<uint64_t>(opt.seed);
+    cfg.seed =
+        opt.seed < 0 ? static_cast<uint64_t>(SDL_GetPerformanceCounter()) : static_cast<uint64_t>(opt.seed);
     record_start();
     if (!engine_init(cfg)) {
         std::fprintf(stderr, "game: the engine did not start\n");
         return 1;
     }
+    // In the window pictures appear as their decodes and uploads allow; headless runs (scripts,
+    // recordings, replays) keep every load whole, as tests expect.
+    if (!opt.headless) sprite_loads_set_spread(true);
     // The monkey plays headless by itself; otherwise the window (or the script) gives the input.
     int status = opt.monkey_seed < 0 ? 0
                                      : monkey_run({.seed = static_cast<uint64_t>(opt.monkey_seed),
@@ -164,8 +185,10 @@ int main(int argc, char** argv) {
         for (auto& t : opt.taps) {
             double wx, wy;
             input_room_to_window(t.x, t.y, wx, wy);
-            if (t.frame == n) app_input_down(0, wx, wy);
-            else if (t.frame + 1 == n) app_input_up(0, wx, wy);
+            if (t.frame == n)
+                app_input_down(0, wx, wy);
+            else if (t.frame + 1 == n)
+                app_input_up(0, wx, wy);
         }
         Uint64 t0 = SDL_GetTicks64();
         bool alive = engine_frame();

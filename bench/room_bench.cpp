@@ -1,6 +1,10 @@
-// Enters every registered room headless and plays it for a fixed number of frames under a fixed
-// monkey seed; prints one row per room: logic time per frame (median, 99th percentile), draw
-// calls, sprite frames and skeletons drawn per frame, peak resident memory. First it reports the
+// Enters every registered room headless the way the game does (a freeing room change) and plays it
+// for a fixed number of frames under a fixed monkey seed; prints one row per room: logic time per
+// frame (median, 99th percentile), the frames over 16.7 ms of logic and loading after each entry's
+// first frame, draw calls, sprite frames and skeletons drawn per frame, resident memory on entry
+// and at the end, what textures, decoded sounds and skeleton data hold, peak resident memory.
+// Loads are spread as in the window build (pictures appear as their decodes and uploads allow).
+// A summary names the rooms over the limits. First it reports the
 // start-up work up to the first menu frame, apart from the waits the game itself makes (the logo,
 // the services' answers): the time spent computing frames, not the frames waited through.
 //
@@ -18,18 +22,30 @@
 
 #include "app/monkey.h"
 #include "app/register_all.h"
+#include "core/obj_free_res.h"
+#include "core/room_goto_ext.h"
+#include "engine/audio/audio_sounds.h"
+#include "engine/gfx/decode_pool.h"
 #include "engine/gfx/gfx.h"
 #include "engine/gfx/sprite_draw.h"
+#include "engine/gfx/sprite_upload.h"
+#include "engine/gfx/texture_store.h"
 #include "engine/io/debug.h"
 #include "engine/io/save_area.h"
 #include "engine/platform/desktop_platform.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/room.h"
+#include "engine/runtime/world.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "services/service_settings.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
+constexpr double frame_budget_ms = 1000.0 / 60;
+constexpr double limit_logic_ms = 1.0, limit_draws = 50, limit_peak_mb = 200, limit_growth_mb = 5;
+
+double mb(size_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
 
 double ms_since(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
@@ -65,6 +81,9 @@ struct RoomRow {
     std::vector<double> logic;
     long long draws = 0, sprites = 0, skeletons = 0;
     double peak_mb = 0;
+    double entry_mb = 0, end_mb = 0, textures_mb = 0, sounds_mb = 0, skeletons_mb = 0, ahead_mb = 0;
+    int over_budget = 0;
+    std::vector<double> end_mb_by_entry; // resident size at the last frame of each entry
     double worst = 0;
     int worst_frame = 0;       // counted from the room's first played frame
     int worst_after_entry = 0; // frames between the last entry and the slowest frame
@@ -97,6 +116,7 @@ int main(int argc, char** argv) {
     cfg.window_h = 720;
     cfg.seed = seed;
     engine_init(cfg);
+    sprite_loads_set_spread(true);
     const double init_ms = ms_since(t);
     FrameTimer timer;
     timer.install();
@@ -127,14 +147,28 @@ int main(int argc, char** argv) {
         row.name = room_get_name(r);
         Monkey monkey(
             {.seed = seed, .frames = per_room, .direct_rooms = false, .resizes = false, .back_keys = false});
-        // Enter, then play; a room left (by its own doing or a tap) is entered again.
+        // Enter, then play; a room left (by its own doing or a tap) is entered again. The pass
+        // through the freeing room and the frame of the change are not the room's own frames.
         int since_entry = 0;
         for (int n = 0; n < per_room * 2 && row.frames < per_room && row.entries <= 20; ++n) {
             if (room != r) {
+                if (row.entries > 0) row.end_mb_by_entry.push_back(rss_mb());
                 ++row.entries;
                 since_entry = 0;
-                room_goto(r);
-                engine_frame();
+                // A change the game started runs to its end first.
+                for (int k = 0; k < 600 && (room == rm_free_res() || instance_exists<obj_free_res>()); ++k)
+                    engine_frame();
+                // The freeing room itself is only ever passed through: entered straight.
+                if (room != r) {
+                    if (r == rm_free_res())
+                        room_goto(r);
+                    else
+                        room_goto_ext(r, 0, true);
+                }
+                for (int k = 0; k < 600 && room != r; ++k)
+                    engine_frame();
+                if (room != r) break;
+                if (row.entries == 1) row.entry_mb = rss_mb();
                 continue;
             }
             const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
@@ -145,6 +179,7 @@ int main(int argc, char** argv) {
             ++row.frames;
             ++since_entry;
             row.logic.push_back(timer.logic_ms());
+            if (row.logic.back() > frame_budget_ms) ++row.over_budget;
             if (row.logic.back() > row.worst)
                 row.worst = row.logic.back(), row.worst_frame = row.frames,
                 row.worst_after_entry = since_entry;
@@ -153,26 +188,58 @@ int main(int argc, char** argv) {
             row.skeletons += skeleton_draw_count() - k0;
             row.peak_mb = std::max(row.peak_mb, rss_mb());
         }
+        if (room == r) row.end_mb_by_entry.push_back(rss_mb());
+        row.end_mb = rss_mb();
+        row.textures_mb = mb(gfx_internal::texture_bytes());
+        row.sounds_mb = mb(audio_decoded_bytes());
+        row.skeletons_mb = mb(skeleton_data_bytes());
+        row.ahead_mb = mb(gfx_internal::decode_cached_bytes());
         rows.push_back(std::move(row));
     }
 
     std::printf(
-        "\n| room | frames | entries | logic median ms | logic p99 ms | draw calls/frame | sprites/frame | "
-        "skeletons/frame | peak MB | slowest ms (frame, frames after entry) "
-        "|\n|---|---|---|---|---|---|---|---|---|---|\n");
-    std::vector<std::string> heavy;
+        "\n| room | frames | entries | logic median ms | logic p99 ms | frames over 16.7 ms (logic + "
+        "loading) | "
+        "draw calls/frame | sprites/frame | skeletons/frame | resident MB on entry | resident MB at end | "
+        "textures MB | decoded sounds MB | skeleton data MB | pictures decoded ahead MB | peak MB | slowest "
+        "ms (frame, frames after "
+        "entry) "
+        "|\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::vector<std::string> over;
+    double peak = 0;
+    char buf[256];
     for (const RoomRow& row : rows) {
         const double n = std::max(1, row.frames);
         const double med = percentile(row.logic, 0.5), p99 = percentile(row.logic, 0.99);
-        std::printf("| %s | %d | %d | %.3f | %.3f | %.1f | %.1f | %.1f | %.0f | %.1f (%d, %d) |\n",
-                    row.name.c_str(), row.frames, row.entries, med, p99, row.draws / n, row.sprites / n,
-                    row.skeletons / n, row.peak_mb, row.worst, row.worst_frame, row.worst_after_entry);
-        if (med > 1.0) heavy.push_back(row.name + ": logic " + std::to_string(med) + " ms a frame");
-        if (row.draws / n > 50)
-            heavy.push_back(row.name + ": " + std::to_string(row.draws / n) + " draw calls a frame");
+        peak = std::max(peak, row.peak_mb);
+        std::printf(
+            "| %s | %d | %d | %.3f | %.3f | %d | %.1f | %.1f | %.1f | %.0f | %.0f | %.1f | %.1f | %.1f | "
+            "%.1f | %.0f | %.1f (%d, %d) |\n",
+            row.name.c_str(), row.frames, row.entries, med, p99, row.over_budget, row.draws / n,
+            row.sprites / n, row.skeletons / n, row.entry_mb, row.end_mb, row.textures_mb, row.sounds_mb,
+            row.skeletons_mb, row.ahead_mb, row.peak_mb, row.worst, row.worst_frame, row.worst_after_entry);
+        auto flag = [&](const char* fmt, double v) {
+            std::snprintf(buf, sizeof buf, fmt, v);
+            over.push_back(row.name + ": " + buf);
+        };
+        if (row.over_budget > 0) flag("%.0f frames over 16.7 ms of logic and loading", row.over_budget);
+        if (med > limit_logic_ms) flag("logic median %.3f ms a frame", med);
+        if (row.draws / n > limit_draws) flag("%.1f draw calls a frame", row.draws / n);
+        if (row.peak_mb > limit_peak_mb) flag("%.0f MB resident", row.peak_mb);
+        // A leak across entries shows as growth from the second entry's end to the tenth's.
+        if (row.end_mb_by_entry.size() >= 10) {
+            const double growth = row.end_mb_by_entry[9] - row.end_mb_by_entry[1];
+            std::printf("%s: resident at the end of entry 2 %.1f MB, of entry 10 %.1f MB\n", row.name.c_str(),
+                        row.end_mb_by_entry[1], row.end_mb_by_entry[9]);
+            if (growth > limit_growth_mb) flag("grew %.1f MB from the 2nd entry to the 10th", growth);
+        }
     }
-    std::printf("\nover 1 ms of logic or 50 draw calls a frame: %s\n", heavy.empty() ? "none" : "");
-    for (auto& h : heavy)
+    std::printf("\npeak resident over the benchmark: %.0f MB\n", peak);
+    std::printf(
+        "over the limits (a frame over 16.7 ms after an entry's first, logic median over 1 ms, over 50 draw "
+        "calls a frame, over 200 MB resident, over 5 MB growth from the 2nd entry to the 10th): %s\n",
+        over.empty() ? "none" : "");
+    for (auto& h : over)
         std::printf("  %s\n", h.c_str());
     engine_hooks() = {};
     engine_shutdown();

@@ -23,6 +23,8 @@ void room_goto_ext(int target, int type, bool free) {
         target = room_id("rm_menu");
     }
     global.room_next = target;
+    // Decoded on the workers while the pass and the transition run.
+    sprite_prefetch_room(target);
     if (free && room != rm_free_res()) {
         auto* f = instance_create<obj_free_res>(1, 1);
         f->rmm = target;

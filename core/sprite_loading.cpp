@@ -2,19 +2,47 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/global.h"
 #include "core/obj_load_notice.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/sprite_upload.h"
 #include "engine/gfx/surface.h"
 #include "engine/io/debug.h"
 #include "engine/io/save_area.h"
 #include "engine/platform/platform.h"
+#include "engine/runtime/engine.h"
 #include "engine/runtime/globals.h"
+#include "engine/runtime/room.h"
+#include "engine/skeleton/skeleton_load.h"
 #include "engine/skeleton/skeleton_sprite.h"
 
 namespace {
 long long reads = 0;
+
+// The pictures each room loaded in its first frames, in order, to announce at its next entry.
+constexpr long long learned_frames = 120;
+struct Learned {
+    std::vector<std::string> files;
+    std::unordered_set<std::string> seen;
+};
+// By room name: test games register their rooms afresh.
+std::unordered_map<std::string, Learned>& learned() {
+    static std::unordered_map<std::string, Learned> m;
+    return m;
+}
+int learning_room = -1;
+long long learning_since = 0;
+
+void learn(const std::string& path) {
+    if (room != learning_room) learning_room = room, learning_since = engine_frame_count();
+    if (engine_frame_count() - learning_since > learned_frames) return;
+    Learned& l = learned()[room_get_name(room)];
+    if (l.seen.insert(path).second) l.files.push_back(path);
+}
 
 // Names the loaders wrote, by the sprite they hold, so a deletion can clear them.
 std::unordered_map<int, std::unordered_set<std::string>>& names_by_sprite() {
@@ -49,6 +77,7 @@ void cache_store(const std::string& name, int spr) {
 
 int load_image(const std::string& path, int frames) {
     ++reads;
+    learn(path);
     std::string abs = asset_path(path);
     if (abs.empty()) return -1;
     return sprite_add(abs, frames > 1 ? frames : 1, 0, 0);
@@ -58,6 +87,7 @@ int load_image(const std::string& path, int frames) {
 // read, so a failed read leaves it the empty template.
 bool read_skeleton(int copy, const std::string& path) {
     ++reads;
+    learn(path);
     std::string abs = asset_path(path);
     return !abs.empty() && sprite_replace_skeleton(copy, abs);
 }
@@ -200,3 +230,19 @@ void delete_sprite(int spr) { sprite_delete_safe(spr); }
 int named_sprite(const std::string& name) { return cache_lookup(name); }
 
 long long sprite_loader_reads() { return reads; }
+
+void sprite_prefetch(const std::string& path) {
+    const std::string abs = asset_path(path);
+    if (abs.empty()) return;
+    if (is_skeleton_path(path))
+        skeleton_decode_ahead(abs);
+    else
+        sprite_decode_ahead(abs);
+}
+
+void sprite_prefetch_room(int r) {
+    auto it = learned().find(room_get_name(r));
+    if (it == learned().end()) return;
+    for (const std::string& path : it->second.files)
+        sprite_prefetch(path);
+}

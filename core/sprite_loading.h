@@ -38,3 +38,9 @@ int named_sprite(const std::string& name);
 
 // File reads the loaders made since the start of the run (tests count the attempts).
 long long sprite_loader_reads();
+
+// Starts decoding a picture a room will soon load (a game asset path), so the load only
+// uploads it; for a skeleton file, the pictures it names.
+void sprite_prefetch(const std::string& path);
+// Announces the files the room loaded as it began the last time it was entered in this run.
+void sprite_prefetch_room(int room);

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_sounds.h"
 
+#include <unordered_set>
+
 #include "engine/audio/audio_state.h"
 #include "engine/io/debug.h"
 
@@ -8,13 +10,13 @@ using namespace audio_detail;
 namespace {
 
 int add_sound(Sound snd) {
-    AudioState &s = state();
+    AudioState& s = state();
     int id = new_sound_id();
     s.sounds.emplace(id, std::move(snd));
     return id;
 }
 
-int open_file(const char *fn, SoundKind kind, const std::string &name, const std::string &path) {
+int open_file(const char* fn, SoundKind kind, const std::string& name, const std::string& path) {
     Sound snd;
     snd.kind = kind;
     snd.name = name;
@@ -26,9 +28,9 @@ int open_file(const char *fn, SoundKind kind, const std::string &name, const std
     return add_sound(std::move(snd));
 }
 
-bool free_sound(const char *fn, int id, SoundKind kind) {
-    AudioState &s = state();
-    Sound *snd = find_sound(id);
+bool free_sound(const char* fn, int id, SoundKind kind) {
+    AudioState& s = state();
+    Sound* snd = find_sound(id);
     if (!snd) {
         if (!report_unknown(fn, id))
             show_debug_message(std::string(fn) + ": " + std::to_string(id) + " is a play");
@@ -47,8 +49,8 @@ bool free_sound(const char *fn, int id, SoundKind kind) {
 
 } // namespace
 
-int audio_sound_add(const std::string &name, const std::string &path) {
-    AudioState &s = state();
+int audio_sound_add(const std::string& name, const std::string& path) {
+    AudioState& s = state();
     auto it = s.names.find(name);
     if (it != s.names.end()) {
         show_debug_message("audio_sound_add: " + name + " is already added");
@@ -59,13 +61,13 @@ int audio_sound_add(const std::string &name, const std::string &path) {
     return id;
 }
 
-int audio_get_sound(const std::string &name) {
-    auto &names = state().names;
+int audio_get_sound(const std::string& name) {
+    auto& names = state().names;
     auto it = names.find(name);
     return it == names.end() ? -1 : it->second;
 }
 
-int audio_create_stream(const std::string &path) {
+int audio_create_stream(const std::string& path) {
     return open_file("audio_create_stream", SoundKind::stream, path, path);
 }
 
@@ -101,9 +103,18 @@ bool audio_free_buffer_sound(int sound) {
 }
 
 double audio_sound_length(int sound_or_play) {
-    if (const Play *p = find_play(sound_or_play)) sound_or_play = p->sound;
-    const Sound *snd = find_sound(sound_or_play);
+    if (const Play* p = find_play(sound_or_play)) sound_or_play = p->sound;
+    const Sound* snd = find_sound(sound_or_play);
     return snd ? snd->length() : -1;
 }
 
 bool audio_exists(int sound_or_play) { return find_sound(sound_or_play) || find_play(sound_or_play); }
+
+size_t audio_decoded_bytes() {
+    std::unordered_set<const Pcm*> seen;
+    size_t n = 0;
+    for (const auto& [id, snd] : state().sounds)
+        if (snd.data.pcm && seen.insert(snd.data.pcm.get()).second)
+            n += snd.data.pcm->samples.size() * sizeof(snd.data.pcm->samples[0]);
+    return n;
+}

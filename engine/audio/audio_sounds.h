@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -24,3 +25,5 @@ bool audio_free_buffer_sound(int sound);
 double audio_sound_length(int sound_or_play);
 // True for a sound not freed and for a play not ended.
 bool audio_exists(int sound_or_play);
+// Samples held decoded in memory by the sounds that exist, each shared buffer once.
+size_t audio_decoded_bytes();

@@ -68,7 +68,7 @@ bool take(int pw, int ph, int& page, Rect& out) {
 }
 } // namespace
 
-AtlasRegion atlas_reserve(int w, int h) {
+AtlasRegion atlas_reserve(int w, int h, bool clear) {
     AtlasRegion r;
     w = std::max(1, w);
     h = std::max(1, h);
@@ -76,7 +76,7 @@ AtlasRegion atlas_reserve(int w, int h) {
     r.h = h;
     if (w > max_packed || h > max_packed) {
         r.own = true;
-        r.tex = texture_create(w, h, nullptr);
+        r.tex = clear ? texture_create(w, h, nullptr) : texture_create_unfilled(w, h);
         fill_uv(r, w, h);
         return r;
     }
@@ -102,7 +102,7 @@ AtlasRegion atlas_reserve(int w, int h) {
 }
 
 AtlasRegion atlas_place(const uint8_t* rgba, int w, int h) {
-    AtlasRegion r = atlas_reserve(w, h);
+    AtlasRegion r = atlas_reserve(w, h, !rgba);
     if (rgba && w > 0 && h > 0) texture_upload(r.tex, r.x, r.y, w, h, rgba);
     return r;
 }

@@ -1,4 +1,6 @@
 #include "engine/gfx/gfx.h"
+#include "engine/gfx/decode_pool.h"
+#include "engine/gfx/sprite_upload.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -108,6 +110,8 @@ void gfx_shutdown() {
     if (!ready) return;
     batch_flush();
     text_cache_shutdown();
+    sprite_uploads_clear();
+    decode_shutdown();
     sprites_shutdown();
     vertex_buffers_shutdown();
     surfaces_shutdown();

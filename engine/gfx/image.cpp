@@ -35,23 +35,35 @@ static bool png_check(const std::string& bytes, std::string& error) {
     return true;
 }
 
+static bool read_picture_file(const std::string& path, std::string& bytes, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return error = SDL_GetError(), false;
+    const Sint64 n = SDL_RWsize(rw);
+    // A folder opens too, with a size of nothing sensible.
+    if (n < 0 || n > (Sint64(1) << 28)) {
+        SDL_RWclose(rw);
+        return error = "not a picture file: " + path, false;
+    }
+    if (n > 0) {
+        bytes.resize(size_t(n));
+        bytes.resize(SDL_RWread(rw, bytes.data(), 1, bytes.size()));
+    }
+    SDL_RWclose(rw);
+    return true;
+}
+
+bool image_png_size(const std::string& path, int& w, int& h, std::string& error) {
+    std::string bytes;
+    if (!read_picture_file(path, bytes, error) || !png_check(bytes, error)) return false;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    w = int((uint32_t(b[16]) << 24) | (uint32_t(b[17]) << 16) | (uint32_t(b[18]) << 8) | b[19]);
+    h = int((uint32_t(b[20]) << 24) | (uint32_t(b[21]) << 16) | (uint32_t(b[22]) << 8) | b[23]);
+    return true;
+}
+
 bool image_load_png(const std::string& path, Image& out, std::string& error) {
     std::string bytes;
-    {
-        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-        if (!rw) return error = SDL_GetError(), false;
-        const Sint64 n = SDL_RWsize(rw);
-        // A folder opens too, with a size of nothing sensible.
-        if (n < 0 || n > (Sint64(1) << 28)) {
-            SDL_RWclose(rw);
-            return error = "not a picture file: " + path, false;
-        }
-        if (n > 0) {
-            bytes.resize(size_t(n));
-            bytes.resize(SDL_RWread(rw, bytes.data(), 1, bytes.size()));
-        }
-        SDL_RWclose(rw);
-    }
+    if (!read_picture_file(path, bytes, error)) return false;
     if (!png_check(bytes, error)) return false;
     SDL_RWops* mem = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* s = mem ? IMG_LoadPNG_RW(mem) : nullptr;

@@ -13,6 +13,8 @@ struct Image {
 
 namespace gfx_internal {
 bool image_load_png(const std::string& path, Image& out, std::string& error);
+// The size from the file's header, after the same checks the decode makes first.
+bool image_png_size(const std::string& path, int& w, int& h, std::string& error);
 bool image_save_png(const std::string& path, const Image& img);
 // Box of the pixels with alpha above 0, edges inclusive; false (and the whole region) when none is.
 // With frames > 1: the box of all `frames` regions of w x h side by side from x0 together, in the

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <map>
 
+#include "engine/gfx/decode_pool.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/sprite_store.h"
+#include "engine/gfx/sprite_upload.h"
 #include "engine/gfx/surface_store.h"
 #include "engine/io/debug.h"
 
@@ -28,15 +30,15 @@ bool bad(int spr, const char* fn) {
     show_debug_message(std::string(fn) + ": no sprite " + std::to_string(spr));
     return true;
 }
+} // namespace
 
-int add_record(SpriteData d) {
+int sprite_record_add(SpriteData d) {
     int id = next_sprite++;
     sprites[id] = std::move(d);
     return id;
 }
 
-// Frames of equal width side by side in one picture.
-SpriteData from_image(const Image& img, int frames, double xorig, double yorig) {
+SpriteData sprite_from_image(const Image& img, int frames, double xorig, double yorig) {
     SpriteData d;
     d.w = img.w / frames;
     d.h = img.h;
@@ -51,7 +53,6 @@ SpriteData from_image(const Image& img, int frames, double xorig, double yorig) 
     image_opaque_bbox(img, 0, 0, d.w, d.h, d.bbox[0], d.bbox[1], d.bbox[2], d.bbox[3], frames);
     return d;
 }
-} // namespace
 
 FrameSet::~FrameSet() {
     for (auto& f : frames)
@@ -76,9 +77,9 @@ int frame_index(int spr, double frame) {
 
 void sprites_init() {
     auto make = [](const Image& img) {
-        SpriteData d = from_image(img, 1, img.w / 2.0, img.h / 2.0);
+        SpriteData d = sprite_from_image(img, 1, img.w / 2.0, img.h / 2.0);
         d.builtin = true;
-        return add_record(std::move(d));
+        return sprite_record_add(std::move(d));
     };
     spr_gear = make(builtin_gear());
     spr_error = make(builtin_error());
@@ -86,10 +87,10 @@ void sprites_init() {
     Image blank;
     blank.w = blank.h = 1;
     blank.rgba.assign(4, 0);
-    SpriteData tmpl = from_image(blank, 1, 0, 0);
+    SpriteData tmpl = sprite_from_image(blank, 1, 0, 0);
     tmpl.builtin = true;
     tmpl.skeletal = true;
-    spr_sprite_kind_spine_mesh = add_record(std::move(tmpl));
+    spr_sprite_kind_spine_mesh = sprite_record_add(std::move(tmpl));
 }
 
 void sprites_shutdown() {
@@ -101,9 +102,10 @@ void sprites_shutdown() {
 using namespace gfx_internal;
 
 int sprite_add(const std::string& path, int frames, double xorig, double yorig) {
+    if (sprite_loads_spread()) return sprite_add_spread(path, frames, xorig, yorig);
     Image img;
     std::string err;
-    if (!image_load_png(path, img, err)) {
+    if (!decode_or_load(path, img, err)) {
         show_debug_message("sprite_add: cannot load " + path + ": " + err);
         return -1;
     }
@@ -113,7 +115,7 @@ int sprite_add(const std::string& path, int frames, double xorig, double yorig) 
                            " frames");
         return -1;
     }
-    return add_record(from_image(img, frames, xorig, yorig));
+    return sprite_record_add(sprite_from_image(img, frames, xorig, yorig));
 }
 
 int sprite_create_from_rgba(const uint8_t* rgba, int w, int h, double xorig, double yorig) {
@@ -125,7 +127,7 @@ int sprite_create_from_rgba(const uint8_t* rgba, int w, int h, double xorig, dou
     img.w = w;
     img.h = h;
     img.rgba.assign(rgba, rgba + size_t(w) * h * 4);
-    return add_record(from_image(img, 1, xorig, yorig));
+    return sprite_record_add(sprite_from_image(img, 1, xorig, yorig));
 }
 
 int sprite_create_from_surface(int surf, int x, int y, int w, int h, double xorig, double yorig) {
@@ -146,14 +148,14 @@ int sprite_create_from_surface(int surf, int x, int y, int w, int h, double xori
     img.h = y2 - y;
     img.rgba.resize(size_t(img.w) * img.h * 4);
     read_fbo(s->fbo, x, y, img.w, img.h, img.rgba.data());
-    return add_record(from_image(img, 1, xorig, yorig));
+    return sprite_record_add(sprite_from_image(img, 1, xorig, yorig));
 }
 
 int sprite_duplicate(int spr) {
     if (bad(spr, "sprite_duplicate")) return -1;
     SpriteData d = *sprite_data(spr);
     d.builtin = false;
-    return add_record(std::move(d));
+    return sprite_record_add(std::move(d));
 }
 
 bool sprite_exists(int spr) { return sprite_data(spr) != nullptr; }
@@ -195,22 +197,20 @@ void sprite_set_offset(int spr, double xorig, double yorig) {
     sprite_data(spr)->yoff = yorig;
 }
 
-int sprite_get_bbox_left(int spr) {
+namespace {
+// A box asked of a picture still on its way finishes it first: the answer never depends on timing.
+int bbox_side(int spr, int k) {
     SpriteData* d = sprite_data(spr);
-    return d ? d->bbox[0] : 0;
+    if (!d) return 0;
+    if (d->frames && d->frames->pending) sprite_upload_finish(*d->frames);
+    return d->frames && d->frames->has_bbox ? d->frames->bbox[k] : d->bbox[k];
 }
-int sprite_get_bbox_top(int spr) {
-    SpriteData* d = sprite_data(spr);
-    return d ? d->bbox[1] : 0;
-}
-int sprite_get_bbox_right(int spr) {
-    SpriteData* d = sprite_data(spr);
-    return d ? d->bbox[2] : 0;
-}
-int sprite_get_bbox_bottom(int spr) {
-    SpriteData* d = sprite_data(spr);
-    return d ? d->bbox[3] : 0;
-}
+} // namespace
+
+int sprite_get_bbox_left(int spr) { return bbox_side(spr, 0); }
+int sprite_get_bbox_top(int spr) { return bbox_side(spr, 1); }
+int sprite_get_bbox_right(int spr) { return bbox_side(spr, 2); }
+int sprite_get_bbox_bottom(int spr) { return bbox_side(spr, 3); }
 
 bool sprite_get_frame_texture(int spr, int frame, int& tex, float uv[4]) {
     int i = frame_index(spr, frame);

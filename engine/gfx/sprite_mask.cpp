@@ -5,6 +5,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/sprite_mask.h"
 #include "engine/gfx/sprite_store.h"
+#include "engine/gfx/sprite_upload.h"
 #include "engine/gfx/texture_store.h"
 
 using namespace gfx_internal;
@@ -39,6 +40,7 @@ bool sprite_pixel_opaque(int spr, double frame, int px, int py) {
     const int f = frame_index(spr, frame);
     if (f < 0) return false;
     FrameSet& set = *d->frames;
+    if (set.pending) sprite_upload_finish(set); // a spread load's pixels must be in to be tested
     if (set.opaque.size() != set.frames.size()) set.opaque.resize(set.frames.size());
     std::vector<uint8_t>& mask = set.opaque[f];
     if (mask.empty()) mask = read_frame_alpha(set.frames[f]);

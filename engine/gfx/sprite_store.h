@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gfx/atlas.h"
+#include "engine/gfx/image.h"
 #include "engine/gfx/sprite.h"
 
 namespace gfx_internal {
@@ -14,6 +15,10 @@ struct FrameSet {
     // Per frame, one byte per pixel (1: alpha above 0); read back from the textures the first time
     // a frame is tested by its pixels.
     std::vector<std::vector<uint8_t>> opaque;
+    // Pixels still on their way (a spread load): the frames draw nothing until all are in.
+    bool pending = false;
+    bool has_bbox = false; // a spread load keeps its box here, for every duplicate
+    int bbox[4] = {0, 0, 0, 0};
     ~FrameSet();
 };
 
@@ -28,4 +33,7 @@ struct SpriteData {
     int number() const { return frames ? int(frames->frames.size()) : 0; }
 };
 SpriteData* sprite_data(int spr);
+int sprite_record_add(SpriteData d);
+// Frames of equal width side by side in one picture, placed and filled at once.
+SpriteData sprite_from_image(const Image& img, int frames, double xorig, double yorig);
 } // namespace gfx_internal

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/gfx/decode_pool.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_store.h"
@@ -13,17 +14,18 @@ namespace {
 std::map<int, TextureInfo> textures;
 int next_texture = 1;
 int white = -1;
-} // namespace
+long long uploaded = 0;
 
-int texture_create(int w, int h, const uint8_t* rgba) {
+int create(int w, int h, const uint8_t* rgba, bool fill) {
     TextureInfo t;
     t.w = std::max(1, w);
     t.h = std::max(1, h);
     std::vector<uint8_t> clear;
-    if (!rgba) {
+    if (!rgba && fill) {
         clear.assign(size_t(t.w) * t.h * 4, 0);
         rgba = clear.data();
     }
+    if (rgba) uploaded += (long long)t.w * t.h * 4;
     glGenTextures(1, &t.gl);
     glBindTexture(GL_TEXTURE_2D, t.gl);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -36,11 +38,19 @@ int texture_create(int w, int h, const uint8_t* rgba) {
     textures[id] = t;
     return id;
 }
+} // namespace
+
+int texture_create(int w, int h, const uint8_t* rgba) { return create(w, h, rgba, true); }
+
+int texture_create_unfilled(int w, int h) { return create(w, h, nullptr, false); }
+
+long long texture_uploaded_bytes() { return uploaded; }
 
 void texture_upload(int tex, int x, int y, int w, int h, const uint8_t* rgba) {
     auto it = textures.find(tex);
     if (it == textures.end() || w <= 0 || h <= 0) return;
     batch_flush_if_uses(tex);
+    uploaded += (long long)w * h * 4;
     glBindTexture(GL_TEXTURE_2D, it->second.gl);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -61,6 +71,13 @@ int white_texture() { return white; }
 
 int texture_count() { return int(textures.size()); }
 
+size_t texture_bytes() {
+    size_t n = 0;
+    for (auto& [id, t] : textures)
+        n += size_t(t.w) * t.h * 4;
+    return n;
+}
+
 void textures_init() {
     const uint8_t px[4] = {255, 255, 255, 255};
     white = texture_create(1, 1, px);
@@ -79,7 +96,7 @@ using namespace gfx_internal;
 int texture_load_png(const std::string& path, int* w, int* h) {
     Image img;
     std::string err;
-    if (!image_load_png(path, img, err)) {
+    if (!decode_or_load(path, img, err)) {
         show_debug_message("texture_load_png: cannot load " + path + ": " + err);
         return -1;
     }

@@ -1,8 +1,12 @@
 #include "engine/runtime/engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <deque>
 
+#include "engine/gfx/decode_pool.h"
+#include "engine/gfx/sprite_upload.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/layers.h"
@@ -79,9 +83,11 @@ void draw_phase() {
     for (auto& p : world().list)
         if (!p->destroyed() && p->visible) order.push_back(p.get());
     // Larger depth first; ties keep creation order.
-    std::stable_sort(order.begin(), order.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](Instance* a, Instance* b) { return a->depth > b->depth; });
     std::vector<int> ids;
-    for (auto* i : order) ids.push_back(i->id);
+    for (auto* i : order)
+        ids.push_back(i->id);
     auto run = [&](void (*fn)(Instance&)) {
         for (int id : ids)
             if (Instance* i = world().get(id); i && i->visible) fn(*i);
@@ -106,6 +112,11 @@ void engine_async_push(nlohmann::json map) { es().async.push_back(std::move(map)
 
 bool engine_init(const EngineConfig& cfg) {
     auto& e = es();
+#if defined(__GLIBC__)
+    // Decoded pictures are large and live for a room: mapped on their own, so freeing one gives its
+    // memory back instead of leaving the heap at its high-water mark.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     e.cfg = cfg;
     e.frame = 0;
     e.async.clear();
@@ -124,7 +135,8 @@ bool engine_init(const EngineConfig& cfg) {
 
 void engine_shutdown() {
     auto& w = world();
-    for (int id : w.snapshot()) w.destroy(w.get(id));
+    for (int id : w.snapshot())
+        w.destroy(w.get(id));
     w.sweep();
     for (auto& r : rooms().entries) {
         r.stash.clear();
@@ -141,6 +153,8 @@ bool engine_frame() {
     auto& e = es();
     if (rooms().ended) return false;
     if (e.hooks.before_frame) e.hooks.before_frame();
+    gfx_internal::decode_frame(e.frame);
+    sprite_uploads_step();
     layers_tick();
     platform_tick();
     platform_async_drain([](nlohmann::json m) { engine_async_push(std::move(m)); });
@@ -217,7 +231,8 @@ void room_change_now(int target) {
     room_width = next().def.width;
     room_height = next().def.height;
     if (next().kept) {
-        for (auto& p : next().stash) w.list.push_back(std::move(p));
+        for (auto& p : next().stash)
+            w.list.push_back(std::move(p));
         next().stash.clear();
         next().kept = false;
         std::sort(w.list.begin(), w.list.end(), [](auto& a, auto& b) { return a->id < b->id; });
@@ -233,7 +248,8 @@ void room_change_now(int target) {
         // Copies: a create handler may register rooms too.
         std::vector<PlacedInstance> placed = next().def.placed;
         auto code = next().def.creation_code;
-        for (auto& pl : placed) instance_create_from(pl.make, pl.x, pl.y, pl.depth);
+        for (auto& pl : placed)
+            instance_create_from(pl.make, pl.x, pl.y, pl.depth);
         if (code) code();
     }
     next().visited = true;

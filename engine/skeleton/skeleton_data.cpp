@@ -2,11 +2,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_set>
 
 #include "engine/gfx/texture.h"
 
 namespace {
 int g_room_speed = 60;
+
+// Skeleton files are also read on the decode workers (to find their pictures).
+std::mutex live_lock;
+std::unordered_set<const SkeletonData*>& live() {
+    static std::unordered_set<const SkeletonData*> s;
+    return s;
+}
+
+template <class T> size_t held(const std::vector<T>& v) { return v.capacity() * sizeof(T); }
+
+size_t estimate(const SkeletonData& d) {
+    size_t n = sizeof(SkeletonData) + held(d.bones) + held(d.slots) + held(d.skins) + held(d.attachments) +
+               held(d.images) + held(d.events) + held(d.animations) + held(d.attachment_names);
+    for (const auto& s : d.skins)
+        n += s.attachments.size() * (sizeof(uint64_t) + sizeof(int) + 2 * sizeof(void*));
+    for (const auto& a : d.attachments)
+        n += held(a.vertices) + held(a.uvs) + held(a.triangles);
+    for (const auto& an : d.animations) {
+        n += held(an.bones) + held(an.slots) + held(an.draw_order) + held(an.events);
+        for (const auto& t : an.bones)
+            n += held(t.keys);
+        for (const auto& t : an.slots)
+            n += held(t.attachment_keys) + held(t.colour_keys);
+        for (const auto& k : an.draw_order)
+            n += held(k.order);
+    }
+    n += d.attachment_ids.size() * (sizeof(std::string) + sizeof(int) + 2 * sizeof(void*));
+    return n;
+}
 
 int lookup(const std::unordered_map<std::string, int>& m, const std::string& name) {
     auto it = m.find(name);
@@ -14,7 +45,24 @@ int lookup(const std::unordered_map<std::string, int>& m, const std::string& nam
 }
 } // namespace
 
+SkeletonData::SkeletonData() {
+    std::lock_guard<std::mutex> lk(live_lock);
+    live().insert(this);
+}
+
+size_t skeleton_data_bytes() {
+    std::lock_guard<std::mutex> lk(live_lock);
+    size_t n = 0;
+    for (const SkeletonData* d : live())
+        n += estimate(*d);
+    return n;
+}
+
 SkeletonData::~SkeletonData() {
+    {
+        std::lock_guard<std::mutex> lk(live_lock);
+        live().erase(this);
+    }
     for (auto& img : images)
         if (img.on_page)
             gfx_internal::atlas_free(img.region);

@@ -205,7 +205,7 @@ struct SkelAnimation {
 };
 
 struct SkeletonData {
-    SkeletonData() = default;
+    SkeletonData();
     ~SkeletonData(); // frees the textures it loaded
     SkeletonData(const SkeletonData&) = delete;
     SkeletonData& operator=(const SkeletonData&) = delete;
@@ -252,6 +252,8 @@ struct SkeletonData {
 
 // A skeleton without bones or animations (the template skeletal sprite shows this).
 const std::shared_ptr<const SkeletonData>& skeleton_data_empty();
+// Memory held by the live skeleton data, their textures apart (an estimate from the containers).
+size_t skeleton_data_bytes();
 
 // Engine frames per second; skeleton frames count engine frames.
 void skeleton_set_room_speed(int speed);

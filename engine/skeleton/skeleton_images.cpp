@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/gfx/atlas.h"
+#include "engine/gfx/decode_pool.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/texture.h"
 #include "engine/io/debug.h"
@@ -105,7 +107,7 @@ void resolve_files(SkeletonData& d, const std::string& images_dir) {
             img.file = file;
             Image pic;
             std::string err;
-            if (gfx_internal::image_load_png(file, pic, err)) {
+            if (gfx_internal::decode_or_load(file, pic, err)) {
                 img.region = gfx_internal::atlas_place(pic.rgba.data(), pic.w, pic.h);
                 img.on_page = img.region.tex >= 0;
                 img.texture = img.region.tex;
@@ -126,6 +128,24 @@ void resolve_files(SkeletonData& d, const std::string& images_dir) {
     }
 }
 } // namespace
+
+std::vector<std::string> skel_picture_files(const SkeletonData& d, const std::string& images_dir,
+                                            const std::string& atlas_path) {
+    std::vector<std::string> out;
+    std::string text;
+    SkelAtlas atlas;
+    if (!atlas_path.empty() && file_read_all_abs(atlas_path, text) &&
+        skel_atlas_parse(text, atlas, nullptr)) {
+        for (auto& page : atlas.pages)
+            out.push_back(dir_of(atlas_path) + page);
+        return out;
+    }
+    std::set<std::string> seen;
+    for (auto& a : d.attachments)
+        if (drawn(a) && seen.insert(images_dir + a.path + ".png").second)
+            out.push_back(images_dir + a.path + ".png");
+    return out;
+}
 
 void skel_region_corners(SkelAttachment& a) {
     double rad = a.rotation * M_PI / 180.0, c = std::cos(rad), s = std::sin(rad);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/gfx/decode_pool.h"
 #include "engine/io/debug.h"
 #include "engine/io/file_text.h"
 #include "engine/io/json_util.h"
@@ -147,7 +148,9 @@ int Reader::intern(const std::string& name) {
     return id;
 }
 
-void Reader::note(const std::string& what) { show_debug_message("skeleton " + file + ": " + what); }
+void Reader::note(const std::string& what) {
+    if (!quiet) show_debug_message("skeleton " + file + ": " + what);
+}
 
 // The editor's version text sits in the skeleton block; older files without one are told apart
 // by the name of their rotation values.
@@ -323,7 +326,7 @@ std::string dir_of(const std::string& path) {
 
 std::shared_ptr<SkeletonData> parse(const std::string& text, const std::string& file,
                                     const std::string& base_dir, const std::string& atlas_path,
-                                    std::string* error) {
+                                    std::string* error, std::string* images_out = nullptr) {
     auto fail = [&](const std::string& why) -> std::shared_ptr<SkeletonData> {
         if (error) *error = file + ": " + why;
         return nullptr;
@@ -337,6 +340,7 @@ std::shared_ptr<SkeletonData> parse(const std::string& text, const std::string& 
     std::string images = base_dir;
     try {
         skel_read::Reader r{*d, file};
+        r.quiet = images_out != nullptr;
         const Json& sk = member(root, "skeleton", Json::value_t::object);
         if (!sk.is_null()) {
             d->width = num(sk, "width", 0), d->height = num(sk, "height", 0);
@@ -359,8 +363,18 @@ std::shared_ptr<SkeletonData> parse(const std::string& text, const std::string& 
         return fail(e.what());
     }
     d->build_index();
-    skel_images_resolve(*d, images, atlas_path);
+    if (images_out)
+        *images_out = images;
+    else
+        skel_images_resolve(*d, images, atlas_path);
     return d;
+}
+
+std::string atlas_beside(const std::string& json_path) {
+    std::string atlas = json_path;
+    size_t dot = atlas.find_last_of('.');
+    if (dot != std::string::npos && atlas.find('/', dot) == std::string::npos) atlas.resize(dot);
+    return atlas + ".atlas";
 }
 } // namespace
 
@@ -370,11 +384,19 @@ std::shared_ptr<SkeletonData> skeleton_data_load(const std::string& json_path, s
         if (error) *error = json_path + ": cannot be read";
         return nullptr;
     }
-    std::string atlas = json_path;
-    size_t dot = atlas.find_last_of('.');
-    if (dot != std::string::npos && atlas.find('/', dot) == std::string::npos) atlas.resize(dot);
-    atlas += ".atlas";
-    return parse(text, json_path, dir_of(json_path), atlas, error);
+    return parse(text, json_path, dir_of(json_path), atlas_beside(json_path), error);
+}
+
+std::vector<std::string> skeleton_picture_files(const std::string& json_path) {
+    std::string text, images;
+    if (!file_read_all_abs(json_path, text)) return {};
+    const std::string atlas = atlas_beside(json_path);
+    auto d = parse(text, json_path, dir_of(json_path), atlas, nullptr, &images);
+    return d ? skel_picture_files(*d, images, atlas) : std::vector<std::string>{};
+}
+
+void skeleton_decode_ahead(const std::string& json_path) {
+    gfx_internal::decode_ahead_listed(json_path, [json_path] { return skeleton_picture_files(json_path); });
 }
 
 std::shared_ptr<SkeletonData> skeleton_data_parse(const std::string& json_text, const std::string& base_dir,

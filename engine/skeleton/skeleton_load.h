@@ -2,6 +2,7 @@
 // Reading a skeleton file and its pictures.
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SkeletonData;
 
@@ -12,5 +13,11 @@ struct SkeletonData;
 std::shared_ptr<SkeletonData> skeleton_data_load(const std::string& json_path, std::string* error = nullptr);
 
 // The same from JSON text; pictures are looked for relative to base_dir.
+// The picture files a load of the file reads (atlas pages, or one PNG per drawn attachment).
+// Touches no GL, so it runs on the decode workers.
+std::vector<std::string> skeleton_picture_files(const std::string& json_path);
+// Starts decoding the file's pictures: the workers read the file to find them.
+void skeleton_decode_ahead(const std::string& json_path);
+
 std::shared_ptr<SkeletonData> skeleton_data_parse(const std::string& json_text, const std::string& base_dir,
                                                   std::string* error = nullptr);

@@ -29,6 +29,7 @@ std::vector<float> floats(const Json& j, const char* key, const std::string& wha
 struct Reader {
     SkeletonData& d;
     std::string file;
+    bool quiet = false;             // on a decode worker, where the debug log is not to be touched
     bool v4 = false;                // the 4.x key layout (curves in seconds and values)
     bool version_known = false;     // the file names its editor version
     std::set<std::string> unplayed; // features read past, reported once per file

@@ -329,6 +329,8 @@ void obj_bg_el::station_done() {
     const int theme =
         others.empty() ? build : others[static_cast<size_t>(irandom(static_cast<int>(others.size()) - 1))];
     ctrl->build = theme;
+    for (const std::string& file : ride_theme_files(theme))
+        sprite_prefetch(file);
     alarm[3] = 3;
     const double depth_ahead = ride_train_depth() + 4;
     obj_bg_el* next = lay_station(x + 13 * w, theme, depth_ahead);

@@ -141,3 +141,18 @@ std::vector<LiveDecor> scr_live_bg_get_anm_all(int theme) {
                     {"spr_rails_2_front", "western/spr_rails_2_front.png"}});
     return {};
 }
+
+std::vector<std::string> ride_theme_files(int theme) {
+    const std::string t = std::to_string(theme);
+    std::vector<std::string> out;
+    for (int kind : {kind_flat, kind_hump, kind_dip, kind_tunnel, kind_bridge})
+        out.push_back(ride_picture_file(scr_get_bg_rels_infin(theme, kind)));
+    out.push_back("games/mg_passagers/tunnel_fg_1.png");
+    for (int part = 1; part <= 3; ++part)
+        out.push_back("games/mg_passagers/bg_station_" + t + "_" + std::to_string(part) + ".png");
+    for (const std::string& name : scr_get_bg_pack_infin(theme))
+        out.push_back(ride_picture_file(name));
+    for (const LiveDecor& e : scr_live_bg_get_anm_all(theme))
+        out.push_back(e.file);
+    return out;
+}

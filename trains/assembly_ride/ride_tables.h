@@ -35,3 +35,6 @@ std::string ride_picture_file(const std::string& name);
 std::vector<LiveDecor> scr_live_bg_get_anm(const std::string& picture);
 // Every live decor file of a theme, offsets 0 and depth offset -1.
 std::vector<LiveDecor> scr_live_bg_get_anm_all(int theme);
+// The files a stretch of the theme loads (rails, tunnel, station, backdrop, decor skeletons), to
+// decode their pictures before they are laid.
+std::vector<std::string> ride_theme_files(int theme);

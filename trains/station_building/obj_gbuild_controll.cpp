@@ -70,6 +70,9 @@ template <class Layer> void obj_gbuild_controll::build_layers() {
                 if (a.find("action") != std::string::npos) ++actions_count;
         }
     }
+    // The next stage's pictures decode while this one plays.
+    for (const std::string& file : get_building_stage(b, s + 1).value_or(std::vector<std::string>{}))
+        sprite_prefetch(file);
     start_on_layers("action_" + std::to_string(curr_action));
 }
 template void obj_gbuild_controll::build_layers<obj_gbuild_entity>();

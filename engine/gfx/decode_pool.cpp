@@ -1,0 +1,296 @@
+#include "engine/gfx/decode_pool.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace gfx_internal {
+namespace {
+constexpr int worker_count = 2;
+// Decoded pictures nobody has taken yet; announcements beyond it decode on the spot later.
+constexpr size_t cache_cap = size_t(48) << 20;
+constexpr long long kept_frames = 180;
+
+struct Entry {
+    DecodeState state = DecodeState::pending;
+    bool decoding = false;
+    bool forgotten = false; // the decode runs on, its result is thrown away
+    bool ok = false;
+    Image img;
+    std::string error;
+    long long announced = 0; // the frame of the last announcement
+};
+
+struct Pool {
+    std::mutex m;
+    std::condition_variable work, done;
+    std::unordered_map<std::string, Entry> entries;
+    std::deque<std::string> queue;
+    std::deque<std::pair<std::string, std::function<std::vector<std::string>()>>> listings;
+    std::unordered_map<std::string, std::vector<std::string>> listed; // key -> files, once known
+    std::vector<std::thread> workers;
+    bool stop = false, held = false;
+    int busy = 0;
+    size_t cached = 0;
+    long long now = 0, decoded = 0;
+
+    ~Pool() { join(); }
+
+    void join() {
+        {
+            std::lock_guard<std::mutex> lk(m);
+            stop = true;
+        }
+        work.notify_all();
+        for (auto& t : workers)
+            t.join();
+        workers.clear();
+        stop = false;
+    }
+
+    void start() {
+        if (!workers.empty()) return;
+        // The PNG reader sets itself up on first use; done here, before any worker reads one.
+        IMG_Init(IMG_INIT_PNG);
+        for (int i = 0; i < worker_count; ++i)
+            workers.emplace_back([this] { run(); });
+    }
+
+    void run() {
+        std::unique_lock<std::mutex> lk(m);
+        for (;;) {
+            work.wait(lk, [&] { return stop || (!held && (!queue.empty() || !listings.empty())); });
+            if (stop) return;
+            if (!listings.empty()) {
+                auto [key, list] = std::move(listings.front());
+                listings.pop_front();
+                ++busy;
+                lk.unlock();
+                std::vector<std::string> files = list();
+                lk.lock();
+                --busy;
+                for (const std::string& f : files)
+                    announce(f);
+                listed[key] = std::move(files);
+                done.notify_all();
+                continue;
+            }
+            std::string path = std::move(queue.front());
+            queue.pop_front();
+            auto it = entries.find(path);
+            if (it == entries.end() || it->second.state != DecodeState::pending || it->second.decoding)
+                continue;
+            it->second.decoding = true;
+            ++busy;
+            lk.unlock();
+            Image img;
+            std::string error;
+            bool ok = image_load_png(path, img, error);
+            lk.lock();
+            --busy;
+            ++decoded;
+            finish(path, ok, std::move(img), std::move(error));
+            done.notify_all();
+        }
+    }
+
+    // Called with the lock held, by whoever decoded the file.
+    void finish(const std::string& path, bool ok, Image img, std::string error) {
+        auto it = entries.find(path);
+        if (it == entries.end()) return;
+        if (it->second.forgotten) {
+            entries.erase(it);
+            return;
+        }
+        Entry& e = it->second;
+        e.decoding = false;
+        e.state = DecodeState::ready;
+        e.ok = ok;
+        e.img = std::move(img);
+        e.error = std::move(error);
+        cached += e.img.rgba.size();
+    }
+
+    // Called with the lock held; true when a decode was queued.
+    bool announce(const std::string& path) {
+        auto it = entries.find(path);
+        if (it != entries.end()) {
+            it->second.forgotten = false;
+            it->second.announced = now;
+            return false;
+        }
+        if (cached >= cache_cap) return false;
+        Entry e;
+        e.announced = now;
+        entries.emplace(path, std::move(e));
+        queue.push_back(path);
+        start();
+        return true;
+    }
+
+    void drop(std::unordered_map<std::string, Entry>::iterator it) {
+        if (it->second.decoding) {
+            it->second.forgotten = true;
+            return;
+        }
+        cached -= it->second.img.rgba.size();
+        entries.erase(it);
+    }
+};
+
+Pool& pool() {
+    static Pool p;
+    return p;
+}
+} // namespace
+
+void decode_ahead(const std::string& path) {
+    if (path.empty()) return;
+    Pool& p = pool();
+    bool queued;
+    {
+        std::lock_guard<std::mutex> lk(p.m);
+        queued = p.announce(path);
+    }
+    if (queued) p.work.notify_one();
+}
+
+void decode_ahead_listed(const std::string& key, std::function<std::vector<std::string>()> list) {
+    Pool& p = pool();
+    {
+        std::lock_guard<std::mutex> lk(p.m);
+        if (auto it = p.listed.find(key); it != p.listed.end()) {
+            for (const std::string& f : it->second)
+                p.announce(f);
+        } else {
+            for (auto& l : p.listings)
+                if (l.first == key) return;
+            p.listings.emplace_back(key, std::move(list));
+            p.start();
+        }
+    }
+    p.work.notify_all();
+}
+
+DecodeState decode_state(const std::string& path) {
+    Pool& p = pool();
+    std::lock_guard<std::mutex> lk(p.m);
+    auto it = p.entries.find(path);
+    if (it == p.entries.end() || it->second.forgotten) return DecodeState::none;
+    return it->second.state;
+}
+
+bool decode_take(const std::string& path, Image& out, std::string& error, DecodeState& was) {
+    Pool& p = pool();
+    std::unique_lock<std::mutex> lk(p.m);
+    auto it = p.entries.find(path);
+    if (it == p.entries.end() || it->second.forgotten) {
+        was = DecodeState::none;
+        return false;
+    }
+    was = it->second.state;
+    if (it->second.state == DecodeState::pending && !it->second.decoding) {
+        // Still queued: quicker to decode here than to wait behind the others.
+        it->second.decoding = true;
+        lk.unlock();
+        Image img;
+        std::string err;
+        bool ok = image_load_png(path, img, err);
+        lk.lock();
+        p.finish(path, ok, std::move(img), std::move(err));
+    }
+    p.done.wait(lk, [&] {
+        auto e = p.entries.find(path);
+        return e == p.entries.end() || e->second.forgotten || e->second.state == DecodeState::ready;
+    });
+    it = p.entries.find(path);
+    if (it == p.entries.end() || it->second.forgotten) {
+        was = DecodeState::none;
+        return false;
+    }
+    bool ok = it->second.ok;
+    p.cached -= it->second.img.rgba.size();
+    out = std::move(it->second.img);
+    error = std::move(it->second.error);
+    p.entries.erase(it);
+    return ok;
+}
+
+bool decode_or_load(const std::string& path, Image& out, std::string& error) {
+    DecodeState was;
+    bool ok = decode_take(path, out, error, was);
+    if (was != DecodeState::none) return ok;
+    return image_load_png(path, out, error);
+}
+
+void decode_forget(const std::string& path) {
+    Pool& p = pool();
+    std::lock_guard<std::mutex> lk(p.m);
+    auto it = p.entries.find(path);
+    if (it != p.entries.end()) p.drop(it);
+}
+
+void decode_frame(long long frame) {
+    Pool& p = pool();
+    std::lock_guard<std::mutex> lk(p.m);
+    p.now = frame;
+    for (auto it = p.entries.begin(); it != p.entries.end();) {
+        auto next = std::next(it);
+        if (it->second.state == DecodeState::ready && it->second.announced < frame - kept_frames) p.drop(it);
+        it = next;
+    }
+}
+
+void decode_hold(bool held) {
+    Pool& p = pool();
+    {
+        std::lock_guard<std::mutex> lk(p.m);
+        p.held = held;
+    }
+    p.work.notify_all();
+}
+
+void decode_wait_idle() {
+    Pool& p = pool();
+    std::unique_lock<std::mutex> lk(p.m);
+    if (p.held) return;
+    p.done.wait(lk, [&] {
+        if (p.busy > 0 || !p.listings.empty()) return false;
+        for (const std::string& path : p.queue) {
+            auto it = p.entries.find(path);
+            if (it != p.entries.end() && it->second.state == DecodeState::pending && !it->second.decoding)
+                return false;
+        }
+        return true;
+    });
+}
+
+size_t decode_cached_bytes() {
+    Pool& p = pool();
+    std::lock_guard<std::mutex> lk(p.m);
+    return p.cached;
+}
+
+long long decode_done_count() {
+    Pool& p = pool();
+    std::lock_guard<std::mutex> lk(p.m);
+    return p.decoded;
+}
+
+void decode_shutdown() {
+    Pool& p = pool();
+    p.join();
+    std::lock_guard<std::mutex> lk(p.m);
+    p.entries.clear();
+    p.queue.clear();
+    p.listings.clear();
+    p.listed.clear();
+    p.cached = 0;
+    p.held = false;
+}
+} // namespace gfx_internal

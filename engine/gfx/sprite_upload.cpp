@@ -1,0 +1,178 @@
+#include "engine/gfx/sprite_upload.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/gfx/decode_pool.h"
+#include "engine/gfx/sprite_store.h"
+#include "engine/gfx/texture_store.h"
+#include "engine/io/debug.h"
+
+namespace gfx_internal {
+namespace {
+// Pictures up to this size go in whole at the load: too small to be worth a band.
+constexpr size_t whole_at_once = size_t(256) << 10;
+
+struct Job {
+    std::weak_ptr<FrameSet> fs;
+    std::string path;
+    int frames = 1, fw = 0, fh = 0;
+    bool have = false;
+    Image img;
+    int row = 0; // rows of every frame already in
+};
+
+bool spread = false;
+std::vector<Job> jobs;
+
+void show_failure(const std::string& path, const std::string& err) {
+    show_debug_message("sprite_add: cannot load " + path + ": " + err);
+}
+
+// Takes the decoded pixels and works out the box; false when the decode failed (the picture
+// then stays empty).
+bool take(Job& j, FrameSet& fs) {
+    std::string err;
+    DecodeState was;
+    bool ok = decode_take(j.path, j.img, err, was);
+    if (was == DecodeState::none) ok = image_load_png(j.path, j.img, err);
+    if (ok && (j.img.w != j.fw * j.frames || j.img.h != j.fh)) ok = false, err = "the file changed";
+    if (!ok) {
+        show_failure(j.path, err);
+        fs.pending = false;
+        return false;
+    }
+    image_opaque_bbox(j.img, 0, 0, j.fw, j.fh, fs.bbox[0], fs.bbox[1], fs.bbox[2], fs.bbox[3], j.frames);
+    fs.has_bbox = true;
+    j.have = true;
+    return true;
+}
+
+// Uploads up to `rows` more rows of every frame; true when the picture is complete.
+bool upload_rows(Job& j, FrameSet& fs, int rows) {
+    int n = std::min(rows, j.fh - j.row);
+    std::vector<uint8_t> band(size_t(j.fw) * n * 4);
+    for (int f = 0; f < j.frames; ++f) {
+        const AtlasRegion& r = fs.frames[size_t(f)];
+        for (int y = 0; y < n; ++y)
+            std::memcpy(&band[size_t(y) * j.fw * 4], j.img.px(f * j.fw, j.row + y), size_t(j.fw) * 4);
+        texture_upload(r.tex, r.x, r.y + j.row, j.fw, n, band.data());
+    }
+    j.row += n;
+    if (j.row < j.fh) return false;
+    fs.pending = false;
+    j.img = Image();
+    return true;
+}
+} // namespace
+
+int sprite_add_spread(const std::string& path, int frames, double xorig, double yorig) {
+    if (frames < 1) frames = 1;
+    int w = 0, h = 0;
+    std::string err;
+    if (!image_png_size(path, w, h, err)) {
+        show_failure(path, err);
+        return -1;
+    }
+    if (w < frames) {
+        show_debug_message("sprite_add: " + path + " is too narrow for " + std::to_string(frames) +
+                           " frames");
+        return -1;
+    }
+    Job j;
+    j.path = path;
+    j.frames = frames;
+    j.fw = w / frames;
+    j.fh = h;
+    const size_t bytes = size_t(w) * h * 4;
+    if (decode_state(path) == DecodeState::none || bytes <= whole_at_once) {
+        // Nobody announced it (decoded here, as ever), or small enough to go in whole.
+        Image img;
+        if (!decode_or_load(path, img, err)) {
+            show_failure(path, err);
+            return -1;
+        }
+        if (bytes <= whole_at_once) return sprite_record_add(sprite_from_image(img, frames, xorig, yorig));
+        j.img = std::move(img);
+    }
+    SpriteData d;
+    d.w = j.fw;
+    d.h = j.fh;
+    d.xoff = xorig;
+    d.yoff = yorig;
+    d.bbox[2] = j.fw - 1;
+    d.bbox[3] = j.fh - 1;
+    d.frames = std::make_shared<FrameSet>();
+    for (int f = 0; f < frames; ++f)
+        d.frames->frames.push_back(atlas_reserve(j.fw, j.fh, false));
+    d.frames->pending = true;
+    j.fs = d.frames;
+    if (!j.img.rgba.empty()) {
+        image_opaque_bbox(j.img, 0, 0, j.fw, j.fh, d.frames->bbox[0], d.frames->bbox[1], d.frames->bbox[2],
+                          d.frames->bbox[3], frames);
+        d.frames->has_bbox = true;
+        j.have = true;
+    }
+    jobs.push_back(std::move(j));
+    return sprite_record_add(std::move(d));
+}
+
+void sprite_upload_finish(FrameSet& fs) {
+    for (auto it = jobs.begin(); it != jobs.end(); ++it) {
+        if (it->fs.lock().get() != &fs) continue;
+        if (it->have || take(*it, fs)) upload_rows(*it, fs, it->fh);
+        jobs.erase(it);
+        return;
+    }
+    fs.pending = false;
+}
+
+void sprite_uploads_clear() {
+    for (Job& j : jobs)
+        if (!j.have) decode_forget(j.path);
+    jobs.clear();
+}
+} // namespace gfx_internal
+
+using namespace gfx_internal;
+
+void sprite_decode_ahead(const std::string& path) { decode_ahead(path); }
+void sprite_loads_set_spread(bool on) { spread = on; }
+bool sprite_loads_spread() { return spread; }
+
+void sprite_uploads_step(size_t budget) {
+    size_t left = budget;
+    for (size_t i = 0; i < jobs.size() && left > 0;) {
+        Job& j = jobs[i];
+        std::shared_ptr<FrameSet> fs = j.fs.lock();
+        if (!fs) {
+            // Freed before its pixels came: nothing is uploaded, the decode is thrown away.
+            if (!j.have) decode_forget(j.path);
+            jobs.erase(jobs.begin() + long(i));
+            continue;
+        }
+        if (!j.have && decode_state(j.path) == DecodeState::none) {
+            // Its decode was dropped (the cache was full, or it waited too long): asked again.
+            decode_ahead(j.path);
+        }
+        if (!j.have && decode_state(j.path) == DecodeState::pending) {
+            ++i;
+            continue;
+        }
+        if (!j.have && !take(j, *fs)) {
+            jobs.erase(jobs.begin() + long(i));
+            continue;
+        }
+        const size_t row_bytes = size_t(j.fw) * j.frames * 4;
+        const int rows = int(std::max<size_t>(1, left / row_bytes));
+        left -= std::min(left, size_t(std::min(rows, j.fh - j.row)) * row_bytes);
+        if (upload_rows(j, *fs, rows))
+            jobs.erase(jobs.begin() + long(i));
+        else
+            ++i;
+    }
+}
+
+int sprite_uploads_pending() { return int(jobs.size()); }

@@ -1,0 +1,124 @@
+// Spread loads and the decode workers: bands fill every frame of a strip, a box asked early
+// finishes the picture, and results taken, forgotten or left behind are never kept.
+#include <vector>
+
+#include "engine/gfx/decode_pool.h"
+#include "engine/gfx/sprite_upload.h"
+#include "gfx_fixture.h"
+
+using namespace gfxtest;
+using namespace gfx_internal;
+
+namespace {
+constexpr int fw = 300, fh = 400; // a frame; three of them are too much for one band
+
+uint32_t frame_colour(int f) {
+    return f == 0 ? rgba(255, 0, 0, 255) : f == 1 ? rgba(0, 255, 0, 255) : rgba(0, 0, 255, 255);
+}
+
+// Three frames side by side, each its own colour inside a transparent border of 10 pixels.
+std::string strip_png(const std::string& name) {
+    return write_png(name, fw * 3, fh, [](int x, int y) {
+        const int lx = x % fw;
+        return lx >= 10 && lx < fw - 10 && y >= 10 && y < fh - 10 ? frame_colour(x / fw) : 0u;
+    });
+}
+
+class DecodeAhead : public Gfx {
+  protected:
+    void TearDown() override {
+        decode_hold(false);
+        decode_wait_idle();
+        sprite_loads_set_spread(false);
+        Gfx::TearDown();
+    }
+    // The centre pixel of each frame as drawn.
+    std::vector<uint32_t> drawn(int spr) {
+        std::vector<uint32_t> out;
+        for (int f = 0; f < 3; ++f) {
+            target(4, 4);
+            draw_sprite(spr, f, 2, 2); // the origin is the centre
+            surface_reset_target();
+            gfx_flush();
+            out.push_back(px(2, 2));
+            surface_free(surf);
+        }
+        return out;
+    }
+};
+} // namespace
+
+TEST_F(DecodeAhead, AStripComesInBandsIntoEveryFrameAndKeepsItsBox) {
+    const std::string path = strip_png("strip_big.png");
+    sprite_loads_set_spread(true);
+    decode_ahead(path);
+    decode_wait_idle();
+    ASSERT_EQ(decode_state(path), DecodeState::ready);
+    const int spr = sprite_add(path, 3, fw / 2.0, fh / 2.0);
+    ASSERT_GE(spr, 0);
+    const int copy = sprite_duplicate(spr);
+    EXPECT_EQ(sprite_get_width(spr), fw);
+    EXPECT_EQ(sprite_get_number(spr), 3);
+    EXPECT_EQ(drawn(spr), std::vector<uint32_t>(3, 0u)) << "nothing before the pixels are in";
+    int steps = 0;
+    while (sprite_uploads_pending() > 0 && steps < 100) {
+        sprite_uploads_step(size_t(64) << 10);
+        ++steps;
+    }
+    EXPECT_GT(steps, 10) << "a small budget takes many frames";
+    EXPECT_EQ(sprite_uploads_pending(), 0);
+    const std::vector<uint32_t> want{frame_colour(0), frame_colour(1), frame_colour(2)};
+    EXPECT_EQ(drawn(spr), want);
+    EXPECT_EQ(drawn(copy), want) << "a copy made early shares the pixels";
+    EXPECT_EQ(sprite_get_bbox_left(copy), 10);
+    EXPECT_EQ(sprite_get_bbox_bottom(copy), fh - 11);
+    EXPECT_EQ(decode_cached_bytes(), 0u);
+}
+
+TEST_F(DecodeAhead, ABoxAskedOfAPictureStillOnItsWayFinishesIt) {
+    const std::string path = strip_png("strip_held.png");
+    sprite_loads_set_spread(true);
+    decode_hold(true);
+    decode_ahead(path);
+    const int spr = sprite_add(path, 3, fw / 2.0, fh / 2.0);
+    ASSERT_EQ(sprite_uploads_pending(), 1);
+    // The held workers have not begun: the box decodes it here rather than wait.
+    EXPECT_EQ(sprite_get_bbox_top(spr), 10);
+    EXPECT_EQ(sprite_get_bbox_right(spr), fw - 11);
+    EXPECT_EQ(sprite_uploads_pending(), 0);
+    EXPECT_EQ(drawn(spr), (std::vector<uint32_t>{frame_colour(0), frame_colour(1), frame_colour(2)}));
+}
+
+TEST_F(DecodeAhead, ResultsTakenForgottenOrLeftBehindAreNeverKept) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 8; ++i)
+        files.push_back(write_png("many_" + std::to_string(i) + ".png", 64 + i, 32,
+                                  [](int, int) { return 0xFF00FF00u; }));
+    const long long decoded = decode_done_count();
+    for (auto& f : files)
+        decode_ahead(f);
+    // Half taken at once (queued, decoding or done), half forgotten while the workers run.
+    for (size_t i = 0; i < files.size(); i += 2) {
+        Image img;
+        std::string err;
+        DecodeState was;
+        ASSERT_TRUE(decode_take(files[i], img, err, was)) << err;
+        EXPECT_EQ(img.w, 64 + int(i));
+        decode_forget(files[i + 1]);
+        EXPECT_EQ(decode_state(files[i + 1]), DecodeState::none);
+    }
+    decode_wait_idle();
+    EXPECT_LE(decode_done_count() - decoded, 8);
+    EXPECT_EQ(decode_cached_bytes(), 0u);
+    // Left behind: dropped once it has waited three seconds of frames untaken.
+    decode_frame(1000);
+    decode_ahead(files[1]);
+    decode_wait_idle();
+    EXPECT_EQ(decode_state(files[1]), DecodeState::ready);
+    EXPECT_GT(decode_cached_bytes(), 0u);
+    decode_frame(1000 + 180);
+    EXPECT_EQ(decode_state(files[1]), DecodeState::ready);
+    decode_frame(1000 + 181);
+    EXPECT_EQ(decode_state(files[1]), DecodeState::none);
+    EXPECT_EQ(decode_cached_bytes(), 0u);
+}
