@@ -171,6 +171,7 @@ void obj_pzl_controller::banner_check() {
     for (const auto& c : banner_corners) {
         if (c[0] < vx || c[0] > vx + w || c[1] < vy || c[1] > vy + h) continue;
         mediation_event(0);
+        banner_off = true;
         show_debug_message("Auto check banner set FALSE!");
         global.gameProgress.set_number("puzzle_disable_banner_" +
                                            std::to_string(global.cur_ship.value_or(0)) + "_" +
@@ -179,6 +180,11 @@ void obj_pzl_controller::banner_check() {
         save_game_progress();
         return;
     }
+}
+
+void obj_pzl_controller::on_room_start() {
+    // The ad controller places the banner of a banner room at room start, after this creation.
+    if (banner_off) mediation_event(0);
 }
 
 void obj_pzl_controller::finish() {

@@ -20,7 +20,8 @@ struct obj_pzl_controller : Instance {
     int placed = 0;
     double bar_w = 185;
     bool complete = false;
-    std::string key; // the short barge key
+    bool banner_off = false; // the banner check hid the banner for this visit
+    std::string key;         // the short barge key
     int boat_spr = -1, contour_spr = -1;
     double contour_x = 0, contour_y = 0;
     std::vector<PuzzleSlot> slots;
@@ -33,6 +34,7 @@ struct obj_pzl_controller : Instance {
     void on_alarm(int n) override; // 0 the intro voice, 1 a hint
     void on_user(int n) override;
     void on_draw() override;
+    void on_room_start() override;
 
     // The first unfilled slot of that index within 70 px of (px, py), or -1.
     int slot_near(int index, double px, double py) const;
