@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/obj_btnBack.h"
 #include "tests/worlds/island/island_fixture.h"
 
 TEST(IslandChain, FreshSaveShipTileOpensThePuzzleOfTheFirstBargeAndWritesNothing) {
@@ -84,4 +85,19 @@ TEST(IslandChain, AStoredPositionThatIsNoStageStartsOver) {
             EXPECT_TRUE(t.g.debug_has("island chain: cur_ship is no stage position, taken as 0"));
         }
     }
+}
+
+TEST(IslandChain, TheBackButtonLeavesThePuzzleAndTheTileReopensTheSameStage) {
+    Island t(R"({"cur_ship":3,"cur_ship_stage":0})");
+    ASSERT_TRUE(t.enter_puzzle());
+    t.g.frames(3);
+    auto before = read_text(t.g.save("game.data"));
+    auto* back = instance_find<obj_btnBack>();
+    ASSERT_NE(back, nullptr) << "the shell's back button";
+    t.g.touch(0, back->x, back->y);
+    ASSERT_TRUE(t.g.run_until_room(room_id("rm_menu"), 600));
+    EXPECT_EQ(read_text(t.g.save("game.data")), before);
+    ASSERT_TRUE(t.ship_tile());
+    EXPECT_EQ(t.g.current_room_name(), "rm_gm_puzzle");
+    EXPECT_EQ(get_island_trans_name(true), "g7");
 }

@@ -7,6 +7,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
+#include "shell/obj_menu_game_button.h"
 #include "shell/shell_hooks.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/returning_player.h"
@@ -43,9 +44,14 @@ struct Island {
         g.frames(2);
         return true;
     }
-    // The ship tile's action, as a tap on it runs it.
+    // A tap on the menu's ship tile, then until the stage room is in.
     bool ship_tile(int limit = 200) {
-        shell_hooks().next_island_game(0);
+        obj_menu_game_button* tile = nullptr;
+        with<obj_menu_game_button>([&](obj_menu_game_button& b) {
+            if (b.game_room == room_id("rm_gm_puzzle")) tile = &b;
+        });
+        if (!tile) return false;
+        g.touch(0, tile->x, tile->y);
         return g.run_until(
             [] {
                 return room != room_id("rm_free_res") && room_requested() < 0 && room != room_id("rm_menu");
