@@ -221,3 +221,25 @@ TEST(DockPuzzle, APlaceholderPoseStandsTheContourOnTheBoat) {
     EXPECT_TRUE(t.g.debug_has("dock puzzle: no opaque pixel in dock_idle_4 of "
                               "boats/animation/g4/g4_dock_2.json, contour at the boat"));
 }
+
+// The swim-out ends by "border_left" at the view's edge, else by the nearest bone behind the
+// boat 300 px past it, else by the animation's end (5 s in the stand-in pack).
+TEST(DockPuzzle, TheSwimOutEndsByItsBoneOrByTheAnimation) {
+    struct Case {
+        int ship;
+        double frames;
+    };
+    // Boat from x 582 at 3 px a frame: border_left 210 px behind it, the stern 120 px behind.
+    const Case cases[] = {{0, (1024 + 210 - 582) / 3.0}, {1, (1024 + 300 + 120 - 582) / 3.0}, {3, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ship);
+        Island t(at_barge(c.ship), done_tutorial);
+        ASSERT_TRUE(t.enter_puzzle());
+        t.assemble();
+        auto* boat = instance_find<obj_pzl_trans>();
+        ASSERT_TRUE(t.g.run_until([&] { return boat->animation() == "dock_swimout_1"; }, 200));
+        const long long start = t.g.frame();
+        ASSERT_TRUE(t.g.run_until([&] { return t.g.debug_has("finish_puzzle"); }, 400));
+        EXPECT_NEAR(t.g.frame() - start, c.frames, 3);
+    }
+}
