@@ -7,6 +7,7 @@
 #include "engine/gfx/surface.h"
 #include "services/banner_keepout.h"
 #include "services/mediation_child.h"
+#include "tests/support/screen_shots.h"
 #include "tests/worlds/island/island_fixture.h"
 #include "worlds/island/dock_puzzle/obj_pzl_trans.h"
 
@@ -37,16 +38,6 @@ obj_pzl_el* hold_in_corner(Island& t) {
     return p;
 }
 
-std::string shot(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(GAME_STANDIN_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
-int pixel_at(double rx, double ry) {
-    const int w = surface_get_width(application_surface), h = surface_get_height(application_surface);
-    return surface_getpixel(application_surface, static_cast<int>(rx / 1024 * w),
-                            static_cast<int>(ry / 575 * h));
-}
 // Each channel within 40 of the 0xBBGGRR colour.
 bool near_colour(int c, int want) {
     for (int s = 0; s < 24; s += 8)

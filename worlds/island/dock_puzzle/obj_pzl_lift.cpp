@@ -5,21 +5,14 @@
 #include "engine/runtime/world.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "worlds/island/chain/island_loader.h"
+#include "worlds/island/dock_puzzle/dock_skeleton.h"
 #include "worlds/island/dock_puzzle/obj_pzl_controller.h"
 
 void obj_pzl_lift::on_create() { sprite_index = scr_load_sprite("spr_dock_lift", "dock/bg_tech_lift.json"); }
 
-bool obj_pzl_lift::play(const std::string& anim, bool loop) {
-    SkeletonInstance* s = skeleton();
-    if (!s || !s->set_animation(anim)) return false;
-    s->set_loop(loop);
-    return true;
-}
+bool obj_pzl_lift::play(const std::string& anim, bool loop) { return dock_play(*this, anim, loop); }
 
-std::string obj_pzl_lift::animation() {
-    SkeletonInstance* s = skeleton();
-    return s ? s->animation() : "";
-}
+std::string obj_pzl_lift::animation() { return dock_animation(*this); }
 
 void obj_pzl_lift::on_animation_end(const std::string& anim) {
     if (anim == "liftdown") play("idle_nolift", true);

@@ -6,6 +6,7 @@
 #include "shell/snd_play.h"
 #include "worlds/island/chain/island_chain.h"
 #include "worlds/island/chain/island_loader.h"
+#include "worlds/island/dock_puzzle/dock_skeleton.h"
 
 namespace {
 SkelTransform at(const Instance& i) { return {i.x, i.y, i.image_xscale, i.image_yscale, i.image_angle}; }
@@ -13,17 +14,9 @@ SkelTransform at(const Instance& i) { return {i.x, i.y, i.image_xscale, i.image_
 
 void obj_pzl_trans::on_create() { sprite_index = island_resource("spr_boat_animation"); }
 
-bool obj_pzl_trans::play(const std::string& anim) {
-    SkeletonInstance* s = skeleton();
-    if (!s || !s->set_animation(anim)) return false;
-    s->set_loop(false);
-    return true;
-}
+bool obj_pzl_trans::play(const std::string& anim) { return dock_play(*this, anim, false); }
 
-std::string obj_pzl_trans::animation() {
-    SkeletonInstance* s = skeleton();
-    return s ? s->animation() : "";
-}
+std::string obj_pzl_trans::animation() { return dock_animation(*this); }
 
 void obj_pzl_trans::on_animation_end(const std::string& anim) {
     if (finished) return;
