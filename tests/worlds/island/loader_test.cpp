@@ -54,7 +54,7 @@ TEST(IslandLoader, ACachedPictureIsReadOnceAndAResetReadsAndQueuesItAgain) {
     EXPECT_TRUE(island_loaded_res().empty());
 }
 
-TEST(IslandLoader, ACleanStopsTheSoundsOfAQueuedStreamAndLeavesManualOnesAlone) {
+TEST(IslandLoader, ACleanStopsAndClosesAQueuedStreamAndLeavesManualOnesAlone) {
     Loader t;
     int s = scr_load_stream("snd_radio", "game/gc_radio.ogg", false, false);
     int m = scr_load_stream("snd_click", "option/fx_button.ogg", false, true);
@@ -65,7 +65,7 @@ TEST(IslandLoader, ACleanStopsTheSoundsOfAQueuedStreamAndLeavesManualOnesAlone) 
     ASSERT_TRUE(audio_is_playing(play));
     scr_resource_clean();
     EXPECT_FALSE(audio_is_playing(play));
-    EXPECT_TRUE(audio_exists(s)); // the stream stays open
+    EXPECT_FALSE(audio_exists(s)) << "a stream no name reaches is closed";
     EXPECT_TRUE(island_resource_undefined("snd_radio"));
     EXPECT_EQ(island_resource("snd_click"), m);
 }
@@ -156,4 +156,15 @@ TEST(IslandLoader, TheCabinRowLoadsEverythingAndTheRepairRowItsClickByHand) {
     EXPECT_EQ(t.queued("snd_click"), 0);
     scr_resource_set(room_id("rm_gm_stock"));
     EXPECT_EQ(island_loaded_res().size(), 45u);
+}
+
+TEST(IslandLoader, TheRunsStreamsEndWithTheRun) {
+    const int before = audio_stream_count();
+    {
+        Island t;
+        ASSERT_TRUE(t.enter_puzzle());
+        scr_load_stream("snd_click", "option/fx_button.ogg", false, true);
+        EXPECT_GE(audio_stream_count(), before + 5);
+    }
+    EXPECT_LE(audio_stream_count(), before);
 }

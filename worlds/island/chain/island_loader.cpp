@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,11 +14,14 @@
 #include "engine/io/save_area.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/globals.h"
+#include "engine/runtime/instance.h"
+#include "engine/runtime/world.h"
 #include "services/analytics.h"
 #include "shell/sound_streams.h"
 
 namespace {
 std::optional<std::deque<IslandResource>> queue;
+std::vector<int> run_streams; // every stream opened in this run, manual ones too
 long long reads = 0;
 constexpr int retries = 3, retry_ms = 300;
 
@@ -35,8 +39,24 @@ int open_image(const std::string& path) {
 
 int open_stream(const std::string& path) {
     ++reads;
-    return sound_stream_open(path);
+    int s = sound_stream_open(path);
+    if (s >= 0) run_streams.push_back(s);
+    return s;
 }
+
+// The run's island resources end with the run: it holds the queue and frees what is on it, and
+// every stream the loader opened, when the game shuts down.
+struct obj_island_res : Instance {
+    obj_island_res() { persistent = true; }
+    void on_draw() override {}
+    void on_destroy() override {
+        scr_resource_clean();
+        for (int s : run_streams)
+            if (audio_exists(s)) audio_destroy_stream(s);
+        run_streams.clear();
+        queue.reset();
+    }
+};
 
 void push(int kind, int handle, const std::string& name, const std::string& path) {
     island_loaded_res_ensure();
@@ -78,7 +98,9 @@ int stream_load(const std::string& name, const std::string& path, bool force, bo
 } // namespace
 
 void island_loaded_res_ensure() {
-    if (!queue) queue.emplace();
+    if (queue) return;
+    queue.emplace();
+    instance_create<obj_island_res>(0, 0);
 }
 bool island_loaded_res_exists() { return queue.has_value(); }
 std::deque<IslandResource>& island_loaded_res() {
@@ -144,10 +166,12 @@ int scr_resource_clean() {
     while (!queue->empty()) {
         IslandResource r = queue->front();
         queue->pop_front();
+        // A freed name's stream is reached by nothing: closing it (which stops its sounds) keeps
+        // the streams from piling up barge after barge.
         if (r.kind == 1)
             delete_sprite(r.handle);
         else if (audio_exists(r.handle))
-            audio_stop_sound(r.handle);
+            audio_destroy_stream(r.handle);
         variable_global_set(r.name, nullptr);
     }
     return 0;
