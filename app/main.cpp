@@ -101,6 +101,10 @@ bool pump_window(SDL_Window* win) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 app_window_resize(e.window.data1, e.window.data2);
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                platform().device().report_paused(true);
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                platform().device().report_paused(false);
             }
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) platform_app_foreground();
             break;

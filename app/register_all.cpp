@@ -9,6 +9,7 @@
 #include "trains/driving_welding/driving/driving_register.h"
 #include "trains/driving_welding/welding/welding_register.h"
 #include "trains/station_building/trains_station_register.h"
+#include "worlds/island/island_register.h"
 
 void game_register_all() {
     static bool done = false;
@@ -23,4 +24,5 @@ void game_register_all() {
     trains_station_register();
     trains_driving_register();
     trains_welding_register();
+    worlds_island_register();
 }

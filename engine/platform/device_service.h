@@ -5,8 +5,8 @@
 
 enum class OS { Android, iOS, Windows };
 // "android", "ios", "windows" (any case).
-bool os_from_name(const std::string &name, OS &out);
-const char *os_name(OS os);
+bool os_from_name(const std::string& name, OS& out);
+const char* os_name(OS os);
 
 // What the device was asked to do, kept for tests and the developers' log.
 struct DeviceLog {
@@ -25,13 +25,13 @@ class DeviceService {
     // The raw two-letter code the system reports ("in", not "id").
     virtual std::string language() const = 0;
     virtual bool online() const = 0;
-    virtual bool app_installed(const std::string &package_id) const = 0;
-    virtual void open_url(const std::string &url) = 0;
-    virtual void open_store(const std::string &app_id) = 0;
+    virtual bool app_installed(const std::string& package_id) const = 0;
+    virtual void open_url(const std::string& url) = 0;
+    virtual void open_store(const std::string& app_id) = 0;
     virtual void request_review() = 0;
-    virtual void toast(const std::string &text) = 0;
+    virtual void toast(const std::string& text) = 0;
     // A message that does not wait for the player (never a modal box).
-    virtual void message(const std::string &text) = 0;
+    virtual void message(const std::string& text) = 0;
     virtual void power_saving_off() = 0;
     // Touch scale of the display (iOS); 1 elsewhere.
     virtual double display_scale() const = 0;
@@ -40,9 +40,19 @@ class DeviceService {
     virtual double display_dpi_x() const { return 160; }
     virtual double display_dpi_y() const { return 160; }
     virtual void tick() {}
+    // A blocking pause of the whole game (a loader's retry); the scripted device only counts it.
+    virtual void sleep_ms(int ms);
 
-    const DeviceLog &log() const { return log_; }
+    // Whether the app is in the background. A change is reported once to every instance as the
+    // async map {"event_type": "app_paused", "paused": true|false}.
+    bool app_paused() const { return paused_; }
+    void report_paused(bool paused);
+
+    const DeviceLog& log() const { return log_; }
 
   protected:
     DeviceLog log_;
+
+  private:
+    bool paused_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The device for tests: every answer set by the test, every action recorded.
 #include <set>
+#include <vector>
 
 #include "engine/platform/device_service.h"
 
@@ -21,6 +22,8 @@ class ScriptedDevice : public DeviceService {
     double display_scale() const override { return scale_; }
     double display_dpi_x() const override { return dpi_x_; }
     double display_dpi_y() const override { return dpi_y_; }
+    void sleep_ms(int ms) override { slept_.push_back(ms); }
+    const std::vector<int>& sleeps() const { return slept_; }
 
     void set_os(OS os) { os_ = os; }
     void set_language(const std::string& code) { lang_ = code; }
@@ -41,4 +44,5 @@ class ScriptedDevice : public DeviceService {
     std::set<std::string> installed_;
     double scale_ = 1;
     double dpi_x_ = 160, dpi_y_ = 160;
+    std::vector<int> slept_;
 };

@@ -6,21 +6,8 @@
 
 #include "engine/gfx/surface.h"
 #include "engine/runtime/maths.h"
+#include "tests/support/screen_shots.h"
 #include "tests/trains/driving/driving_fixture.h"
-
-namespace {
-std::string shot(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(GAME_STANDIN_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
-// The colour drawn at a room position (the window is the reference size).
-int pixel_at(double rx, double ry) {
-    const int w = surface_get_width(application_surface), h = surface_get_height(application_surface);
-    return surface_getpixel(application_surface, static_cast<int>(rx / 1024 * w),
-                            static_cast<int>(ry / 575 * h));
-}
-} // namespace
 
 TEST(DrivingScreens, TheLeverHintAndTheStoppedTrain) {
     Drive d("", {.window_w = 1024, .window_h = 575, .draw = true});
