@@ -1,16 +1,12 @@
 #pragma once
-// Where tests write the pictures a person looks at (under the build folder), and the colour drawn
-// at a room position of the reference-size window.
-#include <filesystem>
+// The path of a picture a person looks at (in the kept-shots folder of shots.h), and the colour
+// drawn at a room position of the reference-size window.
 #include <string>
 
 #include "engine/gfx/surface.h"
+#include "tests/support/shots.h"
 
-inline std::string shot(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(GAME_STANDIN_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+inline std::string shot(const std::string& name) { return (shot_dir() / name).string(); }
 
 inline int pixel_at(double rx, double ry) {
     const int w = surface_get_width(application_surface), h = surface_get_height(application_surface);
