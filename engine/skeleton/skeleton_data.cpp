@@ -18,6 +18,7 @@ std::unordered_set<const SkeletonData*>& live() {
 }
 
 template <class T> size_t held(const std::vector<T>& v) { return v.capacity() * sizeof(T); }
+size_t held(const SkelCurves& c) { return held(c.times) + held(c.values) + held(c.kinds) + held(c.beziers); }
 
 size_t estimate(const SkeletonData& d) {
     size_t n = sizeof(SkeletonData) + held(d.bones) + held(d.slots) + held(d.skins) + held(d.attachments) +
@@ -31,7 +32,7 @@ size_t estimate(const SkeletonData& d) {
         for (const auto& t : an.bones)
             n += held(t.keys);
         for (const auto& t : an.slots)
-            n += held(t.attachment_keys) + held(t.colour_keys);
+            n += held(t.attachment_keys) + held(t.colour);
         for (const auto& k : an.draw_order)
             n += held(k.order);
     }
