@@ -4,12 +4,14 @@
 #include <deque>
 
 #include "engine/input/input.h"
+#include "engine/io/clock.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/layers.h"
 #include "engine/runtime/motion_step.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/room_state.h"
 #include "engine/runtime/world.h"
+#include "engine/video/video.h"
 
 int room_speed = 60;
 
@@ -112,6 +114,7 @@ bool engine_init(const EngineConfig& cfg) {
     window_set_size(cfg.window_w, cfg.window_h);
     random_set_seed(cfg.seed);
     input_reset();
+    clock_set_real(!cfg.headless);
     rooms().ended = false;
     rooms().requested = -1;
     layers_init(cfg);
@@ -133,6 +136,7 @@ void engine_shutdown() {
         r.persistent = r.def.persistent;
     }
     room = -1;
+    video_close_all();
     layers_shutdown();
     es().running = false;
 }
@@ -141,6 +145,8 @@ bool engine_frame() {
     auto& e = es();
     if (rooms().ended) return false;
     if (e.hooks.before_frame) e.hooks.before_frame();
+    clock_frame(1.0 / room_speed);
+    video_tick();
     layers_tick();
     platform_tick();
     platform_async_drain([](nlohmann::json m) { engine_async_push(std::move(m)); });
