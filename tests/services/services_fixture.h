@@ -11,6 +11,7 @@
 #include "engine/runtime/world.h"
 #include "services/ui_hooks.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
 
 // A bare room of the reference size, registered unless a subsystem registered it already.
@@ -28,7 +29,7 @@ inline int stand_in_room(const std::string& name) {
 // Runs start-up to the menu (the Android asset-copy notice sent when asked for).
 inline bool boot_to_menu(TestGame& g, int limit = 1200) {
     if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();
-    return g.run_until_room(room_id("rm_menu"), limit);
+    return g.run_until_room(room_id("rm_menu"), limit) && pass_promo(g);
 }
 
 // Changes room now: the change happens at this frame's end.
