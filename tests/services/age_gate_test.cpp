@@ -21,11 +21,7 @@ namespace {
 constexpr double cx = 512, cy = 287; // the window's and the wheel's centre
 
 struct AgeGate {
-    TestGame g{{.os = "android"}, [](const std::filesystem::path& save) {
-                   use_standin_assets();
-                   std::ofstream(save / "first_start.txt") << "kek";
-                   std::ofstream(save / "setting.json") << setting_file(3);
-               }};
+    TestGame g{{.os = "android"}, later_launch_run(3)};
     int music = -1;
 
     // Start-up to the menu, the request, and the second entry that detours.

@@ -12,11 +12,7 @@
 
 namespace {
 struct Banner {
-    TestGame g{{.os = "android"}, [](const std::filesystem::path& save) {
-                   use_standin_assets();
-                   std::ofstream(save / "first_start.txt") << "kek";
-                   std::ofstream(save / "setting.json") << setting_file(3);
-               }};
+    TestGame g{{.os = "android"}, later_launch_run(3)};
     PromoOffer offer;
     Banner() {
         offer.name = "spring_sale";

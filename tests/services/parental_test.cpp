@@ -17,11 +17,7 @@
 
 namespace {
 struct Corner {
-    TestGame g{{.os = "android"}, [](const std::filesystem::path& save) {
-                   use_standin_assets();
-                   std::ofstream(save / "first_start.txt") << "kek";
-                   std::ofstream(save / "setting.json") << setting_file(4);
-               }};
+    TestGame g{{.os = "android"}, later_launch_run(4)};
     bool boot() {
         declare_sibling_installed(g);
         return boot_to_menu(g);

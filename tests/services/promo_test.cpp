@@ -23,11 +23,7 @@ bool boot_to_first_menu(TestGame& g) {
 }
 
 struct Promo {
-    TestGame g{{.os = "android"}, [](const std::filesystem::path& save) {
-                   use_standin_assets();
-                   std::ofstream(save / "first_start.txt") << "kek";
-                   std::ofstream(save / "setting.json") << setting_file(3);
-               }};
+    TestGame g{{.os = "android"}, later_launch_run(3)};
     Promo() {
         auto& s = service_settings();
         s.sibling_package_id = "test.sibling.app";

@@ -1,5 +1,8 @@
 #pragma once
 // Shared steps of the services tests: boot the game to the menu, stand-in rooms, analytics.
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,4 +64,13 @@ struct UiHooksGuard {
 // A setting.json as a previous launch left it.
 inline std::string setting_file(int run, int rate = 0, const std::string& lang = "en") {
     return nlohmann::json{{"rate", rate}, {"music", 1}, {"sound", 1}, {"lang", lang}, {"run", run}}.dump();
+}
+
+// A later launch in English on the stand-in pack (no first-start waits), the run'th before.
+inline std::function<void(const std::filesystem::path&)> later_launch_run(int run) {
+    return [run](const std::filesystem::path& save) {
+        use_standin_assets();
+        std::ofstream(save / "first_start.txt") << "kek";
+        std::ofstream(save / "setting.json") << setting_file(run);
+    };
 }
