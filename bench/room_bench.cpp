@@ -26,6 +26,7 @@
 #include "core/room_goto_ext.h"
 #include "engine/audio/audio_sounds.h"
 #include "engine/gfx/decode_pool.h"
+#include "core/global.h"
 #include "engine/gfx/gfx.h"
 #include "engine/gfx/sprite_draw.h"
 #include "engine/gfx/sprite_upload.h"
@@ -39,6 +40,7 @@
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "services/service_settings.h"
+#include "shell/promo/obj_z2_promo_window.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -194,6 +196,30 @@ int main(int argc, char** argv) {
         row.sounds_mb = mb(audio_decoded_bytes());
         row.skeletons_mb = mb(skeleton_data_bytes());
         row.ahead_mb = mb(gfx_internal::decode_cached_bytes());
+        rows.push_back(std::move(row));
+    }
+    // The menu's first entry of a run: the sibling app's promotion window with its clip playing,
+    // untouched (a tap on its play button would close it).
+    if (argc <= 3 || std::find(argv + 3, argv + argc, std::string("rm_menu")) != argv + argc) {
+        RoomRow row;
+        row.name = "rm_menu (promotion playing)";
+        global.menu_first_enter = true;
+        room_goto(menu);
+        engine_frame();
+        row.entries = 1;
+        while (row.frames < per_room && room == menu && instance_exists<obj_z2_promo_window>()) {
+            const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
+            engine_frame();
+            ++row.frames;
+            row.logic.push_back(timer.logic_ms());
+            if (row.logic.back() > row.worst)
+                row.worst = row.logic.back(), row.worst_frame = row.frames,
+                row.worst_after_entry = row.frames;
+            row.draws += gfx_draw_calls() - d0;
+            row.sprites += sprite_draw_count() - s0;
+            row.skeletons += skeleton_draw_count() - k0;
+            row.peak_mb = std::max(row.peak_mb, rss_mb());
+        }
         rows.push_back(std::move(row));
     }
 

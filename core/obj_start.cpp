@@ -27,6 +27,7 @@
 #include "services/obj_app_services.h"
 #include "services/obj_metrica_ctrl.h"
 #include "shell/obj_bg.h"
+#include "shell/promo/obj_ipromo.h"
 #include "shell/obj_sound.h"
 #include "shell/snd.h"
 
@@ -121,6 +122,7 @@ void obj_start::on_user(int n) {
         make_persistent<obj_sound>(1, 1);
         make_persistent<obj_metrica_ctrl>(1, 1);
         make_persistent<obj_age_input_controller>(0, 0);
+        make_persistent<obj_ipromo_control>(0, 0);
         if (windows()) make_persistent<obj_dbg>(0, 0);
         alarm[1] = start_optimize ? 3 * room_speed : 10;
     } else if (n == 0) {

@@ -38,6 +38,7 @@ bool service_settings_apply(const nlohmann::json& obj) {
     text("terms_other", s.terms_other);
     text("sibling_package_id", s.sibling_package_id);
     text("sibling_store_link", s.sibling_store_link);
+    text("ipromo_placeholder_link", s.ipromo_placeholder_link);
     text("developer_page_ios", s.developer_page_ios);
     text("developer_page_other", s.developer_page_other);
     return ok;

@@ -14,6 +14,7 @@ struct ServiceSettings {
     std::string terms_ios, terms_other;
     std::string sibling_package_id; // the promoted sibling app
     std::string sibling_store_link;
+    std::string ipromo_placeholder_link; // the in-house banner's link when the service gives none
     std::string developer_page_ios, developer_page_other; // the maker's other games (parents' corner)
 };
 

@@ -15,7 +15,10 @@ struct Badge : MenuBadgeText {
 };
 } // namespace
 
-void menu_downloader_create() { downloader_create(); }
+void menu_downloader_create(bool room_started) {
+    obj_downloader* d = downloader_create();
+    if (room_started) event_user(*d, 2);
+}
 
 bool menu_downloader_fetching(const std::string& pack, double& progress) {
     return downloader_fetching(pack, progress);

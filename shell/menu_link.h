@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-// Makes the downloader of this menu visit.
-void menu_downloader_create();
+// Makes the downloader of this menu visit. A menu built after its room started (behind the
+// promotion window) has it build its queue at once, as the room start would have.
+void menu_downloader_create(bool room_started = false);
 // Whether a downloader is fetching the pack now, and how far (0..1; 0 while the size is unknown).
 bool menu_downloader_fetching(const std::string& pack, double& progress);
 // A tapped tile's pack goes first: a download of another pack is cancelled and the downloader

@@ -47,6 +47,7 @@ void obj_menu_controler::on_create() {
         if (promo && global.promo_Z2 == 1 && !sibling_installed()) {
             // The window builds the menu when it closes.
             promo(room_width / 2.0, room_height / 2.0, get_min_depth() - 1);
+            built_late = true;
             return;
         }
     }
@@ -57,7 +58,7 @@ void obj_menu_controler::init_menu() {
     global.is_z2_installed = sibling_installed();
     alarm[0] = room_speed;
     spr_text_get = menu_badge_text_create();
-    menu_downloader_create();
+    menu_downloader_create(built_late);
     btn_parental = instance_create<obj_btnParental>(global.view_x + 60, global.view_y + 60)->id;
     button_arr.clear();
     for (int i = 0; i < static_cast<int>(menu_tiles.size()); ++i)

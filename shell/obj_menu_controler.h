@@ -13,6 +13,7 @@ struct obj_menu_controler : Instance {
     std::vector<int> shake_arr;                  // still to shake in this cycle
     std::unique_ptr<MenuBadgeText> spr_text_get; // the locked tiles' badge text
     int btn_parental = noone;
+    bool built_late = false; // the menu waits for the promotion window, after the room started
 
     void on_create() override;
     void on_alarm(int n) override;

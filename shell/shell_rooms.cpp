@@ -3,8 +3,10 @@
 #include "core/layout_room.h"
 #include "core/screen_fit.h"
 #include "engine/runtime/room.h"
+#include "shell/age_gate/obj_age_input_window.h"
 #include "shell/obj_inter_transition.h"
 #include "shell/obj_menu_controler.h"
+#include "shell/parental/rm_parental.h"
 
 namespace {
 const char* const game_rooms[] = {
@@ -28,4 +30,6 @@ void shell_rooms_register() {
         def.creation_code = [] { setup_view(); };
         room_register(std::move(def));
     }
+    rm_age_input_register();
+    rm_parental_register();
 }

@@ -6,6 +6,7 @@
 #include "engine/platform/desktop_packs.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/platform_settings.h"
+#include "engine/platform/promo_service.h"
 #include "engine/platform/remote_config.h"
 #include "engine/platform/update_prompt.h"
 
@@ -18,6 +19,7 @@ class DesktopPlatform : public Platform {
     DesktopAnalytics &analytics() override { return analytics_; }
     DesktopAds &ads() override { return ads_; }
     DesktopUpdatePrompt &update() override { return update_; }
+    DesktopPromo &promo() override { return promo_; }
     const PlatformSettings &settings() const { return settings_; }
 
   private:
@@ -28,4 +30,5 @@ class DesktopPlatform : public Platform {
     DesktopAnalytics analytics_;
     DesktopAds ads_;
     DesktopUpdatePrompt update_;
+    DesktopPromo promo_;
 };

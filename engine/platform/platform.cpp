@@ -4,6 +4,7 @@
 
 #include "engine/platform/ad_service.h"
 #include "engine/platform/pack_service.h"
+#include "engine/platform/promo_service.h"
 #include "engine/platform/remote_config.h"
 #include "engine/platform/scripted_platform.h"
 #include "engine/platform/update_prompt.h"
@@ -48,6 +49,12 @@ void Platform::tick() {
     packs().tick();
     ads().tick();
     update().tick();
+    promo().tick();
+}
+
+PromoService &Platform::promo() {
+    static PromoService none;
+    return none;
 }
 
 Platform &platform() {

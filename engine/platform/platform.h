@@ -14,6 +14,7 @@ class PackService;
 class AnalyticsService;
 class AdService;
 class UpdatePromptService;
+class PromoService;
 
 class Platform {
   public:
@@ -24,6 +25,8 @@ class Platform {
     virtual AnalyticsService &analytics() = 0;
     virtual AdService &ads() = 0;
     virtual UpdatePromptService &update() = 0;
+    // The maker's own promotion service; without one of its own a platform has an empty one.
+    virtual PromoService &promo();
     // Once per frame: every service in turn.
     void tick();
 };

@@ -108,6 +108,17 @@ bool platform_settings_apply(PlatformSettings &s, const nlohmann::json &obj, con
     a.integer("ad_delay_frames", s.ad_delay_frames, 0);
     a.flag("ad_age_gate", s.ad_age_gate);
     if (auto *v = a.member("ad_consent")) s.ad_consent = *v;
+    if (auto *v = a.member("promo")) {
+        PromoOffer o;
+        if (PromoService::offer_from_json(*v, o)) {
+            if (!o.image.empty() && !base_dir.empty() && std::filesystem::path(o.image).is_relative())
+                o.image = (std::filesystem::path(base_dir) / o.image).string();
+            s.promo = o;
+        }
+        else
+            a.refuse("promo", "an object of \"name\", \"life\", \"pause\", \"link\", \"image\" and \"ad\"");
+    }
+    a.integer("promo_delay_frames", s.promo_delay_frames, 0);
     a.text("update_answer", s.update_answer);
     a.integer("update_delay_frames", s.update_delay_frames, 0);
     return a.ok;

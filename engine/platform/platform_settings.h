@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/device_service.h"
+#include "engine/platform/promo_service.h"
 
 struct PlatformSettings {
     OS os = OS::Android;
@@ -32,6 +33,9 @@ struct PlatformSettings {
     int ad_delay_frames = 30;
     bool ad_age_gate = false; // the consent platform asks for the age gate
     nlohmann::json ad_consent = "obtained";
+
+    PromoOffer promo; // the in-house promotion's promo: none unless the file gives one
+    int promo_delay_frames = 30;
 
     std::string update_answer = "Flexible_close"; // "" for none
     int update_delay_frames = 30;

@@ -2,6 +2,7 @@
 // Services for tests: each answers only what the test scripts, and records what it was asked.
 #include "engine/platform/analytics_service.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/promo_service.h"
 #include "engine/platform/remote_config.h"
 #include "engine/platform/scripted_ads.h"
 #include "engine/platform/scripted_device.h"
@@ -16,6 +17,7 @@ class ScriptedPlatform : public Platform {
     ScriptedAnalytics &analytics() override { return analytics_; }
     ScriptedAds &ads() override { return ads_; }
     ScriptedUpdatePrompt &update() override { return update_; }
+    ScriptedPromo &promo() override { return promo_; }
 
   private:
     ScriptedDevice device_;
@@ -24,4 +26,5 @@ class ScriptedPlatform : public Platform {
     ScriptedAnalytics analytics_;
     ScriptedAds ads_;
     ScriptedUpdatePrompt update_;
+    ScriptedPromo promo_;
 };

@@ -8,12 +8,14 @@
 #include "engine/gfx/decode_pool.h"
 #include "engine/gfx/sprite_upload.h"
 #include "engine/input/input.h"
+#include "engine/io/clock.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/layers.h"
 #include "engine/runtime/motion_step.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/room_state.h"
 #include "engine/runtime/world.h"
+#include "engine/video/video.h"
 
 int room_speed = 60;
 
@@ -123,6 +125,7 @@ bool engine_init(const EngineConfig& cfg) {
     window_set_size(cfg.window_w, cfg.window_h);
     random_set_seed(cfg.seed);
     input_reset();
+    clock_set_real(!cfg.headless);
     rooms().ended = false;
     rooms().requested = -1;
     layers_init(cfg);
@@ -145,6 +148,7 @@ void engine_shutdown() {
         r.persistent = r.def.persistent;
     }
     room = -1;
+    video_close_all();
     layers_shutdown();
     es().running = false;
 }
@@ -155,6 +159,8 @@ bool engine_frame() {
     if (e.hooks.before_frame) e.hooks.before_frame();
     gfx_internal::decode_frame(e.frame);
     sprite_uploads_step();
+    clock_frame(1.0 / room_speed);
+    video_tick();
     layers_tick();
     platform_tick();
     platform_async_drain([](nlohmann::json m) { engine_async_push(std::move(m)); });

@@ -12,6 +12,7 @@
 #include "shell/obj_menu_game_button.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/platform_with_packs.h"
+#include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -336,7 +337,9 @@ TEST(Downloader, InTheMenuWithItsTiles) {
         std::ofstream(save / "setting.json") << R"({"lang":"en","run":3,"sound":1,"music":1,"rate":0})";
     });
     g.platform().device().send_assets_copy();
-    ASSERT_TRUE(g.run_until([] { return instance_exists<obj_downloader>(); }, 1500));
+    ASSERT_TRUE(g.run_until_room(room_id("rm_menu"), 1500));
+    ASSERT_TRUE(tap_promo_play(g)); // the menu and its downloader come after the promotion
+    ASSERT_TRUE(instance_exists<obj_downloader>());
     auto& packs = g.platform().packs();
     obj_menu_game_button *dino = nullptr, *space = nullptr;
     with<obj_menu_game_button>([&](obj_menu_game_button& b) {

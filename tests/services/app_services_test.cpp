@@ -211,6 +211,7 @@ TEST(AppServices, FlexiblePromptOfferedOnTheMenuWhenDue) {
             if (c.days_ago >= 0) m.set_datetime("last_showFlex", date_inc_day(now, -c.days_ago));
             std::ofstream(dir / "upd.map") << m.to_json_text();
         });
+        declare_sibling_installed(g); // counted from the menu's entry: no promotion first
         ASSERT_TRUE(boot_to_menu(g));
         g.frames(9);
         EXPECT_EQ(g.platform().update().flexible_shown(), 0);

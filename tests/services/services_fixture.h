@@ -1,5 +1,8 @@
 #pragma once
 // Shared steps of the services tests: boot the game to the menu, stand-in rooms, analytics.
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "engine/runtime/world.h"
 #include "services/ui_hooks.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
 
 // A bare room of the reference size, registered unless a subsystem registered it already.
@@ -28,7 +32,7 @@ inline int stand_in_room(const std::string& name) {
 // Runs start-up to the menu (the Android asset-copy notice sent when asked for).
 inline bool boot_to_menu(TestGame& g, int limit = 1200) {
     if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();
-    return g.run_until_room(room_id("rm_menu"), limit);
+    return g.run_until_room(room_id("rm_menu"), limit) && pass_promo(g);
 }
 
 // Changes room now: the change happens at this frame's end.
@@ -60,4 +64,13 @@ struct UiHooksGuard {
 // A setting.json as a previous launch left it.
 inline std::string setting_file(int run, int rate = 0, const std::string& lang = "en") {
     return nlohmann::json{{"rate", rate}, {"music", 1}, {"sound", 1}, {"lang", lang}, {"run", run}}.dump();
+}
+
+// A later launch in English on the stand-in pack (no first-start waits), the run'th before.
+inline std::function<void(const std::filesystem::path&)> later_launch_run(int run) {
+    return [run](const std::filesystem::path& save) {
+        use_standin_assets();
+        std::ofstream(save / "first_start.txt") << "kek";
+        std::ofstream(save / "setting.json") << setting_file(run);
+    };
 }

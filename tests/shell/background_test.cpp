@@ -165,10 +165,11 @@ TEST_F(Background, MenuBackKeyWaitsForDialogsWindowsAndPresses) {
     EXPECT_EQ(instance_number<obj_dlg>(), 0);
     g.frames(10);
     // While a promotion or install-offer window is open.
+    const auto registered = shell_hooks().promo_or_offerwall_open;
     shell_hooks().promo_or_offerwall_open = [] { return true; };
     g.key(vk_backspace);
     EXPECT_EQ(instance_number<obj_dlg>(), 0);
-    shell_hooks().promo_or_offerwall_open = nullptr;
+    shell_hooks().promo_or_offerwall_open = registered;
     g.key(vk_backspace);
     EXPECT_EQ(instance_number<obj_dlg>(), 1);
     // Outside the menu it does nothing.

@@ -155,6 +155,7 @@ TEST_F(Dialogs, ExitButtonEndsTheGame) {
 }
 
 TEST_F(Dialogs, StartLangIgnoresTheBackKeyAndTapsBeside) {
+    const ShellHooks kept = shell_hooks(); // the game's own hooks, put back below
     int english = 0;
     shell_hooks().scr_def_lang = [&] { ++english; };
     obj_dlg* d = open("start_lang");
@@ -168,7 +169,7 @@ TEST_F(Dialogs, StartLangIgnoresTheBackKeyAndTapsBeside) {
     auto buttons = all_of<obj_dlg_btn>();
     g.touch(0, buttons[1]->x, buttons[1]->y);
     g.frames(8);
-    shell_hooks().scr_def_lang = nullptr;
+    shell_hooks().scr_def_lang = kept.scr_def_lang;
     EXPECT_EQ(english, 1);
 }
 

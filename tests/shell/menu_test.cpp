@@ -83,6 +83,7 @@ TEST_F(Menu, ParentsButtonAndTilesStandWhereTheLayoutSays) {
 }
 
 TEST_F(Menu, NoTileLockedWithoutPromotionAndLocksLiftWhenTheSiblingAppArrives) {
+    const ShellHooks kept = shell_hooks(); // the game's own hooks, put back below
     global.promo_Z2 = 0;
     room_goto(room_id("rm_menu"));
     g.frames(2);
@@ -97,7 +98,7 @@ TEST_F(Menu, NoTileLockedWithoutPromotionAndLocksLiftWhenTheSiblingAppArrives) {
     shell_hooks().offerwall_close = [&] { ++closes; };
     g.platform().device().set_installed(sibling, true);
     g.frames(room_speed + 1);
-    shell_hooks().offerwall_close = nullptr;
+    shell_hooks().offerwall_close = kept.offerwall_close;
     for (int i = 0; i < 11; ++i)
         EXPECT_FALSE(tile(i)->is_offerwall_locked) << i;
     EXPECT_TRUE(global.is_z2_installed);
@@ -107,10 +108,11 @@ TEST_F(Menu, NoTileLockedWithoutPromotionAndLocksLiftWhenTheSiblingAppArrives) {
 }
 
 TEST_F(Menu, LockedTileOffersTheSiblingAppInstead) {
+    const ShellHooks kept = shell_hooks(); // the game's own hooks, put back below
     std::vector<double> at;
     shell_hooks().offerwall_window = [&](double x, double y, double depth) { at = {x, y, depth}; };
     tap_tile(4);
-    shell_hooks().offerwall_window = nullptr;
+    shell_hooks().offerwall_window = kept.offerwall_window;
     EXPECT_EQ(g.current_room_name(), "rm_menu");
     EXPECT_TRUE(g.platform().analytics().sent("tap_get"));
     ASSERT_EQ(at.size(), 3u);
@@ -162,6 +164,7 @@ TEST_F(Menu, EveryTileOpensItsRoomAndTheBackButtonLeadsHome) {
 }
 
 TEST_F(Menu, WorldTilesGoThroughTheirChains) {
+    const ShellHooks kept = shell_hooks(); // the game's own hooks, put back below
     for (auto& p : global.for_load)
         p.pending = 0;
     with<obj_menu_game_button>([](obj_menu_game_button& b) { event_user(b, 1); });
@@ -172,7 +175,7 @@ TEST_F(Menu, WorldTilesGoThroughTheirChains) {
     tap_tile(8);
     tap_tile(5);
     tap_tile(7);
-    shell_hooks().next_dino_game = shell_hooks().next_space_game = shell_hooks().next_island_game = nullptr;
+    shell_hooks() = kept;
     EXPECT_EQ(calls, (std::vector<std::string>{"dino 0", "space 0", "island 0"}));
 }
 
@@ -240,6 +243,7 @@ TEST_F(Menu, TappedPackGoesFirstShowsItsBarAndOpensOnceReady) {
 
 TEST(MenuEntry, AgeGateDetourFirstAndThePromotionWindowBeforeTheMenu) {
     TestGame g{{.draw = false}, later_launch};
+    const ShellHooks kept = shell_hooks(); // the game's own hooks, put back below
     ASSERT_TRUE(boot_to_menu(g));
     // The consent platform asked for the age gate: the menu goes there at once, building nothing.
     global.show_age_window = 1;
@@ -270,7 +274,7 @@ TEST(MenuEntry, AgeGateDetourFirstAndThePromotionWindowBeforeTheMenu) {
     // The next entry of the run shows no window.
     room_goto(room_id("rm_menu"));
     g.frames(2);
-    shell_hooks().promo_window = nullptr;
+    shell_hooks().promo_window = kept.promo_window;
     EXPECT_EQ(windows, 1);
     EXPECT_EQ(instance_number<obj_menu_game_button>(), 11);
 }

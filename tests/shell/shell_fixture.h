@@ -12,6 +12,7 @@
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
 
 // An opaque w x h square with its origin at the centre.
@@ -48,7 +49,7 @@ inline void later_launch(const std::filesystem::path& save) {
 // Start-up to the menu (the asset-copy notice sent on Android).
 inline bool boot_to_menu(TestGame& g, int limit = 1500) {
     if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();
-    return g.run_until_room(room_id("rm_menu"), limit);
+    return g.run_until_room(room_id("rm_menu"), limit) && pass_promo(g);
 }
 
 // Waits until the room is entered and the transition that leads there has finished.

@@ -1,7 +1,8 @@
 // Recorded play-throughs replay headless to the same rooms, saved files and analytics.
 //
-// The checked-in play-through (a first launch: the menu, the train tile, Play, the ride, the back
-// button) is made again with `scripts/soak record` when the game changes on purpose.
+// The checked-in play-through (a first launch: the promotion's play button, the menu, the train
+// tile, Play, the ride, the back button) is made again with `scripts/soak record` when the game changes on
+// purpose.
 #include <filesystem>
 #include <fstream>
 
@@ -68,8 +69,9 @@ TEST(Replay, ARecordingStartsFromTheSavedFilesAndReplaysThem) {
     fs::create_directories(save);
     std::ofstream(save / "first_start.txt") << "kek";
     std::ofstream(save / "setting.json") << R"({"lang":"en","music":1,"rate":0,"run":3,"sound":1})";
-    GameRun made = run_game("--headless --seed 11 --frames 700 --save " + save.string() + " --record " +
-                            file.string() + " --touch 400:220,110");
+    GameRun made =
+        run_game("--headless --seed 11 --frames 700 --save " + save.string() + " --record " + file.string() +
+                 " --touch 300:736,287 --touch 400:220,110"); // the promotion's play, then the train tile
     ASSERT_EQ(made.status, 0) << made.out;
     Recording rec;
     std::string err;

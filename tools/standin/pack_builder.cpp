@@ -15,6 +15,7 @@
 #include "tools/standin/picture_writer.h"
 #include "tools/standin/skeleton_writer.h"
 #include "tools/standin/text_painter.h"
+#include "tools/standin/video_writer.h"
 
 namespace standin {
 namespace {
@@ -59,6 +60,10 @@ class Writer {
         if (const auto* p = std::get_if<Picture>(&e.what)) return picture(e, *p);
         if (const auto* k = std::get_if<Skeleton>(&e.what)) return skeleton(e, *k);
         if (const auto* t = std::get_if<Font>(&e.what)) return font(e, *t);
+        if (const auto* v = std::get_if<Video>(&e.what)) {
+            write_file_atomic(out_ / e.out, encode_video(*v, short_name(e.file), text_));
+            return;
+        }
         sound(e, std::get<Sound>(e.what));
     }
 

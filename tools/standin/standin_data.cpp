@@ -101,6 +101,16 @@ Sound read_sound(const Fields& f) {
     return s;
 }
 
+Video read_video(const Fields& f) {
+    Video v;
+    v.w = f.whole("w", 2, 1920);
+    v.h = f.whole("h", 2, 1080);
+    if (v.w % 2 || v.h % 2) f.fail("a video's \"w\" and \"h\" must be even");
+    v.fps = f.whole_or("fps", 1, 60, 30);
+    v.length = f.number("length", 0.1, 60);
+    return v;
+}
+
 Skeleton read_skeleton(const Fields& f) {
     Skeleton k;
     k.w = f.whole("w", 1, kMaxSide);
@@ -218,7 +228,8 @@ class Parser {
         } catch (const json::parse_error& e) {
             data_fail(name, std::string("not valid JSON: ") + e.what());
         }
-        Fields top(doc, name, {"note", "languages", "packs", "pictures", "skeletons", "sounds", "voices", "fonts"});
+        Fields top(doc, name,
+                   {"note", "languages", "packs", "pictures", "skeletons", "sounds", "voices", "fonts", "videos"});
         for (const std::string& lang : top.texts("languages"))
             add_language(name, lang);
         for (const std::string& pack : top.texts("packs"))
@@ -227,6 +238,7 @@ class Parser {
         section(top, name, "skeletons", ".json");
         section(top, name, "sounds", ".ogg");
         section(top, name, "fonts", ".json");
+        section(top, name, "videos", ".mp4");
         const json& voices = list_of(top, "voices");
         for (size_t i = 0; i < voices.size(); ++i)
             voices_.push_back({item_where(name, "voices", i, voices[i]), voices[i]});
@@ -275,7 +287,8 @@ class Parser {
             e.source = list[i];
             std::string sec = key;
             if (sec == "pictures") {
-                Fields f(list[i], where, {"file", "pack", "note", "w", "h", "frames", "colour", "shape", "clear_top"});
+                Fields f(list[i], where,
+                         {"file", "pack", "note", "w", "h", "frames", "colour", "shape", "clear_top"});
                 e.file = game_path(f, "file", ext);
                 e.what = read_picture(f);
                 e.pack = f.text_or("pack", "");
@@ -290,6 +303,11 @@ class Parser {
                 Fields f(list[i], where, {"file", "note", "face", "size", "bold", "italic"});
                 e.file = game_path(f, "file", ext);
                 e.what = read_font(f);
+            } else if (sec == "videos") {
+                Fields f(list[i], where, {"file", "pack", "note", "w", "h", "fps", "length"});
+                e.file = game_path(f, "file", ext);
+                e.what = read_video(f);
+                e.pack = f.text_or("pack", "");
             } else {
                 Fields f(list[i], where, {"file", "pack", "note", "length", "kind"});
                 e.file = game_path(f, "file", ext);

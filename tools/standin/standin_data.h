@@ -67,6 +67,12 @@ struct Font {
     bool bold = false, italic = false;
 };
 
+struct Video {
+    int w = 0, h = 0; // even: the encoder halves the colour planes
+    int fps = 30;
+    double length = 0; // seconds
+};
+
 // One game file (a skeleton brings its attachment pictures along).
 struct Entry {
     std::string where;     // "core.json: pictures[3] \"UI/x.png\"", for messages
@@ -74,7 +80,7 @@ struct Entry {
     std::string out;       // path under the out dir: the game path, or "packs/" + game path
     std::string pack;      // "" for the main tree
     nlohmann::json source; // the entry as read (and the language for a voice), for the stamp
-    std::variant<Picture, Skeleton, Sound, Font> what;
+    std::variant<Picture, Skeleton, Sound, Font, Video> what;
 };
 
 struct StandinData {

@@ -2,9 +2,9 @@
 #include "platform_fixture.h"
 
 namespace {
-std::vector<std::string> ad_answers(const std::vector<nlohmann::json> &all) {
+std::vector<std::string> ad_answers(const std::vector<nlohmann::json>& all) {
     std::vector<std::string> out;
-    for (const auto &m : all)
+    for (const auto& m : all)
         if (m["id"] == "ads")
             out.push_back(m["type"].get<std::string>() + "/" + m["action"].get<std::string>() + "/" +
                           std::to_string(m["sta"].get<int>()));
@@ -26,7 +26,7 @@ class DesktopServicesTest : public PlatformTest {
         std::vector<nlohmann::json> all;
         for (int i = 0; i < n; ++i) {
             platform_tick();
-            for (auto &m : take())
+            for (auto& m : take())
                 all.push_back(m);
         }
         return all;
@@ -63,7 +63,7 @@ TEST_F(DesktopServicesTest, AdsFillFromSettingsAfterAFewFrames) {
     s.ad_banner_w = 728;
     DesktopPlatform dp(s);
     platform_set(&dp);
-    DesktopAds &ads = dp.ads();
+    DesktopAds& ads = dp.ads();
     ads.init(s.ad_key_other, 1);
     EXPECT_EQ(ads.banner_width(), 728);
     ads.banner_add();
@@ -112,4 +112,46 @@ TEST_F(DesktopServicesTest, UpdatePromptAnswers) {
     platform_set(&quiet);
     quiet.update().show_flexible();
     EXPECT_TRUE(frames(5).empty());
+}
+
+TEST_F(DesktopServicesTest, InHousePromoFromTheSettingsFileAnswersItsInitWithItsOwnId) {
+    // None by default: the service still answers, with nothing to show.
+    DesktopPlatform none(s);
+    platform_set(&none);
+    none.promo().init();
+    auto got = frames(31);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], (nlohmann::json{{"id", "ipromo"}, {"event", "init"}}));
+    EXPECT_FALSE(none.promo().validate());
+    EXPECT_EQ(none.promo().current(), "empty_promo");
+
+    PlatformSettings set = s;
+    ASSERT_TRUE(platform_settings_apply(set,
+                                        {{"promo",
+                                          {{"name", "spring"},
+                                           {"life", 4},
+                                           {"pause", 8},
+                                           {"link", "https://promo.example/s"},
+                                           {"image", "p.png"},
+                                           {"ad", true}}},
+                                         {"promo_delay_frames", 2}},
+                                        "/base"));
+    DesktopPlatform dp(set);
+    platform_set(&dp);
+    dp.promo().init();
+    EXPECT_TRUE(frames(2).empty());
+    EXPECT_EQ(frames(1).size(), 1u);
+    EXPECT_TRUE(dp.promo().validate());
+    EXPECT_EQ(dp.promo().current(), "spring");
+    EXPECT_DOUBLE_EQ(dp.promo().life(), 4);
+    EXPECT_DOUBLE_EQ(dp.promo().pause(), 8);
+    EXPECT_EQ(dp.promo().link(), "https://promo.example/s");
+    EXPECT_EQ(dp.promo().image(), "/base/p.png");
+    EXPECT_TRUE(dp.promo().is_ad());
+
+    // A promo of the wrong shape is refused and leaves none.
+    PlatformSettings bad = s;
+    EXPECT_FALSE(platform_settings_apply(bad, {{"promo", {{"life", "long"}}}}));
+    EXPECT_EQ(bad.promo.name, "empty_promo");
+    EXPECT_FALSE(platform_settings_apply(bad, {{"promo", 3}}));
 }

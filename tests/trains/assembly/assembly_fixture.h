@@ -17,6 +17,7 @@
 #include "shell/obj_snd.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/returning_player.h"
+#include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
 #include "trains/assembly_ride/car_skeleton.h"
 #include "trains/assembly_ride/obj_inf_sborka_controller.h"
@@ -36,7 +37,7 @@ struct Assembly {
 
     bool to_menu() {
         if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();
-        if (!g.run_until_room(room_id("rm_menu"), 1500)) return false;
+        if (!g.run_until_room(room_id("rm_menu"), 1500) || !pass_promo(g)) return false;
         g.frames(2);
         return true;
     }

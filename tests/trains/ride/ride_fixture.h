@@ -16,6 +16,7 @@
 #include "shell/obj_snd.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/returning_player.h"
+#include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
 #include "trains/assembly_ride/obj_passenger.h"
 #include "trains/assembly_ride/obj_pedal.h"
@@ -44,7 +45,7 @@ struct Ride {
     bool enter(const std::vector<std::string>& train = {"g30_locomotive_garage", "g17_racing",
                                                         "g24_racing"}) {
         if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();
-        if (!g.run_until_room(room_id("rm_menu"), 1500)) return false;
+        if (!g.run_until_room(room_id("rm_menu"), 1500) || !pass_promo(g)) return false;
         g.frames(2);
         train_choice_reset();
         for (size_t i = 0; i < train.size(); ++i)

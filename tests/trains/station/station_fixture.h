@@ -20,6 +20,7 @@
 #include "shell/obj_snd.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/returning_player.h"
+#include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
 #include "trains/station_building/obj_anim_interactive.h"
 #include "trains/station_building/obj_anim_interactive_richag.h"
@@ -37,7 +38,7 @@ struct Station {
 
     bool to_menu() {
         if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();
-        if (!g.run_until_room(room_id("rm_menu"), 1500)) return false;
+        if (!g.run_until_room(room_id("rm_menu"), 1500) || !pass_promo(g)) return false;
         g.frames(2);
         return true;
     }

@@ -1,0 +1,172 @@
+// Clips on the engine's frame clock: the stand-in promo clip and damaged files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/gfx/draw_state.h"
+#include "engine/gfx/gfx.h"
+#include "engine/io/clock.h"
+#include "engine/io/save_area.h"
+#include "engine/video/video.h"
+#include "tests/support/screen_shot.h"
+#include "tests/support/test_game.h"
+
+namespace {
+const char* const clip = "z2_promo_video.mp4";
+
+int bare_room() {
+    static int r = [] {
+        RoomDef def;
+        def.name = "rm_video_test";
+        return room_register(def);
+    }();
+    return r;
+}
+
+struct Video {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("video_test_" + std::to_string(::getpid()) + "_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TestGame g{{.boot_game = false, .start_room = bare_room()}};
+    Video() {
+        std::filesystem::create_directories(dir);
+        assets_root_set(GAME_STANDIN_DIR);
+    }
+    ~Video() {
+        video_close_all();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    // A copy of the clip cut to a fraction of its bytes, as an assets root of its own.
+    std::string cut_copy(double part) {
+        std::ifstream in(std::string(GAME_STANDIN_DIR) + "/" + clip, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        std::ofstream(dir / clip, std::ios::binary)
+            << bytes.substr(0, static_cast<size_t>(bytes.size() * part));
+        assets_root_set(dir.string());
+        return clip;
+    }
+};
+
+// Draws the clip over the whole view while it lives.
+struct obj_video_test_view : Instance {
+    int v = -1;
+    void on_draw() override { video_draw(v, 0, 0, 1024, 575); }
+};
+} // namespace
+
+TEST(Video, TheStandInClipPlaysOnTheFrameClock) {
+    Video t;
+    t.g.frames(1);
+    EXPECT_DOUBLE_EQ(clock_delta_seconds(), 1.0 / 60);
+    const double start = clock_ms();
+    t.g.frames(6);
+    EXPECT_NEAR(clock_ms() - start, 100, 1e-9);
+
+    const int v = video_open(clip, false);
+    EXPECT_EQ(video_status(v), VideoStatus::not_ready);
+    EXPECT_NEAR(video_length(v), 3.0, 0.001);
+    EXPECT_EQ(video_width(v), 326);
+    EXPECT_EQ(video_height(v), 272);
+    t.g.frames(1);
+    ASSERT_EQ(video_status(v), VideoStatus::frame_ready);
+    const std::vector<uint8_t> first = video_frame_rgba(v);
+    ASSERT_EQ(first.size(), 326u * 272 * 4);
+    t.g.frames(30);
+    EXPECT_NEAR(video_position(v), 0.5, 1e-6);
+    EXPECT_NE(video_frame_rgba(v), first);
+
+    // Drawn stretched over the view: the picture shows the clip's frame.
+    auto* view = instance_create<obj_video_test_view>(0, 0);
+    view->v = v;
+    Shot s = screen_shot(t.g, "video_frame.png");
+    ASSERT_GT(s.w, 0);
+    const auto& px = video_frame_rgba(v);
+    // The last columns are decoded too (the scaler writes rows in wide steps).
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(px[(136 * 326 + 325) * 4 + c], px[(136 * 326 + 300) * 4 + c], 12) << c;
+    const int at = (230 * 326 + 250) * 4; // right of the bar at half a second, below the number
+    const int want = (px[at] << 16) | (px[at + 1] << 8) | px[at + 2];
+    const int got = s.at(250 * s.w / 326, 230 * s.h / 272);
+    for (int shift : {16, 8, 0})
+        EXPECT_NEAR((got >> shift) & 255, (want >> shift) & 255, 12) << shift;
+
+    // Paused, the frame and the position hold.
+    video_pause(v);
+    const std::vector<uint8_t> held = video_frame_rgba(v);
+    const double pos = video_position(v);
+    t.g.frames(20);
+    EXPECT_EQ(video_frame_rgba(v), held);
+    EXPECT_DOUBLE_EQ(video_position(v), pos);
+    video_resume(v);
+    t.g.frames(10);
+    EXPECT_NE(video_frame_rgba(v), held);
+
+    // Played once, it ends at its length and says so once.
+    int ends = 0;
+    struct Listener : Instance {
+        int* ends = nullptr;
+        int v = -1;
+        void on_async(const nlohmann::json& m) override {
+            if (m.value("id", "") == "video" && m.value("event", "") == "end" && m.value("video", 0) == v)
+                ++*ends;
+        }
+    };
+    auto* l = instance_create<Listener>(0, 0);
+    l->ends = &ends;
+    l->v = v;
+    t.g.run_until([&] { return video_status(v) == VideoStatus::ended; }, 400);
+    EXPECT_EQ(video_status(v), VideoStatus::ended);
+    EXPECT_NEAR(video_position(v), 3.0, 0.001);
+    t.g.frames(30);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(video_frame_rgba(v).empty()); // the last frame stays on show
+    video_close(v);
+    EXPECT_FALSE(video_exists(v));
+    EXPECT_EQ(video_status(v), VideoStatus::failed);
+}
+
+TEST(Video, ALoopWrapsToItsStart) {
+    Video t;
+    const int v = video_open(clip, true);
+    t.g.frames(1);
+    const std::vector<uint8_t> first = video_frame_rgba(v);
+    t.g.frames(180 + 10); // three seconds and a sixth
+    EXPECT_EQ(video_status(v), VideoStatus::frame_ready);
+    EXPECT_NEAR(video_position(v), 10.0 / 60, 1e-6);
+    t.g.frames(165); // just short of the second end: a frame near the end of the clip
+    EXPECT_NEAR(video_position(v), 2.9167, 0.001);
+    EXPECT_NE(video_frame_rgba(v), first);
+    t.g.frames(5);
+    EXPECT_LT(video_position(v), 0.05);
+    EXPECT_EQ(video_frame_rgba(v), first);
+}
+
+TEST(Video, MissingCutOrUnknownFilesFailQuietly) {
+    struct Case {
+        const char* what;
+        double part; // of the stand-in clip's bytes; < 0: a file of its own
+        const char* bytes;
+    };
+    for (Case c :
+         {Case{"missing", -1, nullptr}, Case{"empty", 0, nullptr}, Case{"cut to a tenth", 0.1, nullptr},
+          Case{"cut in half", 0.5, nullptr}, Case{"not a clip", -1, "\x89PNG\r\n\x1a\n rest of nothing"}}) {
+        Video t;
+        std::string path = "nothing_here.mp4";
+        if (c.part >= 0) {
+            path = t.cut_copy(c.part);
+        } else if (c.bytes) {
+            std::ofstream(t.dir / "odd.mp4", std::ios::binary) << c.bytes;
+            assets_root_set(t.dir.string());
+            path = "odd.mp4";
+        }
+        const int v = video_open(path, true);
+        t.g.frames(5);
+        EXPECT_EQ(video_status(v), VideoStatus::failed) << c.what;
+        EXPECT_TRUE(video_frame_rgba(v).empty()) << c.what;
+        EXPECT_FALSE(video_draw(v, 0, 0, 10, 10)) << c.what;
+        video_close(v);
+    }
+}
