@@ -1,5 +1,7 @@
 #include "engine/io/json_util.h"
 
+#include <nlohmann/json.hpp>
+
 nlohmann::json json_parse_safe(const std::string &text, bool &ok) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     ok = !j.is_discarded();

@@ -2,7 +2,7 @@
 // JSON through nlohmann-json without exceptions reaching the game.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The parsed value, or null with ok false for text that is no JSON.
 nlohmann::json json_parse_safe(const std::string &text, bool &ok);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/layers.h"
