@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <nlohmann/json.hpp>
+
 #include "core/global.h"
 #include "core/obj_load_notice.h"
 #include "engine/gfx/sprite.h"
