@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/io/ini_file.h"
 #include "engine/io/saved_map.h"
 #include "services/obj_age_input_controller.h"
@@ -79,7 +81,8 @@ TEST(RateUs, RateButtonOnlineAndOffline) {
 }
 
 TEST(RateUs, SettingsFileFeedsTheServicesAndRefusesWrongKinds) {
-    auto path = std::filesystem::temp_directory_path() / "services_settings_test.json";
+    auto path = std::filesystem::temp_directory_path() /
+                ("services_settings_test_" + std::to_string(::getpid()) + ".json");
     std::ofstream(path)
         << R"({"ad_key_other":"abcdef012","app_package_id":7,"store_page_ios":"https://x.example/p"})";
     service_settings() = ServiceSettings{};
