@@ -1,5 +1,7 @@
 #include "core/global.h"
 
+#include <nlohmann/json.hpp>
+
 Global global;
 
 void global_reset() { global = Global{}; }

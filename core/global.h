@@ -2,13 +2,14 @@
 // The run-wide globals, one typed field each. Every subsystem adds its own in its own section.
 #include <array>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/io/saved_map.h"
 #include "engine/platform/device_service.h"
@@ -43,7 +44,7 @@ struct Global {
     bool update_lang = false;      // the chosen language's pack must be fetched again
     std::string res_load;          // the content pack tapped last
     std::vector<ContentPack> for_load;
-    nlohmann::json discovered = nlohmann::json::object(); // rooms visited this run
+    std::map<std::string, double> discovered; // rooms visited this run, each with 1
     int cur_coloring = 0;
     std::vector<int> coloring_lst;
     int coloring_cnt = 15;

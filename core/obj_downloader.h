@@ -4,7 +4,7 @@
 // when one is ready. The menu makes one per build, before its tiles.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/runtime/instance.h"
 

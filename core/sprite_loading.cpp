@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include "core/global.h"
 #include "core/obj_load_notice.h"
 #include "engine/gfx/sprite.h"

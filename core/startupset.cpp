@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "core/global.h"
 #include "core/saved_maps.h"
 #include "engine/platform/platform.h"
@@ -73,7 +75,7 @@ void startupset() {
     global.update_lang = false;
     global.res_load = "";
     global.for_load = {{"dino", 1}, {"space", 1}};
-    global.discovered = nlohmann::json::object();
+    global.discovered.clear();
     global.cur_coloring = 0;
     global.coloring_lst = {1, 2, 3, 5, 8, 9, 10, 12, 16, 19, 21, 22, 23, 24, 26};
     global.coloring_cnt = 15;

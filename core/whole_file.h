@@ -2,7 +2,7 @@
 // Whole-file text in the save area, for the games' own save files ("healplatf.sav").
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The file's first line without its line break; the default when the file does not exist.
 std::string read_file(const std::string& path, const std::string& def = "");

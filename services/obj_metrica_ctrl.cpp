@@ -18,8 +18,8 @@ std::string room_name() { return room_get_name(room); }
 // Rooms already reported in this run, written whole after each addition.
 void save_discovered() {
     SavedMap m;
-    for (auto it = global.discovered.begin(); it != global.discovered.end(); ++it)
-        m.set_number(it.key(), it->is_number() ? it->get<double>() : 1);
+    for (const auto& [name, value] : global.discovered)
+        m.set_number(name, value);
     if (!m.save("discovered.json")) show_debug_message("metrica: discovered.json not saved");
 }
 } // namespace
@@ -62,7 +62,6 @@ void obj_metrica_ctrl::on_room_start() {
     ++room_cntr;
     std::string name = room_name();
     metrica_send("funnel", name, "enter", session_minute());
-    if (!global.discovered.is_object()) global.discovered = nlohmann::json::object();
     if (!global.discovered.contains(name)) {
         metrica_send("Discovered", name);
         global.discovered[name] = 1;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/debug.h"
 #include "engine/io/file_text.h"
 #include "engine/io/json_util.h"

@@ -3,7 +3,7 @@
 // the settings file (or a test), never from the code, and are never written to the debug log.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 struct ServiceSettings {
     std::string ad_key_ios; // nine hexadecimal digits

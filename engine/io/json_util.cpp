@@ -1,5 +1,7 @@
 #include "engine/io/json_util.h"
 
+#include <nlohmann/json.hpp>
+
 bool json_depth_within(std::string_view text, int limit) {
     int depth = 0;
     bool in_string = false;

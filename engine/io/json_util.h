@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // Deeper documents are refused by every reader of outside JSON: a value nested that deep is no
 // save, setting or answer of ours, and copying or printing one would exhaust the stack.

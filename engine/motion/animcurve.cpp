@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/debug.h"
 #include "engine/io/file_text.h"
 #include "engine/io/json_util.h"

@@ -1,5 +1,7 @@
 #include "engine/platform/ad_service.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/debug.h"
 #include "engine/platform/platform.h"
 

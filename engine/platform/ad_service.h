@@ -6,7 +6,7 @@
 // "consent_get" (the consent state can be read).
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class AdService {
   public:

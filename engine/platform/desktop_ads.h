@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/ad_service.h"
 #include "engine/platform/platform_settings.h"
 

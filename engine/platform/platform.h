@@ -5,7 +5,7 @@
 #include <deque>
 #include <functional>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/platform/device_service.h"
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <deque>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/gfx/decode_pool.h"
 #include "engine/gfx/sprite_upload.h"
 #include "engine/input/input.h"

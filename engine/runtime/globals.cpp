@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 std::unordered_map<std::string, nlohmann::json>& store() {
     static std::unordered_map<std::string, nlohmann::json> s;

@@ -3,6 +3,8 @@
 // small relatives (close button, custom button, draggable, grid search).
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/platform/scripted_ads.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the desktop program as a player or a script would, headless, and keeps what it printed.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -28,7 +29,10 @@ struct GameRun {
 };
 
 inline GameRun run_game(const std::string& args) {
-    const std::string err = (std::filesystem::temp_directory_path() / "soak_game_stderr.txt").string();
+    // A file of this process's own: the soak's cases run side by side.
+    const std::string err =
+        (std::filesystem::temp_directory_path() / ("soak_game_stderr_" + std::to_string(::getpid()) + ".txt"))
+            .string();
     const std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
                             std::string(GAME_BIN) + " " + args + " 2>" + err;
     GameRun r;
@@ -39,6 +43,8 @@ inline GameRun run_game(const std::string& args) {
     while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
         r.out.append(buf.data(), n);
     int st = pclose(p);
+    std::error_code ec;
+    std::filesystem::remove(err, ec);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/debug.h"
 #include "engine/runtime/instance.h"
 #include "trains/station_building/stage_tables.h"

@@ -4,7 +4,7 @@
 // an action. Paths have no extension.
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The entry: a path, or [path, switch action] for -1 (and -2). A miss with safe true logs
 // "Error get_snd_building: return deafult" and gives building 0 stage 0's idle (for -1 that

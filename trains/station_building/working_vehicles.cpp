@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/global.h"
 #include "engine/runtime/room.h"
 #include "trains/station_building/station_record.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 TEST(JsonUtil, ParseNeverThrowsAndDumpIsOneLine) {
     bool ok = false;
     EXPECT_EQ(json_parse_safe("{\"a\":[1,2]}", ok)["a"][1], 2);

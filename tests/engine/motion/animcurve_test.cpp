@@ -5,21 +5,35 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/io/debug.h"
 #include "engine/motion/animcurve.h"
 
 namespace {
 
-std::string write_file(const std::string &name, const std::string &text) {
-    auto dir = std::filesystem::temp_directory_path() / "test_engine_motion";
-    std::filesystem::create_directories(dir);
-    auto file = dir / name;
+// This process's own folder (cases run side by side), removed when it ends.
+const std::filesystem::path& test_dir() {
+    static const struct Dir {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("test_engine_motion_" + std::to_string(::getpid()));
+        ~Dir() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } dir;
+    return dir.path;
+}
+
+std::string write_file(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories(test_dir());
+    auto file = test_dir() / name;
     std::ofstream(file, std::ios::binary) << text;
     return file.string();
 }
 
-bool logged(const std::string &part) {
-    for (const auto &l : debug_lines())
+bool logged(const std::string& part) {
+    for (const auto& l : debug_lines())
         if (l.find(part) != std::string::npos) return true;
     return false;
 }
@@ -112,9 +126,9 @@ TEST(AnimCurve, LoadsChannelsByNameAndIndex) {
 
 TEST(AnimCurve, BadFilesLoadNothingAndSayWhy) {
     struct Case {
-        const char *name;
-        const char *text; // nullptr: no file
-        const char *why;
+        const char* name;
+        const char* text; // nullptr: no file
+        const char* why;
     };
     const Case cases[] = {
         {"missing.json", nullptr, "cannot open"},
@@ -130,10 +144,8 @@ TEST(AnimCurve, BadFilesLoadNothingAndSayWhy) {
          R"({"channels": [{"name": "x", "interpolation": 2, "points": [{"x": 0, "value": 1}]}]})",
          "interpolation must be 0 or 1"},
     };
-    for (const auto &c : cases) {
-        std::string file =
-            c.text ? write_file(c.name, c.text)
-                   : (std::filesystem::temp_directory_path() / "test_engine_motion" / c.name).string();
+    for (const auto& c : cases) {
+        std::string file = c.text ? write_file(c.name, c.text) : (test_dir() / c.name).string();
         debug_lines_clear();
         EXPECT_EQ(animcurve_load(file), -1) << c.name;
         EXPECT_TRUE(logged(file)) << c.name;
