@@ -8,6 +8,7 @@
 #include "trains/assembly_ride/trains_assembly_register.h"
 #include "trains/driving_welding/driving/driving_register.h"
 #include "trains/station_building/trains_station_register.h"
+#include "worlds/space/space_register.h"
 
 void game_register_all() {
     static bool done = false;
@@ -21,4 +22,5 @@ void game_register_all() {
     trains_ride_register();
     trains_station_register();
     trains_driving_register();
+    space_register();
 }
