@@ -86,6 +86,9 @@ void obj_video_controller::on_alarm(int n) {
     global.ministage = false;
     next_space_game();
     instance_destroy_all<obj_stage_video>();
+    // Removed before the room ends, so its room end would never close the registry: the effect
+    // is cut here instead, with the room change.
+    ss_stop();
     instance_destroy(this);
 }
 
