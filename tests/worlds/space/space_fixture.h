@@ -20,11 +20,12 @@
 
 struct Space {
     TestGame g;
-    explicit Space(TestGameOptions opt = {.draw = false})
-        : g(opt, [](const std::filesystem::path& save) {
+    // packs: the downloaded-packs folder, the stand-in pack's by default.
+    explicit Space(TestGameOptions opt = {.draw = false}, std::string packs = "")
+        : g(opt, [packs](const std::filesystem::path& save) {
               returning_player_launch()(save);
 #ifdef GAME_STANDIN_DIR
-              packs_area_set(std::string(GAME_STANDIN_DIR) + "/packs");
+              packs_area_set(packs.empty() ? std::string(GAME_STANDIN_DIR) + "/packs" : packs);
 #endif
           }) {
     }
