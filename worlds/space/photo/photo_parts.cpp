@@ -127,6 +127,7 @@ void obj_photo::on_alarm(int n) {
         points = 1;
         next = 0;
         step_px = 22;
+        endflag = false; // the bob's end in this step must not take the flight's place
         moving = true;
         alarm[1] = space_seconds(2);
     } else if (n == 1) {
