@@ -78,7 +78,7 @@ void obj_space_action_controll::on_create() {
     sound_session_open();
     get_space_queue_sfx();
     active = tutor_flag("tutor_action") == 0;
-    bool broken = anim_arr.empty();
+    bool broken = false; // no list: not a scene stage, the back button leaves
     for (size_t i = 0; i < anim_arr.size(); ++i) {
         auto* s = instance_create<obj_space_stage_anim>(room_width / 2, room_height / 2, -1.0 - double(i));
         s->snd_control = i == 0;
