@@ -10,6 +10,7 @@
 #include "trains/driving_welding/welding/welding_register.h"
 #include "trains/station_building/trains_station_register.h"
 #include "worlds/island/island_register.h"
+#include "worlds/space/space_register.h"
 
 void game_register_all() {
     static bool done = false;
@@ -25,4 +26,5 @@ void game_register_all() {
     trains_driving_register();
     trains_welding_register();
     worlds_island_register();
+    space_register();
 }

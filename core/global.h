@@ -114,6 +114,15 @@ struct Global {
     std::optional<int> last_insp_num;            // last dinosaur praise voice, 0..9
     std::optional<int> prev_insp;                // last police praise voice, 1..10
 
+    // ---- space world (worlds/space) ----
+    std::optional<int> cur_space_stage;               // read from "game.data" by the chain's first call
+    std::optional<bool> ministage;                    // a film stage runs
+    std::optional<std::deque<std::string>> queue_sfx; // the stage's effects, front first
+    std::optional<std::deque<std::string>> action_sound; // the scene's voices, front first
+    bool info_action = false;                         // taps wait for the scene's voice
+    int photo_bg = noone;                             // the photo stage's scene
+    std::string attachment_bg;                        // "bg_moon" at stage 18, else ""
+
     static std::array<int, 21> filled_spr_text() {
         std::array<int, 21> a;
         a.fill(-1);

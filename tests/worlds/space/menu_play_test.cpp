@@ -1,0 +1,64 @@
+// Played from the menu's space tile: the saved stage reopens and finished stages run on.
+#include <gtest/gtest.h>
+
+#include "core/saved_maps.h"
+#include "shell/obj_menu_game_button.h"
+#include "tests/worlds/space/space_fixture.h"
+#include "worlds/space/photo/photo_parts.h"
+#include "worlds/space/scene/obj_space_stage_anim.h"
+
+namespace {
+bool tap_space_tile(Space& s, int saved) {
+    global.gameProgress.set_number("cur_space_stage", saved);
+    save_game_progress();
+    for (auto& p : global.for_load)
+        p.pending = 0; // the packs are on the device
+    obj_menu_game_button* tile = nullptr;
+    with<obj_menu_game_button>([&](obj_menu_game_button& b) {
+        event_user(b, 1);
+        if (b.ind == 5) tile = &b;
+    });
+    if (!tile) return false;
+    s.g.touch(0, tile->x, tile->y);
+    return true;
+}
+} // namespace
+
+TEST(SpaceFromTheMenu, ThePhotoStageAndTheSceneOfStageTwoRunIntoTheTelescopeCleaning) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    global.setting.set_number("tutor_photo", 1);
+    global.setting.set_number("tutor_action", 1);
+    ASSERT_TRUE(tap_space_tile(s, 1));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_photos"), 300));
+    for (int shot = 0; shot < 3; ++shot) {
+        ASSERT_TRUE(s.g.run_until([] { return !instance_exists<obj_photo>(); }, 400));
+        s.g.frames(2);
+        auto* cam = instance_find<obj_photo_camera>();
+        ASSERT_NE(cam, nullptr);
+        s.g.touch(0, cam->x, cam->y);
+        ASSERT_TRUE(s.g.run_until([] { return instance_exists<obj_photo>(); }, 60)) << shot;
+    }
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_space_action_lvl"), 600));
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 2);
+    // Tap on in every idle pose until the scene is done.
+    ASSERT_TRUE(s.g.run_until(
+        [&] {
+            if (s.g.current_room_name() == "rm_info_wash") return true;
+            auto* sc = instance_find<obj_space_stage_anim>();
+            if (sc && sc->animation() == "idle_" + std::to_string(sc->cnn) && s.g.frame() % 10 == 0)
+                s.g.touch(0, 300, 300);
+            return false;
+        },
+        3000));
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 3);
+}
+
+TEST(SpaceFromTheMenu, TheLastFilmWrapsToThePartPuzzleWithStageZeroSaved) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    ASSERT_TRUE(tap_space_tile(s, 19));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_movie"), 300));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_puzzle"), 600));
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 0);
+}

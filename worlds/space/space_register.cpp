@@ -1,0 +1,31 @@
+#include "worlds/space/space_register.h"
+
+#include "core/layout_room.h"
+#include "core/screen_fit.h"
+#include "engine/runtime/room.h"
+#include "engine/runtime/world.h"
+#include "shell/shell_hooks.h"
+#include "worlds/space/chain/space_chain.h"
+#include "worlds/space/movie/obj_video_controller.h"
+#include "worlds/space/photo/obj_photo_controller.h"
+#include "worlds/space/scene/obj_space_action_controll.h"
+
+void space_register() {
+    shell_hooks().next_space_game = [](int step) { next_space_game(step); };
+
+    RoomDef scene = registered_or_layout_room("rm_space_action_lvl");
+    scene.creation_code = [] {
+        setup_view();
+        instance_create<obj_space_action_controll>(0, 0);
+    };
+    room_register(std::move(scene));
+
+    // The film and the photo rooms hold their controllers.
+    RoomDef movie = registered_or_layout_room("rm_movie");
+    movie.placed.push_back(place<obj_video_controller>(0, 0));
+    room_register(std::move(movie));
+
+    RoomDef photos = registered_or_layout_room("rm_photos");
+    photos.placed.push_back(place<obj_photo_controller>(0, 0));
+    room_register(std::move(photos));
+}
