@@ -2,28 +2,14 @@
 // print flying to the corner over the photo stage.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/gfx/surface.h"
 #include "engine/runtime/maths.h"
+#include "tests/support/screen_shots.h"
 #include "tests/worlds/space/space_fixture.h"
 #include "worlds/space/photo/photo_parts.h"
 #include "worlds/space/scene/obj_space_action_controll.h"
 #include "worlds/space/scene/obj_space_stage_anim.h"
 #include "worlds/space/scene/space_action_tap_help.h"
 
-namespace {
-std::string shot(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(GAME_STANDIN_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
-int pixel_at(double rx, double ry) {
-    const int w = surface_get_width(application_surface), h = surface_get_height(application_surface);
-    return surface_getpixel(application_surface, static_cast<int>(rx / 1024 * w),
-                            static_cast<int>(ry / 575 * h));
-}
-} // namespace
 
 TEST(SpaceScreens, ASceneWithItsTapIcon) {
     Space s(TestGameOptions{.window_w = 1024, .window_h = 575, .draw = true});
