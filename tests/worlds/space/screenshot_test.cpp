@@ -10,7 +10,6 @@
 #include "worlds/space/scene/obj_space_stage_anim.h"
 #include "worlds/space/scene/space_action_tap_help.h"
 
-
 TEST(SpaceScreens, ASceneWithItsTapIcon) {
     Space s(TestGameOptions{.window_w = 1024, .window_h = 575, .draw = true});
     ASSERT_TRUE(s.boot());
