@@ -1,5 +1,7 @@
 #include "engine/video/video.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <memory>
 

@@ -1,5 +1,7 @@
 #include "shell/parental/rm_parental.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/global.h"
 #include "core/layout_room.h"
 #include "core/room_goto_ext.h"
@@ -11,10 +13,10 @@
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "services/analytics.h"
-#include "services/obj_rate_it.h"
 #include "services/parents_corner.h"
 #include "shell/builtin_sprites.h"
 #include "shell/obj_custom_button.h"
+#include "shell/obj_rate_it.h"
 #include "shell/obj_text.h"
 #include "shell/parents_switches.h"
 #include "shell/text_link.h"

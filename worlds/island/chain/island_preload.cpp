@@ -1,6 +1,8 @@
 // The preload rows of the rooms that load their whole set at creation, and the names that
 // scr_resource_init resets.
 #include <string>
+
+#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
