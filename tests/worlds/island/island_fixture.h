@@ -11,6 +11,7 @@
 #include "shell/shell_hooks.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/returning_player.h"
+#include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
 #include "worlds/island/chain/island_chain.h"
 #include "worlds/island/dock_puzzle/obj_pzl_controller.h"
@@ -40,7 +41,7 @@ struct Island {
 
     bool to_menu() {
         if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();
-        if (!g.run_until_room(room_id("rm_menu"), 1500)) return false;
+        if (!g.run_until_room(room_id("rm_menu"), 1500) || !pass_promo(g)) return false;
         g.frames(2);
         return true;
     }

@@ -15,6 +15,7 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/returning_player.h"
+#include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
 #include "worlds/space/chain/space_chain.h"
 
@@ -33,7 +34,7 @@ struct Space {
 
     bool boot() {
         if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();
-        if (!g.run_until_room(room_id("rm_menu"), 1500)) return false;
+        if (!g.run_until_room(room_id("rm_menu"), 1500) || !pass_promo(g)) return false;
         g.frames(2);
         return true;
     }
