@@ -16,16 +16,24 @@
 namespace fs = std::filesystem;
 
 const std::string& fuzz_dir() {
-    static const std::string dir = [] {
+    // One folder per process, removed when the process ends.
+    struct Dir {
+        std::string path;
+        ~Dir() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    };
+    static const Dir dir = [] {
         fs::path p = fs::temp_directory_path() / ("game_fuzz_" + std::to_string(::getpid()));
         std::error_code ec;
         fs::remove_all(p, ec);
         fs::create_directories(p, ec);
         save_area_set(p.string());
         debug_set_echo(false);
-        return p.string();
+        return Dir{p.string()};
     }();
-    return dir;
+    return dir.path;
 }
 
 void fuzz_write(const std::string& abs_path, const uint8_t* data, size_t size) {

@@ -17,10 +17,19 @@
 namespace gfxtest {
 constexpr int window_w = 320, window_h = 200;
 
+// One folder per test process (every case runs in a process of its own), removed at its end.
 inline std::filesystem::path temp_dir() {
-    auto d = std::filesystem::temp_directory_path() / ("gfx_test_" + std::to_string(getpid()));
-    std::filesystem::create_directories(d);
-    return d;
+    struct Dir {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("gfx_test_" + std::to_string(getpid()));
+        ~Dir() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static Dir d;
+    std::filesystem::create_directories(d.path);
+    return d.path;
 }
 
 // px(x, y) gives 0xAABBGGRR.
