@@ -94,6 +94,15 @@ bool parse_launch(int argc, char** argv, LaunchOptions& o, std::string& err) {
                 return err = err.empty() ? "bad --monkey (SEED >= 0)" : err, false;
             o.monkey_seed = n;
             o.headless = true;
+        } else if (a == "--monkey-share") {
+            if (!val(v)) return false;
+            auto slash = v.find('/');
+            long long k, of;
+            if (slash == std::string::npos || !to_ll(v.substr(0, slash), k) ||
+                !to_ll(v.substr(slash + 1), of) || of < 1 || of > 64 || k < 1 || k > of)
+                return err = "bad --monkey-share (K/N, 1 <= K <= N <= 64)", false;
+            o.monkey_share = static_cast<int>(k);
+            o.monkey_shares = static_cast<int>(of);
         } else {
             err = "unknown option: " + a;
             return false;
@@ -120,5 +129,6 @@ std::string launch_usage() {
            "  --screenshot-at N    frame of the screenshot\n"
            "  --record FILE        write every input and answer of the run\n"
            "  --replay FILE        run a recording headless and check its end\n"
-           "  --monkey SEED        random play over every room, headless\n";
+           "  --monkey SEED        random play over every room, headless\n"
+           "  --monkey-share K/N   with --monkey: only every Nth room, from the Kth\n";
 }

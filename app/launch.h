@@ -21,10 +21,11 @@ struct LaunchOptions {
     std::vector<Tap> taps;
     std::string screenshot;
     long long screenshot_at = -1;
-    std::string record_file;    // --record: every input and answer of the run, by frame
-    std::string replay_file;    // --replay: runs a recording headless and checks its end
-    long long monkey_seed = -1; // --monkey: random play over every room, checked every frame
-    bool help = false;          // --help: the usage was asked for; nothing runs
+    std::string record_file;                 // --record: every input and answer of the run, by frame
+    std::string replay_file;                 // --replay: runs a recording headless and checks its end
+    long long monkey_seed = -1;              // --monkey: random play over every room, checked every frame
+    int monkey_share = 1, monkey_shares = 1; // --monkey-share K/N: only every Nth room, from the Kth
+    bool help = false;                       // --help: the usage was asked for; nothing runs
 };
 
 // Parses argv; on a bad option writes the reason to err and returns false.

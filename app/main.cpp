@@ -178,7 +178,9 @@ int main(int argc, char** argv) {
     // The monkey plays headless by itself; otherwise the window (or the script) gives the input.
     int status = opt.monkey_seed < 0 ? 0
                                      : monkey_run({.seed = static_cast<uint64_t>(opt.monkey_seed),
-                                                   .frames = opt.frames < 0 ? 20000 : opt.frames},
+                                                   .frames = opt.frames < 0 ? 20000 : opt.frames,
+                                                   .share = opt.monkey_share,
+                                                   .shares = opt.monkey_shares},
                                                   cfg);
     int last_room = -1;
     long long n = 0;

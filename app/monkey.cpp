@@ -178,13 +178,23 @@ void Monkey::maybe_resize() {
     app_window_resize(s[0], s[1]);
 }
 
+std::vector<int> Monkey::direct_candidates() const {
+    std::vector<int> out;
+    if (!opt_.rooms.empty()) return opt_.rooms;
+    const int shares = std::max(1, opt_.shares);
+    int i = 0;
+    for (int r : room_all()) {
+        if (r == room_first) continue; // the boot room is left to relaunches
+        if (i++ % shares == opt_.share - 1) out.push_back(r);
+    }
+    return out;
+}
+
 void Monkey::maybe_enter_room() {
     if (!opt_.direct_rooms || frame_ == 0 || frame_ % room_every_ != 0) return;
     if (next_room_ >= rooms_.size()) {
         // A new round over every room there is now, the boot room left to relaunches.
-        rooms_.clear();
-        for (int r : opt_.rooms.empty() ? room_all() : opt_.rooms)
-            if (r != room_first || !opt_.rooms.empty()) rooms_.push_back(r);
+        rooms_ = direct_candidates();
         std::shuffle(rooms_.begin(), rooms_.end(), rng_);
         next_room_ = 0;
         if (rooms_.empty()) return;
@@ -198,9 +208,7 @@ void Monkey::before_frame() {
     // A room left within its first frame is still one the frame ran in.
     if (room >= 0) report_.rooms_visited.insert(room_get_name(room));
     if (frame_ == 0 || rooms_.empty()) {
-        size_t n = 0;
-        for (int r : room_all())
-            if (r != room_first) ++n;
+        const size_t n = direct_candidates().size();
         room_every_ = opt_.room_every > 0
                           ? opt_.room_every
                           : int(std::clamp<long long>(opt_.frames / std::max<long long>(1, 2 * n), 60, 600));
@@ -329,11 +337,11 @@ nlohmann::json Monkey::report_json() const {
     std::sort(by_count.rbegin(), by_count.rend());
     for (size_t i = 0; i < by_count.size() && i < 25; ++i)
         msgs.push_back({by_count[i].second, by_count[i].first});
-    size_t total = 0;
-    for (int r : room_all())
-        if (r != room_first) ++total;
+    const std::vector<int> candidates = direct_candidates();
+    const size_t total = candidates.size();
+    // A share answers for its own rooms only; a whole run for every room there is.
     std::vector<std::string> never;
-    for (int r : room_all())
+    for (int r : opt_.shares > 1 ? candidates : room_all())
         if (!report_.rooms_visited.count(room_get_name(r))) never.push_back(room_get_name(r));
     return {{"monkey", opt_.seed},
             {"frames", report_.frames},
@@ -359,6 +367,7 @@ nlohmann::json Monkey::report_json() const {
             {"peak", counts_json(report_.peak)},
             {"room_every", room_every_},
             {"direct_room_candidates", total},
+            {"share", std::to_string(opt_.share) + "/" + std::to_string(std::max(1, opt_.shares))},
             {"messages", msgs}};
 }
 

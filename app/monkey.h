@@ -28,6 +28,8 @@ struct MonkeyOptions {
     int room_every = 0; // frames between direct room entries; 0: each room twice in the run, 60 to 600
     bool direct_rooms = true;
     std::vector<int> rooms; // the rooms entered directly; empty: every registered one but the boot room
+    // Share K of N of those rooms (every Nth, in registration order), so N runs side by side play them all.
+    int share = 1, shares = 1;
     bool resizes = true;
     bool back_keys = true;
     MonkeyCounts limits = monkey_default_limits();
@@ -75,6 +77,7 @@ class Monkey {
     void check_lines();
     void check_counts();
     void check_growth();
+    std::vector<int> direct_candidates() const;
 
     MonkeyOptions opt_;
     MonkeyReport report_;

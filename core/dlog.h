@@ -2,7 +2,7 @@
 // The two debug prints of the shared toolbox.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 // A value as the debug log shows it: texts as they are, whole numbers without a fraction.
 std::string value_to_text(const nlohmann::json& v);

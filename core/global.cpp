@@ -1,6 +1,6 @@
 #include "core/global.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 Global global;
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/runtime/world.h"
 

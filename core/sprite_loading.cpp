@@ -4,9 +4,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "core/global.h"
 #include "core/obj_load_notice.h"

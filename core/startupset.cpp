@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "core/global.h"
 #include "core/saved_maps.h"

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/runtime/maths.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 // App metrics: an event name and up to four further values (text, number or boolean), nested in
 // order, each the key of the next and the last one the leaf. No result.

@@ -2,7 +2,7 @@
 // Reading the members of an async answer without trusting their kinds.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 inline std::string async_text(const nlohmann::json& map, const char* key) {
     if (!map.is_object()) return "";

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/io/debug.h"
 #include "engine/io/file_text.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 struct SoundManager {
     std::map<std::string, int> streams_voices, streams_sounds;

@@ -16,7 +16,7 @@
 #include "engine/io/json_util.h"
 #include "engine/io/save_area.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 using namespace gfx_internal;
 

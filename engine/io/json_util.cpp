@@ -1,6 +1,6 @@
 #include "engine/io/json_util.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 bool json_depth_within(std::string_view text, int limit) {
     int depth = 0;

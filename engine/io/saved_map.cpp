@@ -1,6 +1,6 @@
 #include "engine/io/saved_map.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/io/debug.h"
 #include "engine/io/file_text.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/io/debug.h"
 #include "engine/io/file_text.h"

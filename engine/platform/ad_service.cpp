@@ -1,6 +1,6 @@
 #include "engine/platform/ad_service.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/io/debug.h"
 #include "engine/platform/platform.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 struct AnalyticsRecord {
     std::string kind; // "metrics" or "event"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/platform/ad_service.h"
 #include "engine/platform/platform_settings.h"

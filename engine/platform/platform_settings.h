@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/platform/device_service.h"
 #include "engine/platform/promo_service.h"

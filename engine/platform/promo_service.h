@@ -3,7 +3,7 @@
 // Initialising answers asynchronously with {"id":"ipromo","event":"init"}.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 struct PromoOffer {
     std::string name = "empty_promo"; // "empty_promo": none

@@ -3,7 +3,7 @@
 // {"id":"remote_config","fetch":1} (or 0 on failure), values read by key.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 class RemoteConfigService {
   public:

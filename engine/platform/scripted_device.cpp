@@ -1,6 +1,6 @@
 #include "engine/platform/scripted_device.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/io/debug.h"
 #include "engine/platform/platform.h"

@@ -1,6 +1,6 @@
 #include "engine/platform/update_prompt.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/io/debug.h"
 #include "engine/platform/platform.h"

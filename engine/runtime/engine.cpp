@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <deque>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/gfx/decode_pool.h"
 #include "engine/gfx/sprite_upload.h"

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 namespace {
 std::unordered_map<std::string, nlohmann::json>& store() {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw_state.h"

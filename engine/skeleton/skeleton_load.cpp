@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/gfx/decode_pool.h"
 #include "engine/io/debug.h"

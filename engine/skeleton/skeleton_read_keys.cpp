@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/skeleton/skeleton_reader.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/skeleton/skeleton_reader.h"
 

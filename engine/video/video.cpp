@@ -1,6 +1,6 @@
 #include "engine/video/video.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include <map>
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "core/global.h"
 #include "core/obj_dbg.h"

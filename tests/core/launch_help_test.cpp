@@ -54,7 +54,8 @@ TEST(LaunchHelp, EveryFlagHasExactlyOneLineAndEveryListedFlagParses) {
                                                          {"--screenshot-at", "9"},
                                                          {"--record", "r"},
                                                          {"--replay", "p"},
-                                                         {"--monkey", "1"}};
+                                                         {"--monkey", "1"},
+                                                         {"--monkey-share", "2/4"}};
     const auto lines = usage_lines();
     for (const auto& f : flags) {
         LaunchOptions o;
@@ -77,4 +78,18 @@ TEST(LaunchHelp, AnUnknownOptionIsStillRefused) {
     std::string err;
     EXPECT_FALSE(parse({"--halp"}, o, err));
     EXPECT_EQ(err, "unknown option: --halp");
+}
+
+TEST(LaunchHelp, AMonkeyShareIsOneOfNAtMostSixtyFour) {
+    for (const char* bad : {"0/4", "5/4", "1/0", "1/65", "2", "a/4", "-1/4", "1/"}) {
+        LaunchOptions o;
+        std::string err;
+        EXPECT_FALSE(parse({"--monkey-share", bad}, o, err)) << bad;
+        EXPECT_EQ(err, "bad --monkey-share (K/N, 1 <= K <= N <= 64)") << bad;
+    }
+    LaunchOptions o;
+    std::string err;
+    ASSERT_TRUE(parse({"--monkey-share", "3/64"}, o, err)) << err;
+    EXPECT_EQ(o.monkey_share, 3);
+    EXPECT_EQ(o.monkey_shares, 64);
 }

@@ -3,7 +3,7 @@
 // small relatives (close button, custom button, draggable, grid search).
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 struct GameRun {
     int status = -1; // the exit status; -1 when it did not exit by itself

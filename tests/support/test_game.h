@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/platform/scripted_platform.h"
 #include "engine/runtime/engine.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "core/global.h"
 #include "engine/runtime/room.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 TEST(JsonUtil, ParseNeverThrowsAndDumpIsOneLine) {
     bool ok = false;

@@ -1,4 +1,4 @@
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/io/save_area.h"
 #include "engine/platform/desktop_platform.h"

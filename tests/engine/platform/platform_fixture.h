@@ -2,7 +2,7 @@
 // A fresh save area per test and an empty async queue; helpers to read the queue.
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/platform/platform.h"
 #include "tests/support/save_area_test.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "trains/station_building/building_sounds.h"
 #include "trains/station_building/building_voices.h"

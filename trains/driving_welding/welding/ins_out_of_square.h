@@ -4,7 +4,7 @@
 // array, -3 it has not four numbers, -4 the picture does not exist (each with its debug line).
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 struct Instance;
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "engine/runtime/instance.h"
 #include "trains/driving_welding/welding/crack_tables.h"

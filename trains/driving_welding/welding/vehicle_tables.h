@@ -3,7 +3,7 @@
 // the six paint colours, the engine start sound and the plank floor.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 // "color_list": the six palette colours (0xBBGGRR) in palette order. A vehicle key: its six rows
 // [red, green, blue, combination], one per crack variant.

@@ -2,7 +2,7 @@
 // scr_resource_init resets.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 #include <utility>
 #include <vector>
 
