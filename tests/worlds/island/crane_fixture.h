@@ -50,11 +50,22 @@ struct Crane : Island {
         g.drag(0, a->x, a->y, x, y, steps, false);
         g.frames(2);
     }
+    // The same, across at the arm's height first and then down, so it passes over other cargo.
+    void hold_arm_over_to(double x, double y) {
+        auto* a = arm();
+        const double y0 = a->y;
+        g.drag(0, a->x, y0, x, y0, 12, false);
+        for (int i = 1; i <= 8; ++i) {
+            g.move(0, x, y0 + (y - y0) * i / 8);
+            g.frames(1);
+        }
+        g.frames(2);
+    }
     // Hooks the piece, lets go at once where it hangs and waits for its landing.
     bool place(int ind) {
         if (!arm_at_home()) return false;
         obj_stock_item* p = piece(ind);
-        hold_arm_to(p->x, p->y - 100);
+        hold_arm_over_to(p->x, p->y - 100);
         g.frames(15);
         if (arm()->item_in_zahvat != p->id) return false;
         const int before = global.stock_gruz_num_placed;

@@ -7,10 +7,10 @@
 #include "engine/motion/path.h"
 #include "engine/runtime/globals.h"
 #include "engine/skeleton/skeleton_instance.h"
-#include "worlds/island/chain/island_loader.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_hnd.h"
 #include "tests/worlds/island/crane_fixture.h"
+#include "worlds/island/chain/island_loader.h"
 #include "worlds/island/crane/stock_tables.h"
 
 namespace {
@@ -248,4 +248,130 @@ TEST(CraneStage, TheBackButtonBeforeTheEndDeletesTheCargoPicture) {
     ASSERT_TRUE(t.g.run_until_room(room_id("rm_menu"), 600));
     EXPECT_FALSE(sprite_exists(snapshot));
     EXPECT_EQ(t.progress("cur_ship_stage"), 1);
+}
+
+namespace {
+// The snapshot's pixel under a room point, the bone "items" standing at the picture's centre.
+bool baked_at(Crane& t, double rx, double ry) {
+    BoneState b;
+    Instance* boat = t.boat();
+    t.boat()->skeleton()->bone_room("items", {boat->x, boat->y, boat->image_xscale, boat->image_yscale, 0},
+                                    b);
+    return sprite_pixel_opaque(global.stock_surf_spr, 0, static_cast<int>(rx - b.world_x + 350),
+                               static_cast<int>(ry - b.world_y + 350));
+}
+} // namespace
+
+TEST(CraneStage, TheYellowBargesStackShowsPieceZeroInPieceOnesSlotUntilPieceOneIsAboard) {
+    Crane t(1);
+    ASSERT_TRUE(t.enter());
+    EXPECT_EQ(t.ctrl()->stack, (std::vector<int>{1, 0}));
+    const double bx = t.boat()->x, by = t.boat()->y;
+    const double s0x = bx + 141.44, s0y = by + 78.89, s1x = bx + 14.67, s1y = by + 100.33;
+    ASSERT_TRUE(t.place(0));
+    EXPECT_DOUBLE_EQ(t.piece(0)->x, s1x);
+    EXPECT_DOUBLE_EQ(t.piece(0)->y, s1y);
+    EXPECT_TRUE(baked_at(t, s1x, s1y));
+    EXPECT_FALSE(baked_at(t, s0x, s0y));
+    ASSERT_TRUE(t.place(1));
+    EXPECT_DOUBLE_EQ(t.piece(0)->x, s0x);
+    EXPECT_DOUBLE_EQ(t.piece(1)->x, s1x);
+    EXPECT_TRUE(baked_at(t, s0x, s0y));
+    EXPECT_TRUE(baked_at(t, s1x, s1y));
+}
+
+namespace {
+// Brings the empty bucket's scoop point onto the pile; the finger stays down.
+void scoop(Crane& t, obj_stock_item_kucha* k) {
+    ASSERT_TRUE(t.arm_at_home());
+    t.hold_arm_to(k->x, k->y - 75);
+    t.g.frames(3);
+}
+} // namespace
+
+// The split barge by the bucket: scoops within 50 px, pours onto the nearer destination pile
+// first, and the whole load counts as one placement.
+TEST(CraneStage, TheSplitBargeIsLoadedByTheBucketInOnePlacement) {
+    Crane t(2);
+    ASSERT_TRUE(t.enter());
+    EXPECT_TRUE(t.ctrl()->is_kovsh);
+    EXPECT_EQ(global.stock_gruz_num_all, 1);
+    EXPECT_EQ(t.arm()->min_depth, -10);
+    ASSERT_TRUE(t.arm_at_home());
+    obj_stock_item_kucha *src0 = t.pile(0), *src1 = t.pile(1), *dst2 = t.pile(2), *dst3 = t.pile(3);
+    EXPECT_EQ(dst2->kucha_type, "in");
+    EXPECT_FALSE(dst2->as_quad) << "a destination pile is not drawn before its first load";
+    EXPECT_NEAR(dst2->x, dst3->x, 1e-9) << "the two destination piles stand at the same x";
+
+    t.hold_arm_to(src0->x, src0->y - 75 - 55);
+    t.g.frames(3);
+    EXPECT_EQ(t.arm()->gruz_index, -1) << "55 px off: no scoop";
+    t.g.drag(0, t.arm()->x, t.arm()->y, src0->x, src0->y - 75, 4, false);
+    t.g.frames(3);
+    EXPECT_EQ(t.arm()->gruz_index, 1);
+    EXPECT_EQ(src0->kucha_have, 0);
+    EXPECT_EQ(t.arm()->skeleton()->animation(), "action_close");
+    ASSERT_TRUE(t.g.run_until([&] { return !src0->changing; }, 120));
+    EXPECT_NEAR(src0->quad[0][1], src0->quad[3][1], 1e-9) << "one load: shrunk to nothing";
+
+    // Let go far from the barge: the pour goes to the highest-numbered pile still needing loads.
+    t.g.drag(0, t.arm()->x, t.arm()->y, global.view_x + 150, t.arm()->y, 6, false);
+    t.g.release(0, global.view_x + 150, t.arm()->y);
+    t.g.frames(1);
+    EXPECT_TRUE(t.arm()->busy);
+    ASSERT_TRUE(t.g.run_until([&] { return dst3->kucha_need == 0; }, 200));
+    EXPECT_EQ(dst2->kucha_need, 1);
+    ASSERT_TRUE(t.g.run_until([&] { return !dst3->changing; }, 120));
+    EXPECT_NEAR(dst3->quad[0][1], dst3->quad[3][1] - sprite_get_height(dst3->sprite_index), 1e-9)
+        << "one load: grown to its whole picture";
+    EXPECT_EQ(global.stock_gruz_num_placed, 0);
+
+    // Over the band at the right height a full bucket pours without letting go.
+    scoop(t, src1);
+    EXPECT_EQ(t.arm()->gruz_index, 1);
+    t.g.drag(0, t.arm()->x, t.arm()->y, dst2->x, t.arm()->home_y, 12, false);
+    ASSERT_TRUE(t.g.run_until([&] { return t.arm()->busy; }, 30));
+    EXPECT_FALSE(t.arm()->md);
+    ASSERT_TRUE(t.g.run_until([&] { return global.stock_gruz_num_placed > 0; }, 300));
+    t.g.release(0, t.arm()->x, t.arm()->y);
+    EXPECT_EQ(dst2->kucha_need, 0);
+    EXPECT_EQ(global.stock_gruz_num_placed, 1);
+    EXPECT_TRUE(baked_at(t, dst2->x, dst2->y)) << "the full piles ride on the barge's picture";
+    EXPECT_EQ(t.boat()->skeleton()->animation(), "stock_out");
+    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_g5_cabine"); }, 400));
+    EXPECT_EQ(global.stock_gruz_num_placed, 1);
+}
+
+TEST(CraneStage, APlaceholderPourStillFillsItsPileAndTheStageEnds) {
+    Crane t(2);
+    ASSERT_TRUE(t.enter());
+    variable_global_set("spr_anm_sip_kuski", skeleton_fake);
+    for (int src : {0, 1}) {
+        SCOPED_TRACE(src);
+        scoop(t, t.pile(src));
+        ASSERT_EQ(t.arm()->gruz_index, 1);
+        t.g.release(0, t.arm()->x, t.arm()->y);
+        obj_stock_item_kucha* dst = t.pile(3 - src);
+        ASSERT_TRUE(t.g.run_until([&] { return dst->kucha_need == 0; }, 200));
+        t.g.frames(2);
+        EXPECT_FALSE(dst->changing) << "filled at once";
+        for (auto* e : all_of<obj_stock_one_anim>())
+            EXPECT_NE(e->sprite_index, skeleton_fake) << "the empty pour went at once";
+    }
+    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_g5_cabine"); }, 400));
+    EXPECT_EQ(t.progress("cur_ship_stage"), 2);
+}
+
+TEST(CraneStage, ABargeSkeletonThatDidNotLoadMovesTheChainOnToTheCabin) {
+    Crane t(3);
+    ASSERT_TRUE(t.to_menu());
+    next_island_game(0);
+    variable_global_set("spr_stock_boat", skeleton_fake);
+    ASSERT_TRUE(t.g.run_until([&] { return instance_exists<obj_stock_controller>(); }, 200));
+    EXPECT_EQ(instance_number<obj_stock_train>(), 0) << "the set-up stops at the barge";
+    EXPECT_EQ(instance_number<obj_stock_item>(), 0);
+    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_g5_cabine"); }, 200));
+    EXPECT_EQ(t.progress("cur_ship"), 3);
+    EXPECT_EQ(t.progress("cur_ship_stage"), 2);
+    EXPECT_EQ(get_island_trans_name(true), "g7");
 }
