@@ -7,15 +7,6 @@
 #include "tests/support/screen_shots.h"
 #include "tests/worlds/island/crane_fixture.h"
 
-namespace {
-// Each channel within 40 of the 0xBBGGRR colour.
-bool near_colour(int c, int want) {
-    for (int s = 0; s < 24; s += 8)
-        if (std::abs(((c >> s) & 255) - ((want >> s) & 255)) > 40) return false;
-    return true;
-}
-} // namespace
-
 TEST(CraneScreens, APieceOnTheHookAndTheBargeSailingOut) {
     // Half size keeps the drawn frames cheap; the pixels are read at room positions.
     Crane t(0, {.window_w = 512, .window_h = 288, .draw = true});
