@@ -375,3 +375,46 @@ TEST(CraneStage, ABargeSkeletonThatDidNotLoadMovesTheChainOnToTheCabin) {
     EXPECT_EQ(t.progress("cur_ship_stage"), 2);
     EXPECT_EQ(get_island_trans_name(true), "g7");
 }
+
+// Where the arm may go: 100 px inside the view's edges, no higher than under the trolley, no
+// lower than 200 px above the view's bottom; back home at no more than 25 px a step; with ads
+// off the rail and home sit 80 px higher.
+TEST(CraneArm, ItStaysWithinItsLimitsReturnsAtMost25PxAStepAndRisesWithAdsOff) {
+    for (double ad : {1.0, 0.0}) {
+        SCOPED_TRACE(ad);
+        Crane t(0);
+        ASSERT_TRUE(t.to_menu());
+        global.ad = ad;
+        ASSERT_TRUE(t.ship_tile());
+        ASSERT_TRUE(t.arm_at_home());
+        obj_stock_arm* a = t.arm();
+        const double k = ad > 0 ? 0 : -80;
+        EXPECT_DOUBLE_EQ(a->katalka_min_pos, 140 + global.view_y + k);
+        EXPECT_DOUBLE_EQ(a->home_y, 210 + global.view_y + k);
+        EXPECT_DOUBLE_EQ(a->ceiling, 180 + global.view_y + k + 56);
+        if (ad == 0) continue;
+        // Clear of the cargo on the wagons, so nothing is hooked on the way.
+        t.hold_arm_to(global.view_x_2 - 10, global.view_y_2 - 20, 8);
+        t.g.frames(20);
+        EXPECT_DOUBLE_EQ(a->x, global.view_x_2 - 100);
+        EXPECT_DOUBLE_EQ(a->y, global.view_y_2 - 200);
+        t.g.drag(0, a->x, a->y, global.view_x + 10, global.view_y, 8, false);
+        t.g.frames(20);
+        EXPECT_DOUBLE_EQ(a->x, global.view_x + 100);
+        EXPECT_NEAR(a->y, a->katalka_ypos + 70 * a->scale, 0.5);
+        EXPECT_EQ(a->item_in_zahvat, noone);
+        t.g.drag(0, a->x, a->y, 850, global.view_y, 8);
+        double px = a->x, py = a->y, most = 0;
+        t.g.run_until(
+            [&] {
+                most = std::max({most, std::abs(a->x - px), std::abs(a->y - py)});
+                px = a->x;
+                py = a->y;
+                return std::hypot(a->x - a->home_x, a->y - a->home_y) < 0.5;
+            },
+            200);
+        EXPECT_NEAR(most, 25, 1e-9) << "the cap holds far from home";
+        EXPECT_TRUE(instance_exists<obj_stock_controller>());
+        EXPECT_GT(t.ctrl()->alarm[0], 0) << "an empty hook let go away from home re-arms the hint";
+    }
+}
