@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/surface.h"
 #include "engine/motion/path.h"
 #include "engine/runtime/globals.h"
 #include "engine/skeleton/skeleton_instance.h"
@@ -416,5 +417,33 @@ TEST(CraneArm, ItStaysWithinItsLimitsReturnsAtMost25PxAStepAndRisesWithAdsOff) {
         EXPECT_NEAR(most, 25, 1e-9) << "the cap holds far from home";
         EXPECT_TRUE(instance_exists<obj_stock_controller>());
         EXPECT_GT(t.ctrl()->alarm[0], 0) << "an empty hook let go away from home re-arms the hint";
+    }
+}
+
+// Leaving by the back button and playing again leaves nothing of the stage behind.
+TEST(CraneStage, AVisitLeftByTheBackButtonLeavesNoPicturesPathsOrSurfacesBehind) {
+    Crane t(0);
+    ASSERT_TRUE(t.to_menu());
+    int sprites = 0, paths = 0, surfaces = 0;
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(t.ship_tile());
+        ASSERT_TRUE(t.g.run_until([&] { return t.ctrl() != nullptr; }, 60));
+        ASSERT_TRUE(t.place(0));
+        auto* back = instance_find<obj_btnBack>();
+        ASSERT_NE(back, nullptr);
+        t.g.touch(0, back->x, back->y);
+        ASSERT_TRUE(t.g.run_until_room(room_id("rm_menu"), 600));
+        t.g.frames(30);
+        EXPECT_EQ(instance_number<obj_snd>(), 0) << "the loops stopped with the room";
+        // The first visit fills the island loader's cache; later ones add nothing.
+        if (visit > 0) {
+            EXPECT_EQ(sprite_count(), sprites);
+            EXPECT_EQ(path_count(), paths);
+            EXPECT_EQ(surface_count(), surfaces);
+        }
+        sprites = sprite_count();
+        paths = path_count();
+        surfaces = surface_count();
     }
 }
