@@ -103,7 +103,7 @@ struct Global {
     bool confeti_in_final = false; // confetti before the end of a building's last stage
 
     // ---- passenger ride (trains/assembly_ride) ----
-    int pause_type = 0;              // the developers' pause key of the ride (desktop build)
+    int pause_type = 0;               // the developers' pause key of the ride (desktop build)
     double mg_pass_id_build_menu = 0; // the station being built when the ride's new content opened
 
     // ---- sound and hands (shell) ----
@@ -115,13 +115,18 @@ struct Global {
     std::optional<int> prev_insp;                // last police praise voice, 1..10
 
     // ---- space world (worlds/space) ----
-    std::optional<int> cur_space_stage;               // read from "game.data" by the chain's first call
-    std::optional<bool> ministage;                    // a film stage runs
-    std::optional<std::deque<std::string>> queue_sfx; // the stage's effects, front first
+    std::optional<int> cur_space_stage;                  // read from "game.data" by the chain's first call
+    std::optional<bool> ministage;                       // a film stage runs
+    std::optional<std::deque<std::string>> queue_sfx;    // the stage's effects, front first
     std::optional<std::deque<std::string>> action_sound; // the scene's voices, front first
-    bool info_action = false;                         // taps wait for the scene's voice
-    int photo_bg = noone;                             // the photo stage's scene
-    std::string attachment_bg;                        // "bg_moon" at stage 18, else ""
+    bool info_action = false;                            // taps wait for the scene's voice
+    int photo_bg = noone;                                // the photo stage's scene
+    std::string attachment_bg;                           // "bg_moon" at stage 18, else ""
+
+    // ---- island crane stage (worlds/island/crane) ----
+    int stock_gruz_num_all = 0, stock_gruz_num_placed = 0; // placements that finish it, done so far
+    int stock_vag_cnt = 0;                                 // wagons of the train
+    int stock_surf_spr = -1; // the cargo baked onto the barge, owned by the stage
 
     static std::array<int, 21> filled_spr_text() {
         std::array<int, 21> a;

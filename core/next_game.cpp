@@ -1,13 +1,26 @@
 #include "core/next_game.h"
 
+#include <map>
+
 #include "core/room_goto_ext.h"
 #include "core/user_data.h"
 #include "engine/io/debug.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 
+namespace {
+std::map<int, std::function<void()>>& chains() {
+    static std::map<int, std::function<void()>> m;
+    return m;
+}
+} // namespace
+
+void next_game_chain_set(int rm, std::function<void()> move_on) { chains()[rm] = std::move(move_on); }
+
 void next_game_now() {
-    if (room == room_id("rm_gm_building")) {
+    if (auto it = chains().find(room); it != chains().end() && it->second) {
+        it->second();
+    } else if (room == room_id("rm_gm_building")) {
         user_data& ud = user_data_get();
         ud.curr_stage += 1;
         if (ud.curr_stage > chain_last_building_stage) {

@@ -1,11 +1,13 @@
 #include "worlds/island/island_register.h"
 
 #include "core/layout_room.h"
+#include "core/next_game.h"
 #include "core/screen_fit.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "shell/shell_hooks.h"
 #include "worlds/island/chain/island_chain.h"
+#include "worlds/island/crane/obj_stock_controller.h"
 #include "worlds/island/dock_puzzle/obj_pzl_controller.h"
 
 namespace {
@@ -14,11 +16,21 @@ void rm_gm_puzzle_create() {
     // Made after the view is fitted: the bar slots stand at the view's left edge.
     instance_create<obj_pzl_controller>(0, 0, 0);
 }
+void rm_gm_stock_create() {
+    setup_view();
+    instance_create<obj_stock_controller>(0, 0, 0);
+}
 } // namespace
 
 void worlds_island_register() {
     RoomDef def = registered_or_layout_room("rm_gm_puzzle");
     def.creation_code = rm_gm_puzzle_create;
     room_register(std::move(def));
+    RoomDef stock = registered_or_layout_room("rm_gm_stock");
+    stock.creation_code = rm_gm_stock_create;
+    room_register(std::move(stock));
+    // A stage that cannot be played moves the chain on rather than leaving the world.
+    for (int stage = 0; stage < island_stage_count; ++stage)
+        next_game_chain_set(island_stage_room(stage), [] { next_island_game(); });
     shell_hooks().next_island_game = [](int step) { next_island_game(step); };
 }

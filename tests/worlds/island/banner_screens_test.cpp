@@ -38,12 +38,6 @@ obj_pzl_el* hold_in_corner(Island& t) {
     return p;
 }
 
-// Each channel within 40 of the 0xBBGGRR colour.
-bool near_colour(int c, int want) {
-    for (int s = 0; s < 24; s += 8)
-        if (std::abs(((c >> s) & 255) - ((want >> s) & 255)) > 40) return false;
-    return true;
-}
 } // namespace
 
 TEST(DockPuzzleBanner, AHeldPartStaysBelowTheBannerOnDisplay) {

@@ -1,6 +1,7 @@
 #pragma once
 // The whole game on the stand-in pack, launched as a returning player with an optional saved
 // game-progress map, and the island world entered from the menu's ship tile.
+#include <cstdlib>
 #include <string>
 
 #include "core/global.h"
@@ -16,6 +17,13 @@
 #include "worlds/island/chain/island_chain.h"
 #include "worlds/island/dock_puzzle/obj_pzl_controller.h"
 #include "worlds/island/dock_puzzle/obj_pzl_el.h"
+
+// Each channel of a drawn colour within 40 of the 0xBBGGRR one.
+inline bool near_colour(int c, int want) {
+    for (int s = 0; s < 24; s += 8)
+        if (std::abs(((c >> s) & 255) - ((want >> s) & 255)) > 40) return false;
+    return true;
+}
 
 // A launch with "game.data" holding the given JSON object (none: a first island visit).
 inline std::function<void(const std::filesystem::path&)> island_launch(std::string progress = "",
