@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "core/dlog.h"
 #include "engine/gfx/sprite.h"

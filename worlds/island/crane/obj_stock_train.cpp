@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "core/dlog.h"
 #include "core/global.h"
