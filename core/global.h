@@ -123,6 +123,9 @@ struct Global {
     int photo_bg = noone;                             // the photo stage's scene
     std::string attachment_bg;                        // "bg_moon" at stage 18, else ""
 
+    // ---- drone delivery (games/drone_delivery) ----
+    bool help = false; // the idle help is due
+
     static std::array<int, 21> filled_spr_text() {
         std::array<int, 21> a;
         a.fill(-1);
