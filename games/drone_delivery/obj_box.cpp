@@ -42,8 +42,8 @@ void obj_box::on_mt_press(int dev) {
     g->resume();
 }
 
-void obj_box::on_mt_release(int dev) {
+void obj_box::on_mt_global_release(int dev) {
     if (!md) return;
     md = false;
-    if (auto* g = instance_find<obj_phantom_drone>()) g->on_mt_release(dev);
+    if (auto* g = instance_find<obj_phantom_drone>()) g->on_mt_global_release(dev);
 }

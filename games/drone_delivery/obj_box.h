@@ -14,5 +14,5 @@ struct obj_box : mtObj {
     void on_step() override;
     void on_draw() override;
     void on_mt_press(int dev) override;
-    void on_mt_release(int dev) override;
+    void on_mt_global_release(int dev) override; // the finger that pressed it lifts, anywhere
 };

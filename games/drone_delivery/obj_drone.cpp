@@ -48,7 +48,7 @@ void obj_drone::on_mt_press(int dev) {
     path_add_point(path, x, y, 100);
 }
 
-void obj_drone::on_mt_release(int dev) { end_drawing(); }
+void obj_drone::on_mt_global_release(int dev) { end_drawing(); }
 
 void obj_drone::end_drawing() {
     if (!md) return;

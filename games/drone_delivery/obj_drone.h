@@ -33,7 +33,7 @@ struct obj_drone : mtObj {
     void on_step() override;
     void on_user(int ev) override; // 0 cut the route back
     void on_mt_press(int dev) override;
-    void on_mt_release(int dev) override;
+    void on_mt_global_release(int dev) override; // the finger that pressed it lifts, anywhere
     void on_path_end() override;
     void on_room_end() override;
     void on_cleanup() override;

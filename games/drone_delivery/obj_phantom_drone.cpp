@@ -110,7 +110,8 @@ void obj_phantom_drone::on_step() {
             py -= 1;
         }
     }
-    while (point_distance(pre_x, pre_y, px, py) > _dist) {
+    // 100 px in a frame leave 10 points: a point lands on the finger when it is exactly 10 px on.
+    while (point_distance(pre_x, pre_y, px, py) > _dist - equal_tolerance) {
         const double dir = point_direction(pre_x, pre_y, px, py);
         pre_x += lengthdir_x(_dist, dir);
         pre_y += lengthdir_y(_dist, dir);
@@ -133,7 +134,7 @@ void obj_phantom_drone::resume() {
     d->phantom_md = true;
     d->mt_mouse_x = x;
     d->mt_mouse_y = y;
-    while (point_distance(pre_x, pre_y, mt_mouse_x, mt_mouse_y) > _dist) {
+    while (point_distance(pre_x, pre_y, mt_mouse_x, mt_mouse_y) > _dist - equal_tolerance) {
         const double dir = point_direction(pre_x, pre_y, mt_mouse_x, mt_mouse_y);
         pre_x += lengthdir_x(_dist, dir);
         pre_y += lengthdir_y(_dist, dir);
@@ -144,7 +145,7 @@ void obj_phantom_drone::resume() {
 
 void obj_phantom_drone::on_mt_press(int dev) { resume(); }
 
-void obj_phantom_drone::on_mt_release(int dev) {
+void obj_phantom_drone::on_mt_global_release(int dev) {
     if (auto* d = instance_get_as<obj_drone>(parent)) d->end_drawing();
 }
 

@@ -14,7 +14,7 @@ struct obj_phantom_drone : mtObj {
     void on_step() override;
     void on_destroy() override;
     void on_mt_press(int dev) override;
-    void on_mt_release(int dev) override;
+    void on_mt_global_release(int dev) override; // the finger that pressed it lifts, anywhere
 
     // Resume the parked route from the ghost's place towards its own touch point.
     void resume();
