@@ -3,6 +3,7 @@
 // the sibling app installed (so the drone tile is open), and entered from the menu's drone tile.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,8 @@ struct Delivery {
     }
     // A finger drawn through the points, one frame per step of at most `step` px, then lifted
     // (or held when lift is false).
-    void draw_route(const std::vector<std::pair<double, double>>& pts, double step = 8, bool lift = true) {
+    void draw_route(const std::vector<std::pair<double, double>>& pts, double step = 8, bool lift = true,
+                    const std::function<void()>& each_frame = {}) {
         g.press(0, pts[0].first, pts[0].second);
         g.frames(1);
         double x = pts[0].first, y = pts[0].second;
@@ -91,6 +93,7 @@ struct Delivery {
             for (int k = 1; k <= n; ++k) {
                 g.move(0, x + (tx - x) * k / n, y + (ty - y) * k / n);
                 g.frames(1);
+                if (each_frame) each_frame();
             }
             x = tx;
             y = ty;
@@ -109,7 +112,8 @@ struct Delivery {
             own[i]->y = own[i]->ystart = y;
             pts.emplace_back(own[i]->x, y);
         }
-        pts.emplace_back(940, 400);
+        // Along the row past the field, then down or up to the office (a turned ghost's box grows).
+        pts.emplace_back(870, y);
         pts.emplace_back(996, 420);
         return pts;
     }
