@@ -52,6 +52,7 @@ struct obj_hand_help : Instance {
 
     void on_create() override;
     void on_step() override;
+    void on_end_step() override;
     void on_animation_end(const std::string& anim) override;
     void on_destroy() override;
 };

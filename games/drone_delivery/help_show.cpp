@@ -85,6 +85,10 @@ void obj_hand_help::on_create() {
 void obj_hand_help::on_step() {
     // Above everything drawn, as each new instance could come in front.
     depth = std::min(depth, get_min_depth() - 1);
+}
+
+// After the paths have moved, so the hand is drawn on the help drone.
+void obj_hand_help::on_end_step() {
     if (auto* d = instance_get(drone)) {
         x = d->x;
         y = d->y;
