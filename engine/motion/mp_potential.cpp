@@ -1,13 +1,26 @@
 #include "engine/motion/mp_potential.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
 #include "engine/motion/path.h"
-#include "engine/runtime/maths.h"
 
 namespace {
+constexpr double deg = 3.14159265358979323846 / 180;
+double distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+// Degrees counterclockwise with y down.
+double direction(double x1, double y1, double x2, double y2) {
+    const double d = std::atan2(-(y2 - y1), x2 - x1) / deg;
+    return d < 0 ? d + 360 : d;
+}
+double turn(double to, double from) {
+    double d = std::fmod(to - from, 360.0);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
 MpPotentialSettings& settings() {
     static MpPotentialSettings s;
     return s;
@@ -27,27 +40,27 @@ bool mp_potential_path_fn(int path, double xs, double ys, double xg, double yg, 
                           const std::function<bool(double, double)>& blocked) {
     if (!path_exists(path) || stepsize <= 0) return false;
     const MpPotentialSettings s = settings();
-    const double straight = point_distance(xs, ys, xg, yg);
+    const double straight = distance(xs, ys, xg, yg);
     const double limit = factor * straight;
     std::vector<std::pair<double, double>> pts{{xs, ys}};
     double x = xs, y = ys, len = 0;
-    double heading = point_direction(xs, ys, xg, yg);
+    double heading = direction(xs, ys, xg, yg);
     auto free_way = [&](double dir, double room_left) {
         for (int j = 1; j <= s.ahead; ++j) {
             const double d = std::min(stepsize * j, room_left);
-            if (blocked(x + lengthdir_x(d, dir), y + lengthdir_y(d, dir))) return false;
+            if (blocked(x + d * std::cos(dir * deg), y + -d * std::sin(dir * deg))) return false;
             if (d >= room_left) break;
         }
         return true;
     };
     for (;;) {
-        const double left = point_distance(x, y, xg, yg);
+        const double left = distance(x, y, xg, yg);
         if (left <= stepsize) {
             if (left > 0 && blocked(xg, yg)) return false;
             pts.emplace_back(xg, yg);
             break;
         }
-        const double goal_dir = point_direction(x, y, xg, yg);
+        const double goal_dir = direction(x, y, xg, yg);
         // Directions nearest the goal's first; within the turn limit, then (turning on the spot)
         // any other.
         double chosen = -1;
@@ -57,7 +70,7 @@ bool mp_potential_path_fn(int path, double xs, double ys, double xg, double yg, 
                 for (int side : {1, -1}) {
                     if (k == 0 && side < 0) continue;
                     const double dir = goal_dir + side * k * s.rotstep;
-                    const bool within = std::fabs(angle_difference(dir, heading)) <= s.maxrot + 1e-9;
+                    const bool within = std::fabs(turn(dir, heading)) <= s.maxrot + 1e-9;
                     if (within != (pass == 0)) continue;
                     if (free_way(dir, left)) {
                         chosen = std::fmod(dir + 360, 360);
@@ -67,8 +80,8 @@ bool mp_potential_path_fn(int path, double xs, double ys, double xg, double yg, 
             }
         }
         if (chosen < 0) return false;
-        x += lengthdir_x(stepsize, chosen);
-        y += lengthdir_y(stepsize, chosen);
+        x += stepsize * std::cos(chosen * deg);
+        y += -stepsize * std::sin(chosen * deg);
         len += stepsize;
         heading = chosen;
         if (len > limit) return false;

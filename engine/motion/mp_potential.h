@@ -1,10 +1,9 @@
 #pragma once
 // A potential-field planner: the mover steps towards the goal, and where the way ahead is blocked
 // it tries directions turned ever further from the goal's, left first, until one is free for the
-// look-ahead. Deterministic: the same start, goal and obstacles give the same path.
+// look-ahead. Deterministic: the same start, goal and obstacles give the same path. The runtime's
+// mp_potential_object.h keeps an instance's shape clear of the instances of a type.
 #include <functional>
-
-#include "engine/runtime/collision_query.h"
 
 struct MpPotentialSettings {
     double maxrot = 30; // most turn per step, degrees
@@ -21,10 +20,3 @@ MpPotentialSettings mp_potential_get_settings();
 // than factor times the straight distance.
 bool mp_potential_path_fn(int path, double xs, double ys, double xg, double yg, double stepsize, double factor,
                           const std::function<bool(double, double)>& blocked);
-
-// The mover's shape kept clear of every instance of T, from the mover's position.
-template <class T>
-bool mp_potential_path(int path, Instance& mover, double xg, double yg, double stepsize, double factor) {
-    return mp_potential_path_fn(path, mover.x, mover.y, xg, yg, stepsize, factor,
-                                [&](double x, double y) { return instance_place<T>(mover, x, y) != nullptr; });
-}

@@ -1,7 +1,7 @@
 #include "games/drone_delivery/help_planner.h"
 
 #include "core/global.h"
-#include "engine/motion/mp_potential.h"
+#include "engine/runtime/mp_potential_object.h"
 #include "engine/motion/path.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/random.h"
