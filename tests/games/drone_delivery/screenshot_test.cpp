@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/maths.h"
+#include "engine/runtime/path_run.h"
 #include "tests/games/drone_delivery/delivery_fixture.h"
 #include "tests/support/screen_shots.h"
 
@@ -44,4 +45,38 @@ TEST(DeliveryScreens, ARoundsStartARouteBeingDrawnAndDronesQueueing) {
     EXPECT_NEAR(colour_get_green(dash), colour_get_green(ds[1]->color_blend), 40);
     d.g.release(0, ghost->x, ghost->y);
     d.g.frames(1);
+
+    // Three drones reaching the office one after the other on short routes (the whole flight is
+    // in the flow tests), then queueing under it.
+    auto* office = instance_find<obj_mail>();
+    int k = 0;
+    for (obj_drone* dr : ds) {
+        dr->x = office->x - 60;
+        dr->y = office->y + 120;
+        dr->path = path_add();
+        path_set_closed(dr->path, false);
+        path_add_point(dr->path, dr->x, dr->y, 100);
+        path_add_point(dr->path, office->x - 50 + 20 * k++, office->y + 120, 100);
+        dr->busy = true;
+        dr->boxes = {0, 1, 2}; // as if each had taken its three parcels
+        path_start(*dr, dr->path, 1, 0, true);
+        d.g.frames(3);
+    }
+    auto waiting = [&] {
+        int n = 0;
+        for (obj_drone* dr : d.drones())
+            if (dr->state == 1 && std::abs(dr->y - dr->queue_y) < 1) ++n;
+        return n;
+    };
+    ASSERT_TRUE(d.g.run_until([&] { return waiting() == 2; }, 120));
+    const std::string queue = shot("delivery_drones_queueing.png");
+    d.g.screenshot(queue);
+    ASSERT_TRUE(std::filesystem::exists(queue));
+    for (obj_drone* dr : d.drones()) {
+        if (dr->state != 1) continue;
+        const int px = pixel_at(dr->x, dr->y);
+        EXPECT_NEAR(colour_get_red(px), colour_get_red(dr->color_blend), 40) << "a waiting drone in its colour";
+        EXPECT_NEAR(colour_get_green(px), colour_get_green(dr->color_blend), 40);
+        EXPECT_NEAR(colour_get_blue(px), colour_get_blue(dr->color_blend), 40);
+    }
 }
