@@ -36,8 +36,8 @@ void mp_potential_settings(double maxrot, double rotstep, int ahead, bool onspot
 }
 MpPotentialSettings mp_potential_get_settings() { return settings(); }
 
-bool mp_potential_path_fn(int path, double xs, double ys, double xg, double yg, double stepsize, double factor,
-                          const std::function<bool(double, double)>& blocked) {
+bool mp_potential_path_fn(int path, double xs, double ys, double xg, double yg, double stepsize,
+                          double factor, const std::function<bool(double, double)>& blocked) {
     if (!path_exists(path) || stepsize <= 0) return false;
     const MpPotentialSettings s = settings();
     const double straight = distance(xs, ys, xg, yg);

@@ -6,7 +6,7 @@
 #include <functional>
 
 struct MpPotentialSettings {
-    double maxrot = 30; // most turn per step, degrees
+    double maxrot = 30;  // most turn per step, degrees
     double rotstep = 10; // directions are tried this many degrees apart
     int ahead = 3;       // steps that must be free in a direction tried
     bool onspot = true;  // with no free direction within maxrot, any free direction may be taken
@@ -18,5 +18,5 @@ MpPotentialSettings mp_potential_get_settings();
 // start, a point every stepsize and the exact goal (speed factors 100), after the points it had;
 // false, with the path untouched, when no free direction is left or the path would grow longer
 // than factor times the straight distance.
-bool mp_potential_path_fn(int path, double xs, double ys, double xg, double yg, double stepsize, double factor,
-                          const std::function<bool(double, double)>& blocked);
+bool mp_potential_path_fn(int path, double xs, double ys, double xg, double yg, double stepsize,
+                          double factor, const std::function<bool(double, double)>& blocked);

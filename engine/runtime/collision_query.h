@@ -42,11 +42,13 @@ template <class T, class P> std::vector<T*> all_where(P&& pred, bool first_only)
 // The instances of T (in creation order) that the instance would meet placed at (x, y); never itself.
 template <class T> std::vector<T*> instance_place_list(Instance& self, double x, double y) {
     collision_detail::PlacedAt at(self, x, y);
-    return collision_detail::all_where<T>([&](T& t) { return &t != &self && instances_meet(self, t); }, false);
+    return collision_detail::all_where<T>([&](T& t) { return &t != &self && instances_meet(self, t); },
+                                          false);
 }
 template <class T> T* instance_place(Instance& self, double x, double y) {
     collision_detail::PlacedAt at(self, x, y);
-    auto v = collision_detail::all_where<T>([&](T& t) { return &t != &self && instances_meet(self, t); }, true);
+    auto v =
+        collision_detail::all_where<T>([&](T& t) { return &t != &self && instances_meet(self, t); }, true);
     return v.empty() ? nullptr : v.front();
 }
 template <class T> T* collision_point(double px, double py, const Instance* notme = nullptr) {

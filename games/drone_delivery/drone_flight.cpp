@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/gfx/sprite.h"
 #include "engine/motion/path.h"
+#include "engine/runtime/collision_query.h"
 #include "engine/runtime/maths.h"
 #include "engine/runtime/path_run.h"
 #include "engine/runtime/world.h"
@@ -16,7 +17,6 @@
 #include "games/drone_delivery/obj_mail_controller.h"
 #include "games/drone_delivery/office.h"
 #include "games/drone_delivery/voice_channel.h"
-#include "engine/runtime/collision_query.h"
 #include "shell/snd.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "games/drone_delivery/help_planner.h"
 
 #include "core/global.h"
-#include "engine/runtime/mp_potential_object.h"
 #include "engine/motion/path.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/mp_potential_object.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"

@@ -36,8 +36,9 @@ void obj_help_drone::draw_dashes() {
     draw_set_colour(color_blend);
     const int n = path_get_number(path);
     for (int i = 1; i < n; i += 2)
-        draw_line_width(path_get_point_x(path, i - 1) - global.view_x, path_get_point_y(path, i - 1) - global.view_y,
-                        path_get_point_x(path, i) - global.view_x, path_get_point_y(path, i) - global.view_y, 5);
+        draw_line_width(
+            path_get_point_x(path, i - 1) - global.view_x, path_get_point_y(path, i - 1) - global.view_y,
+            path_get_point_x(path, i) - global.view_x, path_get_point_y(path, i) - global.view_y, 5);
     draw_set_colour(0xFFFFFF);
     surface_reset_target();
 }

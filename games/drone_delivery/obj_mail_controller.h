@@ -16,8 +16,8 @@ struct obj_mail_controller : Instance {
         snd_drone_phantom_box_pickup = -1, snd_drone_phantom_fail = -1;
 
     void on_create() override;
-    void on_user(int ev) override;  // 0 set up a round, 1 end-of-round check
-    void on_alarm(int n) override;  // 0 clouds, 1 next round
+    void on_user(int ev) override; // 0 set up a round, 1 end-of-round check
+    void on_alarm(int n) override; // 0 clouds, 1 next round
     void on_room_end() override;
     void on_cleanup() override;
     void on_draw() override {}

@@ -81,8 +81,10 @@ bool obj_phantom_drone::check_point(double px, double py) {
     }
     if (instance_place<obj_mail>(*this, px, py)) {
         mail_arrow_show(false);
-        if (own_left_uncollected(color)) fail();
-        else d->complete_route();
+        if (own_left_uncollected(color))
+            fail();
+        else
+            d->complete_route();
         return false;
     }
     return true;
@@ -121,9 +123,9 @@ void obj_phantom_drone::on_step() {
     x = px;
     y = py;
     const int n = path_get_number(d->path);
-    const double target = n >= 2 ? point_direction(path_get_point_x(d->path, n - 2),
-                                                   path_get_point_y(d->path, n - 2), x, y)
-                                 : point_direction(d->x, d->y, x, y);
+    const double target =
+        n >= 2 ? point_direction(path_get_point_x(d->path, n - 2), path_get_point_y(d->path, n - 2), x, y)
+               : point_direction(d->x, d->y, x, y);
     image_angle += angle_difference(target, image_angle) * 0.2;
 }
 

@@ -28,8 +28,10 @@ std::vector<HeldFile>& held() {
 }
 int keep(int sound, bool stream, int play) {
     if (play < 0) {
-        if (stream) audio_destroy_stream(sound);
-        else audio_free_buffer_sound(sound);
+        if (stream)
+            audio_destroy_stream(sound);
+        else
+            audio_free_buffer_sound(sound);
         return -1;
     }
     held().push_back({play, sound, stream});
@@ -103,7 +105,9 @@ int play_color_sound(const std::string& key) {
     return -1;
 }
 
-std::string get_ext(const std::string& path) { return path.size() >= 3 ? path.substr(path.size() - 3) : path; }
+std::string get_ext(const std::string& path) {
+    return path.size() >= 3 ? path.substr(path.size() - 3) : path;
+}
 
 int play_file(const std::string& path) {
     const std::string ext = get_ext(path);
@@ -139,8 +143,10 @@ void voice_files_sweep(bool all) {
             ++i;
             continue;
         }
-        if (h[i].stream) audio_destroy_stream(h[i].sound);
-        else audio_free_buffer_sound(h[i].sound);
+        if (h[i].stream)
+            audio_destroy_stream(h[i].sound);
+        else
+            audio_free_buffer_sound(h[i].sound);
         h.erase(h.begin() + long(i));
     }
 }

@@ -23,7 +23,8 @@ struct snd_controller : Instance {
 };
 
 // Speaks a voice asset ("en_gc_red") through the channel; the voice's play, or -1.
-int snd_colors(const std::string& asset, bool skip_playing = false, bool queue = false, bool interrupt = false);
+int snd_colors(const std::string& asset, bool skip_playing = false, bool queue = false,
+               bool interrupt = false);
 // The voice of a key in the current language; its play, or -1.
 int play_color_sound(const std::string& key);
 // A voice file by its extension ("ogg" or "wav"), played once; its play, or -1.

@@ -19,8 +19,8 @@ bool wav_read(std::span<const uint8_t> bytes, WavVoice& out) {
         }
     }
     if (!found || n - pos < 4) return false;
-    const uint32_t len = uint32_t(bytes[pos]) | uint32_t(bytes[pos + 1]) << 8 | uint32_t(bytes[pos + 2]) << 16 |
-                         uint32_t(bytes[pos + 3]) << 24;
+    const uint32_t len = uint32_t(bytes[pos]) | uint32_t(bytes[pos + 1]) << 8 |
+                         uint32_t(bytes[pos + 2]) << 16 | uint32_t(bytes[pos + 3]) << 24;
     pos += 4;
     size_t have = std::min<size_t>(len, n - pos);
     have -= have % 2;

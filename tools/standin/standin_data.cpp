@@ -290,7 +290,8 @@ class Parser {
             std::string sec = key;
             if (sec == "pictures") {
                 Fields f(list[i], where,
-                         {"file", "pack", "note", "w", "h", "frames", "colour", "shape", "clear_top", "tint_strip"});
+                         {"file", "pack", "note", "w", "h", "frames", "colour", "shape", "clear_top",
+                          "tint_strip"});
                 e.file = game_path(f, "file", ext);
                 e.what = read_picture(f);
                 e.pack = f.text_or("pack", "");

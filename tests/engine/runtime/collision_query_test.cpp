@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/gfx/sprite.h"
+#include "engine/motion/path.h"
 #include "engine/runtime/collision_query.h"
 #include "engine/runtime/mp_potential_object.h"
-#include "engine/motion/path.h"
 #include "engine/runtime/world.h"
 #include "tests/support/test_game.h"
 
@@ -64,7 +64,8 @@ TEST(CollisionQuery, PlacedCircleAndNearestByType) {
     auto* b1 = instance_create<Block>(100, 50);
     auto* b2 = instance_create<Block>(115, 50);
     auto* o = instance_create<Other>(100, 50);
-    for (Instance* i : std::vector<Instance*>{b1, b2, o}) i->sprite_index = spr;
+    for (Instance* i : std::vector<Instance*>{b1, b2, o})
+        i->sprite_index = spr;
     EXPECT_EQ(instance_place<Block>(*m, 60, 50), nullptr);
     EXPECT_EQ(instance_place<Block>(*m, 85, 50), b1);
     EXPECT_EQ(instance_place_list<Block>(*m, 108, 50), (std::vector<Block*>{b1, b2}));

@@ -11,7 +11,8 @@
 
 namespace {
 void rows(Delivery& d) {
-    for (obj_drone* dr : d.drones()) d.lay_out_row(dr, dr->y);
+    for (obj_drone* dr : d.drones())
+        d.lay_out_row(dr, dr->y);
 }
 obj_controller_hand_help* helper() { return instance_find<obj_controller_hand_help>(); }
 // The greedy order: the own parcel nearest the drone, then the nearest to that one, ...
@@ -187,7 +188,8 @@ TEST(DeliveryHelp, ARingedParcelFailsThePlanAndItRetriesASecondLater) {
         d.g.frames(200);
     }
     // Opened up, the next try shows.
-    for (obj_box* b : foreign) b->y += 200;
+    for (obj_box* b : foreign)
+        b->y += 200;
     h->alarm[0] = 1;
     d.g.frames(2);
     EXPECT_TRUE(instance_exists<obj_help_drone>());

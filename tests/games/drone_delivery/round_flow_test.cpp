@@ -12,7 +12,8 @@ namespace {
 // Each drone's parcels in a row on its own height; the routes run along the rows to the office.
 std::vector<std::vector<std::pair<double, double>>> lay_out(Delivery& d) {
     std::vector<std::vector<std::pair<double, double>>> routes;
-    for (obj_drone* dr : d.drones()) routes.push_back(d.lay_out_row(dr, dr->y));
+    for (obj_drone* dr : d.drones())
+        routes.push_back(d.lay_out_row(dr, dr->y));
     return routes;
 }
 } // namespace
@@ -49,7 +50,8 @@ TEST(DeliveryFlow, AWholeRoundThenTheNextOneSilently) {
 
     d.draw_route(routes[2], 25);
     d.draw_route(routes[1], 25);
-    for (obj_drone* dr : ds) ASSERT_TRUE(dr->busy);
+    for (obj_drone* dr : ds)
+        ASSERT_TRUE(dr->busy);
 
     // Watch the queue, the hand-ins and the leaving until the field is empty.
     std::set<double> places; // waiting places below the office
@@ -62,8 +64,10 @@ TEST(DeliveryFlow, AWholeRoundThenTheNextOneSilently) {
             int fresh = 0;
             double nearest_other = 1e9;
             with<obj_box_unloaded>([&](obj_box_unloaded& u) {
-                if (u.y == office->y - 1) ++fresh;
-                else nearest_other = std::min(nearest_other, office->y - u.y);
+                if (u.y == office->y - 1)
+                    ++fresh;
+                else
+                    nearest_other = std::min(nearest_other, office->y - u.y);
             });
             EXPECT_LE(fresh, 1);
             if (fresh) {

@@ -19,7 +19,8 @@ TEST(DeliveryColours, DisplayColoursFollowTheLanguage) {
         const char* lang;
         int eleven;
     };
-    for (Case c : {Case{"en", rgb(146, 231, 237)}, Case{"fr", rgb(146, 231, 237)}, Case{"de", rgb(126, 192, 235)}}) {
+    for (Case c :
+         {Case{"en", rgb(146, 231, 237)}, Case{"fr", rgb(146, 231, 237)}, Case{"de", rgb(126, 192, 235)}}) {
         global.current_mod = c.lang;
         EXPECT_EQ(get_colored(11), c.eleven) << c.lang;
         EXPECT_EQ(get_colored(12), c.eleven) << c.lang;
@@ -29,7 +30,8 @@ TEST(DeliveryColours, DisplayColoursFollowTheLanguage) {
             const int d = display_colour(i), g = get_colored(i);
             const int top = std::max({colour_get_red(g), colour_get_green(g), colour_get_blue(g)});
             const int dtop = std::max({colour_get_red(d), colour_get_green(d), colour_get_blue(d)});
-            EXPECT_EQ(dtop, std::min(255, top + 25)) << c.lang << " index " << i << ": value + 25, held at 255";
+            EXPECT_EQ(dtop, std::min(255, top + 25))
+                << c.lang << " index " << i << ": value + 25, held at 255";
         }
     }
     EXPECT_EQ(display_colour(2), rgb(44, 46, 44)) << "black: the value 21 raised to 46, hue kept";
@@ -53,7 +55,8 @@ TEST(DeliveryRound, ThreeColoursNineParcelsInTheirField) {
         ASSERT_EQ(c->session_colors.size(), 3u);
         std::set<int> colours(c->session_colors.begin(), c->session_colors.end());
         EXPECT_EQ(colours.size(), 3u);
-        for (int k : colours) EXPECT_LE(k, 11);
+        for (int k : colours)
+            EXPECT_LE(k, 11);
         std::map<int, int> per;
         const double lowest = parcel_lowest_y();
         EXPECT_GE(lowest, 65);
@@ -67,7 +70,8 @@ TEST(DeliveryRound, ThreeColoursNineParcelsInTheirField) {
             EXPECT_EQ(b.image_blend, display_colour(b.color));
         });
         EXPECT_EQ(per.size(), 3u);
-        for (auto [k, n] : per) EXPECT_EQ(n, 3) << "colour " << k;
+        for (auto [k, n] : per)
+            EXPECT_EQ(n, 3) << "colour " << k;
         auto ds = d.drones();
         ASSERT_EQ(ds.size(), 3u);
         for (size_t i = 0; i < 3; ++i) {

@@ -60,8 +60,8 @@ TEST(DeliveryRoute, TheOfficeTooEarlyCutsBackAndTheArrowShowsAtTheThird) {
     ASSERT_FALSE(arrow->visible);
     auto own = d.boxes_of(mid->color);
     // Through the first two parcels, round the third, into the office.
-    d.draw_route({pts[0], pts[1], pts[2], {pts[2].first + 60, mid->y + 90}, {900, mid->y + 90}, {996, 420}}, 8,
-                 false);
+    d.draw_route({pts[0], pts[1], pts[2], {pts[2].first + 60, mid->y + 90}, {900, mid->y + 90}, {996, 420}},
+                 8, false);
     EXPECT_TRUE(playing(ctrl->snd_drone_phantom_fail)) << "the office with two of three";
     EXPECT_FALSE(mid->md);
     ASSERT_GT(mid->last_right_package_points_count, 1);
@@ -88,7 +88,8 @@ TEST(DeliveryRoute, TheOfficeTooEarlyCutsBackAndTheArrowShowsAtTheThird) {
         EXPECT_EQ(b.image_alpha, 1);
     });
     const int n = path_get_number(mid->path);
-    EXPECT_LE(point_distance(path_get_point_x(mid->path, n - 1), path_get_point_y(mid->path, n - 1), 996, 420), 10);
+    EXPECT_LE(
+        point_distance(path_get_point_x(mid->path, n - 1), path_get_point_y(mid->path, n - 1), 996, 420), 10);
     d.g.release(0, 996, 420);
     d.g.frames(1);
     EXPECT_TRUE(path_exists(mid->path)) << "lifting after completion keeps the route";
@@ -167,7 +168,8 @@ TEST(DeliveryRoute, TheGhostIsPushedOffTheBackButtonAndTheBanner) {
     EXPECT_TRUE(ghost->x + 44 <= bb.left || ghost->y - 44 >= bb.bottom) << ghost->x << "," << ghost->y;
     EXPECT_TRUE(ghost->x + 44 > bb.left - 1 || ghost->y - 44 < bb.bottom + 1) << "stopped at the first edge";
     EXPECT_NEAR(global.view_x + global.game_width - ghost->x, ghost->y - global.view_y, 1e-9)
-        << "diagonal from " << global.view_x + global.game_width << "," << global.view_y << " to " << ghost->x << "," << ghost->y;
+        << "diagonal from " << global.view_x + global.game_width << "," << global.view_y << " to " << ghost->x
+        << "," << ghost->y;
 
     // The banner corner, bottom left, only while ads are on.
     struct Case {

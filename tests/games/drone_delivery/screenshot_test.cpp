@@ -75,7 +75,8 @@ TEST(DeliveryScreens, ARoundsStartARouteBeingDrawnAndDronesQueueing) {
     for (obj_drone* dr : d.drones()) {
         if (dr->state != 1) continue;
         const int px = pixel_at(dr->x, dr->y);
-        EXPECT_NEAR(colour_get_red(px), colour_get_red(dr->color_blend), 40) << "a waiting drone in its colour";
+        EXPECT_NEAR(colour_get_red(px), colour_get_red(dr->color_blend), 40)
+            << "a waiting drone in its colour";
         EXPECT_NEAR(colour_get_green(px), colour_get_green(dr->color_blend), 40);
         EXPECT_NEAR(colour_get_blue(px), colour_get_blue(dr->color_blend), 40);
     }

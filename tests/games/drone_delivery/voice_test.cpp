@@ -72,7 +72,8 @@ TEST(DeliveryWav, TheReaderTakesTheDataChunkAndHoldsItsLengthToTheBytes) {
         {"rate 0", wav(0, 100, 100)},
         {"data beyond the attempts", wav(22050, 100, 100, std::string(2000, 'x'))},
     };
-    for (const Bad& b : bad) EXPECT_FALSE(wav_read(b.bytes, v)) << b.why;
+    for (const Bad& b : bad)
+        EXPECT_FALSE(wav_read(b.bytes, v)) << b.why;
     // The attempts count bytes from byte 26: a tag that starts on the last attempt is found.
     EXPECT_TRUE(wav_read(wav(22050, 100, 100, std::string(2000 - 10 - 1, 'x')), v));
     std::vector<uint8_t> empty;
