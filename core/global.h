@@ -128,6 +128,9 @@ struct Global {
     int stock_vag_cnt = 0;                                 // wagons of the train
     int stock_surf_spr = -1; // the cargo baked onto the barge, owned by the stage
 
+    // ---- drone delivery (games/drone_delivery) ----
+    bool help = false; // the idle help is due
+
     static std::array<int, 21> filled_spr_text() {
         std::array<int, 21> a;
         a.fill(-1);

@@ -1,5 +1,6 @@
 #include "engine/gfx/sprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -202,10 +203,27 @@ namespace {
 int bbox_side(int spr, int k) {
     SpriteData* d = sprite_data(spr);
     if (!d) return 0;
+    if (d->mask == SpriteMask::manual_box) return d->manual_box[k] - (k >= 2 ? 1 : 0);
     if (d->frames && d->frames->pending) sprite_upload_finish(*d->frames);
     return d->frames && d->frames->has_bbox ? d->frames->bbox[k] : d->bbox[k];
 }
 } // namespace
+
+void sprite_collision_mask(int spr, SpriteMask kind, int left, int top, int right, int bottom) {
+    if (bad(spr, "sprite_collision_mask")) return;
+    SpriteData* d = sprite_data(spr);
+    d->mask = kind;
+    if (kind == SpriteMask::manual_box) {
+        d->manual_box[0] = std::min(left, right);
+        d->manual_box[1] = std::min(top, bottom);
+        d->manual_box[2] = std::max(left, right);
+        d->manual_box[3] = std::max(top, bottom);
+    }
+}
+SpriteMask sprite_mask_kind(int spr) {
+    SpriteData* d = sprite_data(spr);
+    return d ? d->mask : SpriteMask::opaque_box;
+}
 
 int sprite_get_bbox_left(int spr) { return bbox_side(spr, 0); }
 int sprite_get_bbox_top(int spr) { return bbox_side(spr, 1); }

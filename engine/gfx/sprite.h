@@ -37,6 +37,13 @@ int sprite_get_bbox_top(int spr);
 int sprite_get_bbox_right(int spr);
 int sprite_get_bbox_bottom(int spr);
 
+// How an instance's shape comes from its mask sprite: the box of opaque pixels (the default), a
+// box set by hand in sprite pixels with open far edges (skeletal sprites too, in place of the
+// pose's bounds), or the opaque pixels themselves inside their box.
+enum class SpriteMask { opaque_box, manual_box, precise };
+void sprite_collision_mask(int spr, SpriteMask kind, int left = 0, int top = 0, int right = 0, int bottom = 0);
+SpriteMask sprite_mask_kind(int spr);
+
 // Where a frame lives: a texture handle and its uv rectangle (left, top, right, bottom).
 bool sprite_get_frame_texture(int spr, int frame, int& tex, float uv[4]);
 int sprite_get_texture(int spr, int frame);

@@ -28,6 +28,8 @@ struct SpriteData {
     int bbox[4] = {0, 0, 0, 0}; // left, top, right, bottom
     std::shared_ptr<FrameSet> frames;
     bool skeletal = false;
+    SpriteMask mask = SpriteMask::opaque_box;
+    int manual_box[4] = {0, 0, 0, 0}; // left, top, right, bottom; far edges open
     bool builtin = false;
     std::shared_ptr<SkeletonData> skeleton;
     int number() const { return frames ? int(frames->frames.size()) : 0; }

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/gfx/sprite.h"
 #include "engine/runtime/layers.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "engine/runtime/maths.h"
@@ -37,8 +38,10 @@ int Instance::image_number() const {
 bool layers_instance_bbox(Instance& inst, BBox& out);
 
 BBox Instance::bbox() const {
-    if (BBox sb; layers_instance_bbox(const_cast<Instance&>(*this), sb)) return sb;
     int spr = mask_index >= 0 ? mask_index : sprite_index;
+    // A box set by hand stands for a skeleton's pose too.
+    if (sprite_mask_kind(spr) != SpriteMask::manual_box)
+        if (BBox sb; layers_instance_bbox(const_cast<Instance&>(*this), sb)) return sb;
     double l, t, r, b;
     if (!layers_sprite_bbox(spr, l, t, r, b)) return {x, y, x, y};
     double x1 = l * image_xscale, x2 = r * image_xscale, y1 = t * image_yscale, y2 = b * image_yscale;

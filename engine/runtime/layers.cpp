@@ -78,7 +78,8 @@ void layers_present(int window_w, int window_h) {
 int layers_sprite_frames(int spr) { return sprite_exists(spr) ? sprite_get_number(spr) : 0; }
 
 bool layers_sprite_bbox(int spr, double& l, double& t, double& r, double& b) {
-    if (!sprite_exists(spr) || sprite_is_skeletal(spr)) return false;
+    if (!sprite_exists(spr)) return false;
+    if (sprite_is_skeletal(spr) && sprite_mask_kind(spr) != SpriteMask::manual_box) return false;
     double ox = sprite_get_xoffset(spr), oy = sprite_get_yoffset(spr);
     l = sprite_get_bbox_left(spr) - ox;
     t = sprite_get_bbox_top(spr) - oy;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 using nlohmann::json;
 
@@ -182,4 +183,34 @@ TEST_F(StandinTest, DataFilesAreMergedInNameOrder) {
     // The language listed in one file reaches the voices of another.
     EXPECT_TRUE(ogg("packs/ru/v.ogg").ok);
     EXPECT_TRUE(ogg("en/v.ogg").ok);
+}
+
+TEST_F(StandinTest, WavVoicesAndTintStrips) {
+    data_file("core.json", R"({
+      "languages": ["en", "de"],
+      "pictures": [{"file": "games/box.png", "w": 12, "h": 10, "frames": 2, "tint_strip": true}],
+      "voices": [{"file": "delivery/gc_red.wav", "length": 0.5, "langs": ["de"]}]
+    })");
+    RunResult r = run();
+    ASSERT_EQ(r.status, 0) << r.err;
+    PngInfo box = png("games/box.png");
+    ASSERT_TRUE(box.ok);
+    EXPECT_EQ(box.w, 24);
+    EXPECT_EQ(box.at(6, 5), 0xffffffffu) << "frame 0 plain white, for the game's tint";
+    EXPECT_EQ(box.at(12 + 6, 5) & 0xff, 0u) << "frame 1 hollow";
+    EXPECT_EQ(box.at(12 + 1, 5), 0x303030ffu) << "inside a 4 px frame";
+    EXPECT_EQ(box.at(12 + 3, 5), 0x303030ffu);
+
+    std::ifstream in(out("packs/de/delivery/gc_red.wav"), std::ios::binary);
+    ASSERT_TRUE(in);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 44u + 2 * 11025) << "the canonical header and round(0.5 x 22050) samples";
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(36, 4), "data");
+    EXPECT_EQ(uint8_t(bytes[24]) | uint8_t(bytes[25]) << 8, 22050);
+    EXPECT_EQ(uint8_t(bytes[22]), 1) << "mono";
+    EXPECT_EQ(uint8_t(bytes[34]), 16) << "16-bit";
+
+    data_file("core.json", R"({"pictures": [{"file": "games/b.png", "w": 4, "h": 4, "tint_strip": true}]})");
+    EXPECT_NE(run().status, 0) << "a tint strip needs two frames";
 }

@@ -89,3 +89,35 @@ std::string encode_ogg(const std::vector<float>& samples, int rate, uint32_t ser
 }
 
 } // namespace standin
+
+namespace standin {
+std::string encode_wav(const std::vector<float>& samples, int rate) {
+    std::string out;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(char((v >> (8 * i)) & 255));
+    };
+    auto u16 = [&](uint16_t v) {
+        out.push_back(char(v & 255));
+        out.push_back(char(v >> 8));
+    };
+    const auto bytes = uint32_t(samples.size() * 2);
+    out += "RIFF";
+    u32(36 + bytes);
+    out += "WAVEfmt ";
+    u32(16);
+    u16(1); // PCM
+    u16(1); // mono
+    u32(uint32_t(rate));
+    u32(uint32_t(rate) * 2);
+    u16(2);
+    u16(16);
+    out += "data";
+    u32(bytes);
+    for (float f : samples) {
+        const float c = f < -1 ? -1 : (f > 1 ? 1 : f);
+        u16(uint16_t(int16_t(c * 32767)));
+    }
+    return out;
+}
+} // namespace standin

@@ -111,6 +111,10 @@ class Writer {
         double hz = name_tone_hz(name);
         auto key = std::make_tuple(s.tone, std::llround(s.length * kSoundRate), s.tone ? hz : 0.0);
         auto it = encoded_.find(key);
+        if (e.out.ends_with(".wav")) {
+            write_file_atomic(out_ / e.out, encode_wav(sound_samples(s, hz), kSoundRate));
+            return;
+        }
         if (it == encoded_.end()) {
             auto serial = static_cast<uint32_t>(fnv1a64(name));
             it = encoded_.emplace(key, encode_ogg(sound_samples(s, hz), kSoundRate, serial)).first;

@@ -58,6 +58,18 @@ SDL_Surface* paint_picture(const Picture& p, uint32_t rgb, const std::string& ti
     int border = small < 8 ? 0 : small < 48 ? 1 : 2;
     uint32_t edge = darker(rgb);
     const SDL_PixelFormat* fmt = s->format;
+    if (p.tint_strip) {
+        // Frame 0 takes the game's tint; frame 1 outlines it untinted.
+        for (int y = 0; y < p.h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < p.w; ++x) {
+                const bool edge_px = x < 4 || y < 4 || x >= p.w - 4 || y >= p.h - 4;
+                row[x] = SDL_MapRGBA(fmt, 255, 255, 255, 255);
+                row[p.w + x] = edge_px ? SDL_MapRGBA(fmt, 0x30, 0x30, 0x30, 255) : SDL_MapRGBA(fmt, 0, 0, 0, 0);
+            }
+        }
+        return s;
+    }
     for (int y = 0; y < p.h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < p.w; ++x) {

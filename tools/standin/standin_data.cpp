@@ -89,6 +89,8 @@ Picture read_picture(const Fields& f) {
     else
         f.fail("\"shape\" must be \"rect\", \"circle\" or \"roundrect\"");
     p.clear_top = f.whole_or("clear_top", 0, p.h - 1, 0);
+    p.tint_strip = f.flag_or("tint_strip", false);
+    if (p.tint_strip && p.frames != 2) f.fail("\"tint_strip\" needs \"frames\": 2");
     return p;
 }
 
@@ -288,7 +290,8 @@ class Parser {
             std::string sec = key;
             if (sec == "pictures") {
                 Fields f(list[i], where,
-                         {"file", "pack", "note", "w", "h", "frames", "colour", "shape", "clear_top"});
+                         {"file", "pack", "note", "w", "h", "frames", "colour", "shape", "clear_top",
+                          "tint_strip"});
                 e.file = game_path(f, "file", ext);
                 e.what = read_picture(f);
                 e.pack = f.text_or("pack", "");
@@ -344,7 +347,9 @@ class Parser {
 
     void expand_voice(const PendingVoice& v) {
         Fields f(v.source, v.where, {"file", "note", "length", "kind", "langs"});
-        std::string file = game_path(f, "file", ".ogg");
+        // Voices are Ogg, or WAV for the readers that take both.
+        const bool wav = f.text("file").ends_with(".wav");
+        std::string file = game_path(f, "file", wav ? ".wav" : ".ogg");
         Sound s = read_sound(f);
         std::vector<std::string> langs = f.texts("langs");
         if (!f.has("langs")) langs = data_.languages;

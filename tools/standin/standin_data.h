@@ -27,6 +27,7 @@ struct Picture {
     std::optional<uint32_t> colour; // 0xRRGGBB; none: from the name
     Shape shape = Shape::Rect;
     int clear_top = 0; // rows from the top left transparent (a foreground picture's sky)
+    bool tint_strip = false; // two frames: plain white (tinted by the game), then a hollow 4 px frame
 };
 
 struct Bone {

@@ -1,0 +1,3 @@
+#pragma once
+// The drone delivery room, holding its controller and background.
+void drone_delivery_register();
