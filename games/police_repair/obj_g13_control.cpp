@@ -11,6 +11,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
+#include "engine/skeleton/skeleton_instance.h"
 #include "games/police_repair/obj_g13_item.h"
 #include "games/police_repair/obj_g13_tran.h"
 #include "games/police_repair/repair_scripts.h"
@@ -53,6 +54,14 @@ int entry(const std::vector<int>& v, int i) {
     return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : noone;
 }
 } // namespace
+
+int repair_bg_event(const std::string& name) {
+    if (name.size() < 4 || name.size() > 5 || name.compare(0, 3, "bg_") != 0) return -1;
+    const std::string num = name.substr(3);
+    if (num.find_first_not_of("0123456789") != std::string::npos) return -1;
+    const int i = std::stoi(num);
+    return i < vehicles ? i : -1;
+}
 
 int repair_bg_of(int vehicle) {
     static const int map[vehicles] = {0, 0, 5, 6, 0, 9, 6, 1, 6, 7, 6, 11};
@@ -116,20 +125,30 @@ void obj_g13_control::set_up() {
 }
 
 void obj_g13_control::refresh_background() {
-    // Kept by name until the next freeing room change: a restart for the next vehicle finds them
-    // loaded instead of decoding twelve screen-sized pictures again.
-    for (int i = 0; i < vehicles; ++i) {
-        const std::string n = std::to_string(i);
-        bg_arr[i] = load_sprite("spr_police_bg_" + n, "games/action_repair/police/bg/bg_" + n + ".png", false,
-                                1, 720, 400);
-    }
+    // Only the pictures this vehicle can show are loaded: its own and those its skeleton's events
+    // name. They are kept by name until the next freeing room change, so a restart for the next
+    // vehicle finds them loaded.
+    bg_arr.fill(-1);
+    load_bg(repair_bg_of(repair_num));
+    if (auto* v = vehicle())
+        if (SkeletonInstance* sk = v->skeleton())
+            for (const auto& e : sk->data().events)
+                load_bg(repair_bg_event(e.name));
     show_bg(repair_bg_of(repair_num));
     pos_sc = scale + 0.2;
     set_bg = false;
 }
 
+void obj_g13_control::load_bg(int i) {
+    if (i < 0 || i >= vehicles || bg_arr[i] >= 0) return;
+    const std::string n = std::to_string(i);
+    bg_arr[i] = load_sprite("spr_police_bg_" + n, "games/action_repair/police/bg/bg_" + n + ".png", false, 1,
+                            720, 400);
+}
+
 void obj_g13_control::show_bg(int i) {
     if (i < 0 || i >= vehicles) return;
+    load_bg(i);
     if (auto* bg = instance_find<obj_bg>()) {
         bg->sprite_index = bg_arr[i];
         bg->image_xscale = bg->image_yscale = scale;

@@ -58,6 +58,7 @@ struct obj_g13_control : mtObj {
     void speak_step();
     void remind();
     void show_bg(int i);
+    void load_bg(int i);
     void vehicle_to_idle();
     void release_streams();
     friend struct obj_g13_tran;
@@ -65,3 +66,5 @@ struct obj_g13_control : mtObj {
 
 // The vehicle's background picture (0..11) before any animation event changes it.
 int repair_bg_of(int vehicle);
+// The picture an animation event "bg_" + i names, or -1.
+int repair_bg_event(const std::string& name);

@@ -82,11 +82,8 @@ void obj_g13_tran::on_skeleton_update() {
 }
 
 void obj_g13_tran::on_animation_event(const std::string& name, const nlohmann::json&) {
-    if (name.size() < 4 || name.compare(0, 3, "bg_") != 0) return;
-    const std::string num = name.substr(3);
-    if (num.size() > 2 || num.find_first_not_of("0123456789") != std::string::npos) return;
-    const int i = std::stoi(num);
-    if (i > 11) return;
+    const int i = repair_bg_event(name);
+    if (i < 0) return;
     if (auto* c = control()) c->show_bg(i);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "shell/obj_bg.h"
 #include "tests/games/police_repair/repair_fixture.h"
@@ -28,8 +29,15 @@ TEST_P(RepairPlaythrough, EveryStepByTapsAndDragsSavesTheNextVehicle) {
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(bg->sprite_index, r.c()->bg_arr[backgrounds[vehicle]]);
     const std::string p = "action_repair/repair_" + r.c()->rep_name + "_";
+    const auto pictures = r.c()->bg_arr;
     ASSERT_TRUE(r.play_through()) << "stuck at step " << (Repair::c() ? Repair::c()->action_num : -1);
     EXPECT_EQ(r.saved(), (vehicle + 1) % 12);
+    // The stand-in skeletons switch to these pictures by their "bg_" events.
+    const std::map<int, int> by_event = {{1, 2}, {2, 3}, {5, 4}, {7, 8}, {9, 10}};
+    if (auto e = by_event.find(vehicle); e != by_event.end()) {
+        ASSERT_GE(pictures[e->second], 0);
+        EXPECT_TRUE(r.bg_seen.count(pictures[e->second])) << "picture " << e->second;
+    }
     const auto& h = r.heard;
     if (vehicle == 6) {
         for (int j = 2; j <= 7; ++j)

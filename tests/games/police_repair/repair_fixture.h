@@ -16,6 +16,7 @@
 #include "games/police_repair/obj_g13_control.h"
 #include "games/police_repair/obj_g13_item.h"
 #include "games/police_repair/obj_g13_tran.h"
+#include "shell/obj_bg.h"
 #include "shell/obj_sound_z2.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/returning_player.h"
@@ -29,7 +30,9 @@ struct Repair {
     std::vector<std::string> heard;
     std::vector<long long> heard_at;
     std::set<int> seen_players;
+    std::set<int> bg_seen; // the background object's pictures, frame by frame
     void sample() {
+        if (auto* bg = instance_find<obj_bg>()) bg_seen.insert(bg->sprite_index);
         with<obj_sound_z2>([&](obj_sound_z2& p) {
             if (p.sound < 0 || seen_players.count(p.id)) return;
             seen_players.insert(p.id);
