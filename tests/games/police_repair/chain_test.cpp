@@ -25,10 +25,8 @@ TEST(RepairChain, VehicleZeroFromTheTileByTapsSavesVehicleOneAndRestartsWithIt) 
     const int first = r.c()->id;
     EXPECT_EQ(r.v()->x, 512);
     EXPECT_EQ(r.v()->y, 287.5);
-    for (int s = 0; s < 5; ++s) {
-        ASSERT_TRUE(r.until_step(s)) << s;
-        ASSERT_TRUE(r.act());
-    }
+    ASSERT_TRUE(r.play_to(4));
+    ASSERT_TRUE(r.act());
     ASSERT_TRUE(
         r.run_until([] { return Repair::c()->action_num == 5 && Repair::c()->action_cur.empty(); }, 600));
     r.tap(300, 400); // during the finale
@@ -73,11 +71,7 @@ TEST(RepairChain, AfterVehicleElevenComesZeroThirtyFramesAfterTheInterstitialRet
 
 TEST(RepairChain, TheBackButtonMidVehicleLeavesTheSavedNumber) {
     Repair r;
-    ASSERT_TRUE(r.boot());
-    ASSERT_TRUE(r.open(3));
-    ASSERT_TRUE(r.until_step(0));
-    ASSERT_TRUE(r.act());
-    ASSERT_TRUE(r.until_step(1));
+    ASSERT_TRUE(r.start(3, 1));
     auto* back = instance_find<obj_btnBack>();
     ASSERT_NE(back, nullptr);
     r.tap(back->x, back->y);

@@ -9,26 +9,9 @@
 #include "tests/games/police_repair/repair_fixture.h"
 #include "tests/support/shots.h"
 
-namespace {
-int players_of(const std::string& file) {
-    int n = 0;
-    with<obj_sound_z2>([&](obj_sound_z2& p) { n += p.name == file; });
-    return n;
-}
-// Plays the open vehicle up to the given step.
-bool play_to(Repair& r, int step) {
-    for (int s = 0; s < step; ++s) {
-        if (!r.until_step(s) || !r.act()) return false;
-    }
-    return r.until_step(step);
-}
-} // namespace
-
 TEST(RepairDrags, TheJackLandsUnder180PixelsAndGlidesBackFrom180) {
     Repair r;
-    ASSERT_TRUE(r.boot());
-    ASSERT_TRUE(r.open(1));
-    ASSERT_TRUE(play_to(r, 4));
+    ASSERT_TRUE(r.start(1, 4));
     auto* jack = Repair::active_item();
     ASSERT_NE(jack, nullptr);
     EXPECT_DOUBLE_EQ(jack->tar_x, 194);
@@ -79,9 +62,7 @@ TEST(RepairDrags, TheJackLandsUnder180PixelsAndGlidesBackFrom180) {
 
 TEST(RepairDrags, AHeldItemStaysInTheViewAndBelowTheBannerRectangle) {
     Repair r;
-    ASSERT_TRUE(r.boot());
-    ASSERT_TRUE(r.open(1));
-    ASSERT_TRUE(play_to(r, 4));
+    ASSERT_TRUE(r.start(1, 4));
     auto* jack = Repair::active_item();
     ASSERT_NE(jack, nullptr);
     // The banner's display size (200 x 50 when unknown) at the top centre; display and view agree.
@@ -115,9 +96,7 @@ TEST(RepairDrags, AHeldItemStaysInTheViewAndBelowTheBannerRectangle) {
 
 TEST(RepairDrags, BoltsOfVehicleNineLandUnder250) {
     Repair r;
-    ASSERT_TRUE(r.boot());
-    ASSERT_TRUE(r.open(9));
-    ASSERT_TRUE(play_to(r, 5));
+    ASSERT_TRUE(r.start(9, 5));
     auto* bolts = Repair::active_item();
     ASSERT_NE(bolts, nullptr);
     EXPECT_EQ(bolts->numb, 5);
@@ -129,9 +108,7 @@ TEST(RepairDrags, BoltsOfVehicleNineLandUnder250) {
 
 TEST(RepairDrags, VehicleSixsCablesLandOnlyUnder80AndBothWiresShow) {
     Repair r(true, {.draw = true});
-    ASSERT_TRUE(r.boot());
-    ASSERT_TRUE(r.open(6));
-    ASSERT_TRUE(play_to(r, 6));
+    ASSERT_TRUE(r.start(6, 6));
     auto* plus = Repair::active_item();
     ASSERT_NE(plus, nullptr);
     EXPECT_EQ(plus->draw_add, "police6_plus");

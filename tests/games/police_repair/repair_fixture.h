@@ -23,6 +23,13 @@
 #include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
 
+// Players of a file opened by name ("snd/snd_click.ogg"), alive now.
+inline int players_of(const std::string& file) {
+    int n = 0;
+    with<obj_sound_z2>([&](obj_sound_z2& p) { n += p.name == file; });
+    return n;
+}
+
 struct Repair {
     TestGame g;
     // Files heard from "action_repair/" on ("action_repair/repair_..." voices, "action_repair/snd/..."
@@ -129,6 +136,14 @@ struct Repair {
         drag(it->x, it->y, it->tar_x, it->tar_y);
         return true;
     }
+    // Plays the open vehicle on from its current step up to the given one; true once the child can act in it.
+    bool play_to(int step) {
+        for (int s = c() ? c()->action_num : 0; s < step; ++s)
+            if (!until_step(s) || !act()) return false;
+        return until_step(step);
+    }
+    // Boots, opens the vehicle and plays it up to the step.
+    bool start(int vehicle, int step) { return boot() && open(vehicle) && play_to(step); }
     // Whether a voice player exists (sounding or waiting its turn).
     static bool voice_pending() {
         bool any = false;

@@ -7,14 +7,6 @@
 #include "tests/games/police_repair/repair_fixture.h"
 #include "tests/support/shots.h"
 
-namespace {
-int players_of(const std::string& file) {
-    int n = 0;
-    with<obj_sound_z2>([&](obj_sound_z2& p) { n += p.name == file; });
-    return n;
-}
-} // namespace
-
 TEST(RepairTaps, ThePressMustLieInTheRectangleAndTheReleaseUnderTenPixelsFromIt) {
     Repair r;
     ASSERT_TRUE(r.boot());
@@ -55,13 +47,7 @@ TEST(RepairTaps, ThePressMustLieInTheRectangleAndTheReleaseUnderTenPixelsFromIt)
 
 TEST(RepairTaps, AThreeTapPauseOnScreen) {
     Repair r(true, {.draw = true});
-    ASSERT_TRUE(r.boot());
-    ASSERT_TRUE(r.open(1));
-    for (int s = 0; s < 5; ++s) {
-        ASSERT_TRUE(r.until_step(s)) << s;
-        ASSERT_TRUE(r.act());
-    }
-    ASSERT_TRUE(r.until_step(5));
+    ASSERT_TRUE(r.start(1, 5));
     r.tap(r.c()->tar_x, r.c()->tar_y);
     ASSERT_TRUE(r.run_until([&] { return r.v()->image_speed == 0; }, 120));
     KeptShot s = keep_shot(r.g, "repair_three_tap_pause.png");
@@ -73,13 +59,7 @@ TEST(RepairTaps, AThreeTapPauseOnScreen) {
 
 TEST(RepairTaps, AThreeTapResultPausesAtEachThirdAndAShortOneStillEnds) {
     Repair r;
-    ASSERT_TRUE(r.boot());
-    ASSERT_TRUE(r.open(1));
-    for (int s = 0; s < 5; ++s) {
-        ASSERT_TRUE(r.until_step(s)) << s;
-        ASSERT_TRUE(r.act());
-    }
-    ASSERT_TRUE(r.until_step(5));
+    ASSERT_TRUE(r.start(1, 5));
     auto* c = r.c();
     EXPECT_EQ(c->click_cnt, 3);
     auto pause = [&](double frame) {
@@ -104,11 +84,7 @@ TEST(RepairTaps, AThreeTapResultPausesAtEachThirdAndAShortOneStillEnds) {
 
     // Step 10 again asks for three taps; this time the result runs out after the second tap,
     // before its pause at frame 20, as a short animation does.
-    for (int s = 6; s < 10; ++s) {
-        ASSERT_TRUE(r.until_step(s)) << s;
-        ASSERT_TRUE(r.act());
-    }
-    ASSERT_TRUE(r.until_step(10));
+    ASSERT_TRUE(r.play_to(10));
     r.tap(c->tar_x, c->tar_y);
     ASSERT_TRUE(r.run_until([&] { return r.v()->image_speed == 0; }, 120));
     r.tap(c->tar_x, c->tar_y);
