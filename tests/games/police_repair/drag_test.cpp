@@ -50,6 +50,7 @@ TEST(RepairDrags, TheJackLandsUnder180PixelsAndGlidesBackFrom180) {
     EXPECT_EQ(r.c()->action_num, 4);
 
     // Released 179 px from its drop point it glides in at 36 px a frame and plays the result.
+    const int jack_id = jack->id;
     r.drag(548, 467.5, 373, 383.5);
     ASSERT_TRUE(jack->hit);
     const double x1 = jack->x;
@@ -57,7 +58,7 @@ TEST(RepairDrags, TheJackLandsUnder180PixelsAndGlidesBackFrom180) {
     EXPECT_NEAR(x1 - jack->x, 36, 0.5);
     ASSERT_TRUE(r.run_until([] { return Repair::c()->action_num == 5; }, 30));
     EXPECT_EQ(r.v()->animation(), "action_5");
-    EXPECT_FALSE(instance_exists(jack->id));
+    EXPECT_FALSE(instance_exists(jack_id));
 }
 
 TEST(RepairDrags, AHeldItemStaysInTheViewAndBelowTheBannerRectangle) {
