@@ -174,7 +174,6 @@ Shader* get(int shd) {
     return it == shaders.end() ? nullptr : &it->second;
 }
 
-// Compiles on first use; a shader whose files are missing or broken says so once.
 // The declared type of a uniform ("k" or "k[0]" for an array); 0 when the program lacks it.
 GLenum declared_type(GLuint prog, const std::string& name) {
     GLint count = 0;
@@ -191,6 +190,7 @@ GLenum declared_type(GLuint prog, const std::string& name) {
     return 0;
 }
 
+// Compiles on first use; a shader whose files are missing or broken says so once.
 Shader* ready(int shd) {
     Shader* s = get(shd);
     if (!s) return nullptr;
