@@ -108,6 +108,12 @@ double audio_sound_length(int sound_or_play) {
     return snd ? snd->length() : -1;
 }
 
+std::string audio_get_name(int sound_or_play) {
+    if (const Play* p = find_play(sound_or_play)) sound_or_play = p->sound;
+    const Sound* snd = find_sound(sound_or_play);
+    return snd ? snd->name : "";
+}
+
 bool audio_exists(int sound_or_play) { return find_sound(sound_or_play) || find_play(sound_or_play); }
 
 size_t audio_decoded_bytes() {

@@ -23,6 +23,8 @@ bool audio_free_buffer_sound(int sound);
 
 // Length in seconds of a sound, or of the sound a live play plays; -1 for anything else.
 double audio_sound_length(int sound_or_play);
+// The name of a sound (a stream's file path), or of the sound a live play plays; "" otherwise.
+std::string audio_get_name(int sound_or_play);
 // True for a sound not freed and for a play not ended.
 bool audio_exists(int sound_or_play);
 // Samples held decoded in memory by the sounds that exist, each shared buffer once.

@@ -55,6 +55,7 @@ struct Uniform {
     int shd;
     GLint loc;
     Kind kind = Kind::none;
+    GLenum type = 0; // as the shader declares it (an array is sent as vectors of its own size)
     int unit = 0;
     std::vector<float> f;
     std::vector<int> i;
@@ -173,6 +174,22 @@ Shader* get(int shd) {
     return it == shaders.end() ? nullptr : &it->second;
 }
 
+// The declared type of a uniform ("k" or "k[0]" for an array); 0 when the program lacks it.
+GLenum declared_type(GLuint prog, const std::string& name) {
+    GLint count = 0;
+    glGetProgramiv(prog, GL_ACTIVE_UNIFORMS, &count);
+    char buf[256];
+    for (GLint i = 0; i < count; ++i) {
+        GLsizei len = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(prog, GLuint(i), sizeof buf, &len, &size, &type, buf);
+        const std::string got(buf, size_t(len));
+        if (got == name || got == name + "[0]") return type;
+    }
+    return 0;
+}
+
 // Compiles on first use; a shader whose files are missing or broken says so once.
 Shader* ready(int shd) {
     Shader* s = get(shd);
@@ -188,8 +205,10 @@ Shader* ready(int shd) {
             s->ok = link(s->prog, vs, fs, s->name);
         if (s->ok) {
             // Samplers asked for before the compile get their units now.
-            for (auto& [uname, h] : s->uniforms)
+            for (auto& [uname, h] : s->uniforms) {
                 uniforms[h].loc = glGetUniformLocation(s->prog.id, uname.c_str());
+                uniforms[h].type = declared_type(s->prog.id, uname);
+            }
         }
     }
     return s->ok ? s : nullptr;
@@ -205,9 +224,18 @@ void apply(Uniform& u) {
         if (u.f.size() == 3) glUniform3f(u.loc, u.f[0], u.f[1], u.f[2]);
         if (u.f.size() == 4) glUniform4f(u.loc, u.f[0], u.f[1], u.f[2], u.f[3]);
         break;
-    case Kind::f_array:
-        glUniform1fv(u.loc, GLsizei(u.f.size()), u.f.data());
+    case Kind::f_array: {
+        const GLsizei n = GLsizei(u.f.size());
+        if (u.type == GL_FLOAT_VEC2)
+            glUniform2fv(u.loc, n / 2, u.f.data());
+        else if (u.type == GL_FLOAT_VEC3)
+            glUniform3fv(u.loc, n / 3, u.f.data());
+        else if (u.type == GL_FLOAT_VEC4)
+            glUniform4fv(u.loc, n / 4, u.f.data());
+        else
+            glUniform1fv(u.loc, n, u.f.data());
         break;
+    }
     case Kind::i:
         if (u.i.size() == 1) glUniform1i(u.loc, u.i[0]);
         if (u.i.size() == 2) glUniform2i(u.loc, u.i[0], u.i[1]);
@@ -245,6 +273,7 @@ int uniform_handle(int shd, const std::string& name, bool sampler) {
     GLint loc = glGetUniformLocation(s->prog.id, name.c_str());
     if (loc < 0) return -1;
     Uniform u{shd, loc};
+    u.type = declared_type(s->prog.id, name);
     if (sampler) {
         u.kind = Kind::sampler;
         u.unit = s->next_unit++;

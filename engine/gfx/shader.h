@@ -36,6 +36,8 @@ void shader_set_uniform_f(int u, float a, float b, float c);
 void shader_set_uniform_f(int u, float a, float b, float c, float d);
 void shader_set_uniform_i(int u, int a);
 void shader_set_uniform_i(int u, int a, int b);
+// Floats in order; a uniform declared as a vec2, vec3 or vec4 array takes them in twos, threes or
+// fours (one uniform vector each), a float array one by one.
 void shader_set_uniform_f_array(int u, const std::vector<float>& values);
 // Extra textures: a sampler handle and a texture handle (sprite_get_texture, surface_get_texture).
 int shader_get_sampler_index(int shd, const std::string& name);

@@ -70,6 +70,8 @@ struct Instance {
     virtual void on_room_end() {}
     virtual void on_animation_end(const std::string& anim) {}
     virtual void on_animation_event(const std::string& name, const nlohmann::json& data) {}
+    // After each advance of the skeleton (and the ends and events it raised), every frame.
+    virtual void on_skeleton_update() {}
     virtual void on_path_end() {}
     virtual void on_async(const nlohmann::json& map) {}
     virtual void on_key_press(int key) {}

@@ -129,4 +129,5 @@ void layers_advance_instance(Instance& inst) {
                                              {"track", e.track}});
         }
     }
+    if (!inst.destroyed() && inst.id == id) inst.on_skeleton_update();
 }

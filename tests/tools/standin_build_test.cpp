@@ -14,6 +14,7 @@ const char* kTinyPack = R"({
   "pictures": [
     {"file": "UI/menu/strip.png", "w": 20, "h": 10, "frames": 3, "colour": "#336699"},
     {"file": "sprites/spr_dot.png", "w": 40, "h": 30, "shape": "circle"},
+    {"file": "sprites/frame.png", "w": 240, "h": 120, "shape": "frame", "colour": "#336699"},
     {"file": "sprites/spr_unit.png", "w": 1, "h": 1, "colour": "#ffffff"},
     {"file": "games/dino/map.png", "w": 16, "h": 16, "pack": "games/dino"}
   ],
@@ -65,6 +66,13 @@ TEST_F(StandinTest, PicturesHaveTheirSizeFramesAndShape) {
     EXPECT_EQ(dot.w, 40);
     EXPECT_EQ(dot.at(0, 0) & 0xff, 0u); // outside the circle: transparent
     EXPECT_EQ(dot.at(20, 2) & 0xff, 0xffu);
+
+    PngInfo frame = png("sprites/frame.png");
+    ASSERT_TRUE(frame.ok);
+    EXPECT_EQ(frame.at(120, 60) & 0xff, 0u) << "hollow: transparent in the middle";
+    EXPECT_EQ(frame.at(5, 60), 0x336699ffu) << "its band of 10 pixels in the colour";
+    EXPECT_EQ(frame.at(11, 60) & 0xff, 0u);
+    EXPECT_EQ(frame.at(230, 110) & 0xff, 0xffu);
 
     PngInfo unit = png("sprites/spr_unit.png");
     ASSERT_TRUE(unit.ok);

@@ -8,7 +8,7 @@
 //                                            "en" is built in, every other one is a pack
 //    "packs": ["games/dino"],                pack folders that exist even while empty
 //    "pictures": [{"file": "UI/menu/btn.png", "w": 200, "h": 120,      w x h is one frame
-//                  "frames": 1, "colour": "#55aa33", "shape": "rect|circle|roundrect",
+//                  "frames": 1, "colour": "#55aa33", "shape": "rect|circle|roundrect|frame",
 //                  "pack": "games/dino", "note": "why this size"}],
 //    "skeletons": [{"file": "UI/menu/train.json", "w": 190, "h": 160,
 //                   "animations": {"idle": 2.0, "action": 1.0},        seconds

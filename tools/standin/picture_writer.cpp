@@ -13,6 +13,9 @@
 namespace standin {
 namespace {
 
+// A hollow frame's band: a twelfth of its shorter side, at least 4 pixels.
+double frame_band(int w, int h) { return std::max(4.0, std::min(w, h) / 12.0); }
+
 // 0: outside, 1: border, 2: inside.
 int coverage(Shape shape, double x, double y, int w, int h, int border) {
     switch (shape) {
@@ -32,6 +35,12 @@ int coverage(Shape shape, double x, double y, int w, int h, int border) {
         double dist = outside + std::min(std::max(qx, qy), 0.0) - r; // <= 0 inside
         if (dist > 0) return 0;
         return dist > -border ? 1 : 2;
+    }
+    case Shape::Frame: {
+        // A band of the colour round a transparent middle (drawn over other pictures).
+        const double band = frame_band(w, h);
+        if (x < border || y < border || x > w - border || y > h - border) return 1;
+        return (x < band || y < band || x > w - band || y > h - band) ? 2 : 0;
     }
     }
     return 2;
@@ -87,6 +96,15 @@ SDL_Surface* paint_picture(const Picture& p, uint32_t rgb, const std::string& ti
     const int top = p.clear_top, fh = p.h - p.clear_top;
     int inner_w = p.w - 2 * border - 4, inner_h = fh - 2 * border - 4;
     if (p.shape == Shape::Circle) inner_w = inner_w * 7 / 10, inner_h = inner_h * 7 / 10;
+    if (p.shape == Shape::Frame) {
+        // The name goes in the top band, where it does not cover what the frame shows.
+        const int band = static_cast<int>(frame_band(p.w, fh));
+        if (band < 10) return s;
+        for (int f = 0; f < p.frames; ++f)
+            text.draw(s, title, f * p.w + p.w / 2, top + band / 2, inner_w, band - 2, std::clamp(band - 4, 8, 48),
+                      ink);
+        return s;
+    }
     for (int f = 0; f < p.frames; ++f) {
         int cx = f * p.w + p.w / 2;
         bool numbered = f < static_cast<int>(frame_labels.size());

@@ -86,8 +86,10 @@ Picture read_picture(const Fields& f) {
         p.shape = Shape::Circle;
     else if (shape == "roundrect")
         p.shape = Shape::RoundRect;
+    else if (shape == "frame")
+        p.shape = Shape::Frame;
     else
-        f.fail("\"shape\" must be \"rect\", \"circle\" or \"roundrect\"");
+        f.fail("\"shape\" must be \"rect\", \"circle\", \"roundrect\" or \"frame\"");
     p.clear_top = f.whole_or("clear_top", 0, p.h - 1, 0);
     p.tint_strip = f.flag_or("tint_strip", false);
     if (p.tint_strip && p.frames != 2) f.fail("\"tint_strip\" needs \"frames\": 2");

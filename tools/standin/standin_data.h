@@ -19,7 +19,7 @@ struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-enum class Shape { Rect, Circle, RoundRect };
+enum class Shape { Rect, Circle, RoundRect, Frame };
 
 struct Picture {
     int w = 0, h = 0;               // one frame
