@@ -86,8 +86,22 @@ Picture read_picture(const Fields& f) {
         p.shape = Shape::Circle;
     else if (shape == "roundrect")
         p.shape = Shape::RoundRect;
+    else if (shape == "line")
+        p.shape = Shape::Line;
     else
-        f.fail("\"shape\" must be \"rect\", \"circle\" or \"roundrect\"");
+        f.fail("\"shape\" must be \"rect\", \"circle\", \"roundrect\" or \"line\"");
+    if (p.shape == Shape::Line) {
+        const json& pts = f.has("points") ? f.raw("points") : json();
+        if (!pts.is_array() || pts.size() < 2) f.fail("a \"line\" needs \"points\": two or more [x, y]");
+        for (const json& q : pts) {
+            if (!q.is_array() || q.size() != 2 || !q[0].is_number() || !q[1].is_number())
+                f.fail("each of \"points\" must be [x, y]");
+            p.line.emplace_back(q[0].get<double>(), q[1].get<double>());
+        }
+        p.line_width = f.number("line_width", 1, kMaxSide);
+    } else if (f.has("points") || f.has("line_width")) {
+        f.fail("\"points\" and \"line_width\" belong to the \"line\" shape");
+    }
     p.clear_top = f.whole_or("clear_top", 0, p.h - 1, 0);
     return p;
 }
@@ -228,8 +242,9 @@ class Parser {
         } catch (const json::parse_error& e) {
             data_fail(name, std::string("not valid JSON: ") + e.what());
         }
-        Fields top(doc, name,
-                   {"note", "languages", "packs", "pictures", "skeletons", "sounds", "voices", "fonts", "videos"});
+        Fields top(
+            doc, name,
+            {"note", "languages", "packs", "pictures", "skeletons", "sounds", "voices", "fonts", "videos"});
         for (const std::string& lang : top.texts("languages"))
             add_language(name, lang);
         for (const std::string& pack : top.texts("packs"))
@@ -288,7 +303,8 @@ class Parser {
             std::string sec = key;
             if (sec == "pictures") {
                 Fields f(list[i], where,
-                         {"file", "pack", "note", "w", "h", "frames", "colour", "shape", "clear_top"});
+                         {"file", "pack", "note", "w", "h", "frames", "colour", "shape", "clear_top",
+                          "points", "line_width"});
                 e.file = game_path(f, "file", ext);
                 e.what = read_picture(f);
                 e.pack = f.text_or("pack", "");

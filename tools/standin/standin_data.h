@@ -19,7 +19,7 @@ struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-enum class Shape { Rect, Circle, RoundRect };
+enum class Shape { Rect, Circle, RoundRect, Line };
 
 struct Picture {
     int w = 0, h = 0;               // one frame
@@ -27,6 +27,9 @@ struct Picture {
     std::optional<uint32_t> colour; // 0xRRGGBB; none: from the name
     Shape shape = Shape::Rect;
     int clear_top = 0; // rows from the top left transparent (a foreground picture's sky)
+    // Shape Line: a band of line_width pixels along these points (picture pixels), the rest clear.
+    std::vector<std::pair<double, double>> line;
+    double line_width = 0;
 };
 
 struct Bone {

@@ -7,6 +7,7 @@
 #include "shell/shell_hooks.h"
 #include "worlds/island/chain/island_chain.h"
 #include "worlds/island/dock_puzzle/obj_pzl_controller.h"
+#include "worlds/island/repair/obj_repair_controller.h"
 
 namespace {
 void rm_gm_puzzle_create() {
@@ -20,5 +21,6 @@ void worlds_island_register() {
     RoomDef def = registered_or_layout_room("rm_gm_puzzle");
     def.creation_code = rm_gm_puzzle_create;
     room_register(std::move(def));
+    repair_register();
     shell_hooks().next_island_game = [](int step) { next_island_game(step); };
 }
