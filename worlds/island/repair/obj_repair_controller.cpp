@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/dlog.h"
 #include "core/global.h"
 #include "core/layout_room.h"
 #include "core/obj_spr.h"
@@ -88,6 +89,7 @@ void obj_repair_controller::on_user(int n) {
         }
         alarm[1] = frames + (tutorial ? 0 : 300);
     } else if (n == 0) {
+        dlog("repair: swim out");
         alarm[1] = -1;
         if (auto* t = instance_get_as<obj_repair_trans>(trans)) {
             sndPlay("games/island/sound/dock_out/" + trans_name + "_dock_out");

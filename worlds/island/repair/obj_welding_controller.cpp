@@ -17,6 +17,7 @@
 #include "engine/runtime/random.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
+#include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_hnd.h"
 #include "shell/snd_play.h"
 #include "worlds/island/chain/island_loader.h"
@@ -62,10 +63,10 @@ void obj_welding_controller::on_create() {
                                       "repair/spr_dot_svarka_0" + std::to_string(i + 1) + ".png");
     kraska_col = paint_colour(boat_color);
     damage_ang = irandom_range(-25, 25);
-    const double a = damage_ang * std::numbers::pi / 180, ca = std::cos(a), sa = std::sin(a);
-    for (auto [dx, dy] : get_welding_damage_path(damage_name))
-        points_list.push_back({dmagage_pos[0] + dx * ca + dy * sa, dmagage_pos[1] - dx * sa + dy * ca});
-    lay_drops();
+    points_list = welding_crack_points(damage_name, damage_ang);
+    drops = welding_drops(points_list);
+    for (WeldDrop& d : drops)
+        d.spr = spr_dots[irandom(2)];
     auto* w = instance_create<obj_welding_svarka>(600, 288, -12);
     svarka = w->id;
     auto* c = instance_create<obj_weld_wire>(600, 288, -11);
@@ -81,22 +82,31 @@ void obj_welding_controller::on_create() {
     voice_failed = v == noone; // no callback will come: the opened step runs on arrival
 }
 
-void obj_welding_controller::lay_drops() {
-    for (size_t i = 0; i + 1 < points_list.size(); ++i) {
-        const auto& A = points_list[i];
-        const auto& B = points_list[i + 1];
+std::vector<std::array<double, 2>> welding_crack_points(const std::string& name, double angle) {
+    const double a = angle * std::numbers::pi / 180, ca = std::cos(a), sa = std::sin(a);
+    std::vector<std::array<double, 2>> out;
+    for (auto [dx, dy] : get_welding_damage_path(name))
+        out.push_back({400 + dx * ca + dy * sa, 322 - dx * sa + dy * ca});
+    return out;
+}
+
+std::vector<WeldDrop> welding_drops(const std::vector<std::array<double, 2>>& points) {
+    std::vector<WeldDrop> out;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const auto& A = points[i];
+        const auto& B = points[i + 1];
         const double d = std::hypot(B[0] - A[0], B[1] - A[1]);
         if (d <= 0) continue;
         const int steps = static_cast<int>(std::ceil(d / 10 - 1e-9));
-        const int last = i + 2 == points_list.size() ? steps : steps - 1;
+        const int last = i + 2 == points.size() ? steps : steps - 1;
         for (int k = 0; k <= last; ++k) {
             WeldDrop dr;
             dr.x = A[0] + (B[0] - A[0]) / d * 10 * k;
             dr.y = A[1] + (B[1] - A[1]) / d * 10 * k;
-            dr.spr = spr_dots[irandom(2)];
-            drops.push_back(dr);
+            out.push_back(dr);
         }
     }
+    return out;
 }
 
 int obj_welding_controller::layer() {
@@ -117,7 +127,8 @@ void obj_welding_controller::draw_content_at_rest() {
     draw_seam(spr_damage, 1);
     if (auto* c = instance_get_as<obj_weld_wire>(wire)) c->draw_cable(1);
     if (Instance* w = instance_get(svarka))
-        draw_sprite_ext(w->sprite_index, 0, w->x, w->y, 1, 1, 0, 0xFFFFFF, 1);
+        if (SkeletonInstance* s = w->skeleton())
+            skeleton_draw_pose(s->data_ptr(), "idle", 0, "default", {w->x, w->y, 1, 1, 0});
 }
 
 void obj_welding_controller::show_content() {

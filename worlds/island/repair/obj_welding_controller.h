@@ -56,10 +56,14 @@ struct obj_welding_controller : repair_window {
     void draw_closing() override;
 
   private:
-    void lay_drops();
     void show_hint();
     void draw_seam(int spr, double alpha);
 };
+
+// A crack row turned by the angle about the crack centre, as the picture is drawn.
+std::vector<std::array<double, 2>> welding_crack_points(const std::string& name, double angle);
+// Drops every 10 px along the points, the last pair one further; pictures left unset.
+std::vector<WeldDrop> welding_drops(const std::vector<std::array<double, 2>>& points);
 
 obj_welding_controller* welding_window();
 // One of the room's two view edges used by the tools: the right one.

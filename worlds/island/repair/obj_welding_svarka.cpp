@@ -218,7 +218,7 @@ void obj_welding_svarka::on_draw() {
     shader_set(shd_rectCutOut);
     shader_set_uniform_f(shader_get_uniform(shd_rectCutOut, "v_rect"), 50, 20, room_width - 50,
                          room_height - 20);
-    draw_sprite_ext(sprite_index, 0, x, y, 1, 1, 0, 0xFFFFFF, image_alpha);
+    draw_self();
     if (hnd_alpha > 0)
         draw_sprite_ext(builtin_sprite("spr_hand", 2), hnd_size < 0.85 ? 1 : 0, x + 220, y - 50, hnd_size,
                         hnd_size, 0, 0xFFFFFF, hnd_alpha);

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gfx/sprite.h"
+#include "engine/gfx/surface.h"
+#include "engine/motion/path.h"
+#include "engine/skeleton/skeleton_instance.h"
+#include "shell/obj_btnBack.h"
+#include "shell/obj_hnd.h"
+#include "tests/worlds/island/repair_fixture.h"
+#include "worlds/island/dock_puzzle/obj_pzl_lift.h"
+#include "worlds/island/repair/coverage_tool.h"
+#include "worlds/island/repair/obj_welding_svarka.h"
+#include "worlds/island/repair/repair_tables.h"
+
+namespace {
+const char* const hull_done = R"("island_repair_hull_tutor":0)";
+
+std::string shot(const std::string& name) {
+    auto dir = std::filesystem::path(GAME_SOURCE_DIR) / "build" / "screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+int channel(int c, int n) { return (c >> (8 * n)) & 0xFF; }
+
+obj_welding_svarka* welder() { return instance_find<obj_welding_svarka>(); }
+
+// Pushes the welder along by dragging its grip to the right; the largest step it made.
+double push_weld(Repair& t, double stop_at = 2) {
+    auto* s = welder();
+    double fx = s->x + 220, fy = s->y - 50, most = 0;
+    t.g.press(0, fx, fy);
+    t.g.frames(1);
+    while (welder() && welder()->weld_ready() && welder()->path_position < stop_at) {
+        const double before = welder()->x, by = welder()->y;
+        fx += 20;
+        t.g.move(0, fx, fy);
+        t.g.frames(1);
+        if (welder()) most = std::max(most, std::hypot(welder()->x - before, welder()->y - by));
+    }
+    return most;
+}
+
+// Rubs the resting tool over its tested samples, left to right, until it is done.
+template <class Tool> Tool* rub(Repair& t) {
+    Tool* tool = nullptr;
+    EXPECT_TRUE(t.g.run_until(
+        [&] {
+            tool = instance_find<Tool>();
+            return tool && std::fabs(tool->x - tool->xstart) < 1 && std::fabs(tool->y - tool->ystart) < 20;
+        },
+        300));
+    if (!tool) return nullptr;
+    std::vector<CoverSample> tested;
+    for (size_t i = 0; i < tool->gr_list.size(); i += 3)
+        tested.push_back(tool->gr_list[i]);
+    std::sort(tested.begin(), tested.end(), [](auto& a, auto& b) { return a.x < b.x; });
+    const bool grinder = dynamic_cast<obj_welding_grinder*>(tool) != nullptr;
+    const double hx = grinder ? -39.6 : -154, hy = grinder ? -69.3 : 11;
+    const double px = tool->x, py = tool->y;
+    t.g.press(0, px, py);
+    t.g.frames(1);
+    const double gx = tool->x - px, gy = tool->y - py;
+    for (const auto& s : tested) {
+        if (tool->done) break;
+        // A small wiggle, so the sprayer (which counts only while moving) counts too.
+        for (int k = 0; k < 2 && !tool->done; ++k) {
+            t.g.move(0, s.x - hx - gx + k, s.y - hy - gy);
+            t.g.frames(1);
+        }
+    }
+    return tool;
+}
+} // namespace
+
+TEST(RepairHull, CrackPointsAndDropsFollowTheTurnedRow) {
+    auto pts = welding_crack_points("spr_line_00", 25);
+    ASSERT_EQ(pts.size(), 38u);
+    EXPECT_NEAR(pts[0][0], 208.2, 0.1);
+    EXPECT_NEAR(pts[0][1], 414.7, 0.1);
+    auto drops = welding_drops(pts);
+    EXPECT_EQ(drops.size(), 71u);
+    EXPECT_NEAR(drops[0].x, pts[0][0], 1e-9);
+    // The last drop lies at the last point or up to 10 px beyond it, on the way of the last pair.
+    const auto& last = drops.back();
+    const double beyond = std::hypot(last.x - pts.back()[0], last.y - pts.back()[1]);
+    EXPECT_LE(beyond, 10);
+    // Our stand-in rows are a little shorter than the game's cracks.
+    for (int n = 0; n < 6; ++n)
+        for (double a : {-25.0, 25.0}) {
+            auto d = welding_drops(welding_crack_points("spr_line_0" + std::to_string(n), a));
+            EXPECT_GE(d.size(), 50u) << n;
+            EXPECT_LE(d.size(), 100u) << n;
+        }
+}
+
+// A visit with only the welding bubble: the flight, the opened step at the voice's end, the
+// weld pushed by a finger, the grinder and the sprayer rubbed to 80 %, the fade, the close and
+// the barge swimming out to the next barge's dock puzzle.
+TEST(RepairHull, AWholeHullRepairEndsTheVisitWithTheSwimOut) {
+    Repair t(0, true, hull_done);
+    ASSERT_TRUE(t.enter());
+    auto* w = t.open_welding();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->tutorial);
+    EXPECT_NEAR(channel(w->kraska_col, 0), 242, 1);
+    EXPECT_NEAR(channel(w->kraska_col, 1), 108, 1);
+    EXPECT_NEAR(channel(w->kraska_col, 2), 88, 1);
+    EXPECT_EQ(w->points_list.size(), get_welding_damage_path(w->damage_name).size());
+    // Open, but the welder waits at its rest for the start voice.
+    ASSERT_TRUE(t.g.run_until([&] { return w->vis; }, 60));
+    EXPECT_FALSE(w->bbol);
+    EXPECT_NE(t.bubble("welding"), nullptr);
+    auto* s = welder();
+    EXPECT_EQ(s->x, 600);
+    t.g.touch(0, s->x + 220, s->y - 50);
+    t.g.frames(2);
+    EXPECT_FALSE(s->md) << "a press before the weld path exists does nothing";
+    ASSERT_TRUE(t.g.run_until([&] { return w->bbol; }, 300));
+    EXPECT_EQ(t.bubble("welding"), nullptr);
+    EXPECT_FALSE(instance_exists<obj_pzl_lift>());
+    auto* trans = instance_get_as<obj_repair_trans>(Repair::hub()->trans);
+    EXPECT_EQ(trans->animation(), "dock_liftdown_1");
+    EXPECT_EQ(trans->skeleton()->rate(), 0);
+    EXPECT_EQ(trans->skeleton()->frame(), trans->skeleton()->frame_count() - 3);
+    ASSERT_TRUE(t.g.run_until([&] { return s->weld_ready(); }, 60));
+    EXPECT_NEAR(s->x, w->points_list[0][0], 1);
+    EXPECT_TRUE(s->bol);
+
+    // The weld: at most 12 px a frame; stopping at 0.89 waits, from 0.9 it finishes alone.
+    EXPECT_LE(push_weld(t, 0.5), 12.5);
+    const int lit =
+        static_cast<int>(std::count_if(w->drops.begin(), w->drops.end(), [](auto& d) { return d.shown; }));
+    EXPECT_NEAR(lit, w->drops.size() / 2.0, w->drops.size() * 0.1);
+    t.g.frames(3);
+    t.g.screenshot(shot("repair_weld.png"));
+    // The newest drop glows red: its green is well below its red.
+    const WeldDrop* hot = nullptr;
+    for (auto& d : w->drops)
+        if (d.shown && d.cooling < 0.5) hot = &d;
+    ASSERT_NE(hot, nullptr);
+    const int px = surface_getpixel(application_surface, static_cast<int>(hot->x), static_cast<int>(hot->y));
+    EXPECT_GT(channel(px, 0), channel(px, 1) + 30) << std::hex << px;
+    s->path_position = 0.89;
+    t.g.release(0, s->x + 220, s->y - 50);
+    t.g.frames(20);
+    EXPECT_NEAR(s->path_position, 0.89, 0.02);
+    EXPECT_LT(s->path_speed, 0.01);
+    s->path_position = 0.9;
+    ASSERT_TRUE(t.g.run_until([&] { return !s->weld_ready(); }, 120)) << "it finishes alone";
+    const long long path_end = t.g.frame();
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_welding_grinder>(); }, 30));
+    EXPECT_LE(t.g.frame() - path_end, 15);
+    EXPECT_TRUE(t.g.debug_has("welding done!"));
+    EXPECT_EQ(w->welding_etap, "grinder");
+
+    // The grinder rubbed to 80 %, then let go: the finish step the next frame.
+    auto* gr = rub<obj_welding_grinder>(t);
+    ASSERT_NE(gr, nullptr);
+    ASSERT_TRUE(gr->done);
+    EXPECT_GE(gr->covered_count(), 0.8 * gr->gr_list.size());
+    t.g.screenshot(shot("repair_grinder.png"));
+    // Where the grinder has been, the ground seam shows (the stand-in seam is grey).
+    int ground = 0, looked = 0;
+    for (size_t i = 0; i < gr->gr_list.size(); i += 3) {
+        const auto& smp = gr->gr_list[i];
+        if (!smp.covered || std::hypot(smp.x - gr->x, smp.y - gr->y) < 130) continue;
+        const int c = surface_getpixel(application_surface, static_cast<int>(smp.x), static_cast<int>(smp.y));
+        ++looked;
+        ground += std::abs(channel(c, 0) - 0x9a) < 30 && std::abs(channel(c, 2) - 0x9a) < 30;
+    }
+    ASSERT_GT(looked, 3);
+    EXPECT_GT(ground, looked * 0.7);
+    t.g.release(0, gr->x, gr->y);
+    t.g.frames(2);
+    EXPECT_TRUE(t.g.debug_has("shlif done!"));
+    EXPECT_EQ(w->spr_show, w->spr_damage_shlif);
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_welding_pulver>(); }, 200));
+    EXPECT_EQ(w->welding_etap, "coloring");
+    auto* pu = rub<obj_welding_pulver>(t);
+    ASSERT_NE(pu, nullptr);
+    ASSERT_TRUE(pu->done);
+    t.g.release(0, pu->x, pu->y);
+    ASSERT_TRUE(t.g.run_until([&] { return w->welding_etap == "final"; }, 200));
+    EXPECT_TRUE(t.g.debug_has("coloring done!"));
+    EXPECT_EQ(t.progress("island_repair_hull_tutor"), 0);
+    EXPECT_FALSE(w->final_out);
+    // The clean plate fades in over 34 frames, then the window slides out in 15.
+    ASSERT_TRUE(t.g.run_until([&] { return w->final_out; }, 40));
+    const long long close = t.g.frame();
+    EXPECT_EQ(t.debug_count("repair: swim out"), 0) << "never before the window has gone";
+    ASSERT_TRUE(t.g.run_until([] { return !instance_exists<obj_welding_controller>(); }, 30));
+    EXPECT_NEAR(t.g.frame() - close, 15, 1);
+    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_gm_puzzle"); }, 600));
+    EXPECT_EQ(t.debug_count("repair: swim out"), 1);
+    EXPECT_EQ(t.debug_count("finish_repair"), 1);
+    EXPECT_EQ(t.progress("cur_ship"), 1);
+    EXPECT_EQ(t.progress("cur_ship_stage"), 0);
+}
