@@ -200,3 +200,158 @@ TEST(RepairHull, AWholeHullRepairEndsTheVisitWithTheSwimOut) {
     EXPECT_EQ(t.progress("cur_ship"), 1);
     EXPECT_EQ(t.progress("cur_ship_stage"), 0);
 }
+
+// The first run: the welder welds 40 % alone, the grinder's demonstration comes 30 frames after
+// it appears and the sprayer's 10; a grab takes the tool over from the hand.
+TEST(RepairHull, TheTutorialWeldsAloneAndDemonstratesTheTools) {
+    Repair t;
+    ASSERT_TRUE(t.enter());
+    auto* w = t.open_welding();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->tutorial);
+    ASSERT_TRUE(t.g.run_until([] { return welder() && welder()->lt_active; }, 400));
+    EXPECT_EQ(players_ending_with("ph_light_tutor_repair_weld"), 1);
+    ASSERT_TRUE(t.g.run_until([] { return !welder()->lt_active; }, 600));
+    EXPECT_NEAR(welder()->path_position, 0.4, 0.02);
+    t.g.frames(10);
+    EXPECT_LT(welder()->path_speed, 0.01) << "it waits for the child after the demonstration";
+    push_weld(t);
+    t.g.release(0, 0, 0);
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_welding_grinder>(); }, 200));
+    auto* gr = instance_find<obj_welding_grinder>();
+    const long long made = t.g.frame();
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_hnd>(); }, 60));
+    EXPECT_EQ(t.g.frame() - made, 30);
+    auto* hand = instance_find<obj_hnd>();
+    EXPECT_EQ(hand->drug_obj, gr->id);
+    EXPECT_TRUE(gr->amd);
+    EXPECT_EQ(players_ending_with("ph_light_tutor_auto_repair_polish"), 1);
+    // Taken over by a finger: the hand goes, the finger holds it.
+    t.g.frames(20);
+    t.g.press(0, gr->x, gr->y);
+    t.g.frames(2);
+    EXPECT_TRUE(gr->md);
+    EXPECT_FALSE(gr->amd);
+    EXPECT_FALSE(instance_exists<obj_hnd>());
+    t.g.release(0, gr->x, gr->y);
+    t.g.frames(1);
+    gr = rub<obj_welding_grinder>(t);
+    ASSERT_TRUE(gr && gr->done);
+    // Held on after the threshold: taken away 3 s later.
+    const long long done = t.g.frame();
+    ASSERT_TRUE(t.g.run_until([&] { return t.g.debug_has("shlif done!"); }, 200));
+    EXPECT_NEAR(t.g.frame() - done, 180, 2);
+    t.g.release(0, 0, 0);
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_welding_pulver>(); }, 200));
+    auto* pu = instance_find<obj_welding_pulver>();
+    const long long sprayer = t.g.frame();
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_hnd>(); }, 60));
+    EXPECT_EQ(t.g.frame() - sprayer, 10);
+    EXPECT_EQ(instance_find<obj_hnd>()->drug_obj, pu->id);
+    // The demonstration really paints where its gesture passes, and ends like a release.
+    ASSERT_TRUE(t.g.run_until([&] { return !pu->amd; }, 300));
+    EXPECT_FALSE(pu->md);
+    EXPECT_GT(pu->covered_count(), 0);
+    pu = rub<obj_welding_pulver>(t);
+    ASSERT_TRUE(pu && pu->done);
+    t.g.release(0, pu->x, pu->y);
+    ASSERT_TRUE(t.g.run_until([&] { return w->welding_etap == "final"; }, 200));
+    EXPECT_EQ(t.progress("island_repair_hull_tutor"), 0);
+}
+
+// From 300 px the flight takes about 20 frames; leaving by the back button while the window is
+// open saves nothing and starts no swim-out.
+TEST(RepairFrame, AFlightFrom300PxAndTheBackButtonLeaveTheHubAlone) {
+    Repair t(0, true, "", {}, {.seed = 3, .draw = true});
+    ASSERT_TRUE(t.enter());
+    ASSERT_TRUE(t.touchable());
+    instance_destroy_all<obj_hnd>();
+    auto* w = instance_create<obj_welding_controller>(212, 288, -10);
+    t.g.frames(1);
+    ASSERT_TRUE(w->bol);
+    const long long start = t.g.frame();
+    ASSERT_TRUE(t.g.run_until([&] { return w->vis; }, 40));
+    EXPECT_NEAR(t.g.frame() - start, 20, 1);
+    EXPECT_EQ(w->spr_open_wind, -1) << "the snapshot goes on arrival";
+    EXPECT_NEAR(w->image_alpha, 1, 1e-9);
+    auto* back = instance_find<obj_btnBack>();
+    ASSERT_NE(back, nullptr);
+    t.g.touch(0, back->x, back->y);
+    ASSERT_TRUE(t.g.run_until_room(room_id("rm_menu"), 600));
+    EXPECT_EQ(t.debug_count("repair: swim out"), 0);
+    EXPECT_EQ(t.progress("island_repair_hull_tutor"), 1);
+    EXPECT_EQ(t.progress("cur_ship_stage"), 3);
+}
+
+// Without its start voice the hull window runs its opened step on arrival, so the welder works.
+TEST(RepairFrame, AMissingHullVoiceOpensTheWindowOnArrival) {
+    Repair t(0, true, hull_done,
+             {"en/island/sound/ph_repair_\u0441rack_start_1.ogg",
+              "en/island/sound/ph_repair_\u0441rack_start_2.ogg"});
+    ASSERT_TRUE(t.enter());
+    auto* w = t.open_welding();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(t.g.run_until([&] { return w->vis; }, 60));
+    t.g.frames(1);
+    EXPECT_TRUE(w->bbol);
+    EXPECT_TRUE(t.g.run_until([] { return welder()->weld_ready(); }, 60));
+}
+
+// Surfaces lost (the app in the background) come back with what each stage had drawn; the
+// welder's hint rides the weld path with a pale welder under the hand.
+TEST(RepairHull, LostSurfacesComeBackInEachStage) {
+    Repair t(0, true, hull_done);
+    ASSERT_TRUE(t.enter());
+    auto* w = t.open_welding();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(t.g.run_until([&] { return w->bbol; }, 400));
+    const long long opened = t.g.frame();
+    // The hint 7 s after the opened step: a hand on a copy of the weld path, at the welder's grip.
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_hnd>(); }, 430));
+    EXPECT_NEAR(t.g.frame() - opened, 420, 1);
+    auto* hand = instance_find<obj_hnd>();
+    ASSERT_TRUE(path_exists(hand->path));
+    EXPECT_NEAR(path_get_x(hand->path, 0), w->points_list[0][0] + 220, 0.01);
+    EXPECT_NEAR(path_get_y(hand->path, 0), w->points_list[0][1] - 50, 0.01);
+    EXPECT_EQ(players_ending_with("ph_repair_\u0441rack_help"), 1);
+    push_weld(t, 0.5);
+    t.g.release(0, 0, 0);
+    auto opaque = [](int s, double x, double y) {
+        return (surface_getpixel_ext(s, static_cast<int>(x), static_cast<int>(y)) >> 24) > 0;
+    };
+    const WeldDrop* shown = nullptr;
+    for (auto& d : w->drops)
+        if (d.shown) shown = &d;
+    ASSERT_NE(shown, nullptr);
+    gfx_lose_context_for_test();
+    t.g.frames(2);
+    ASSERT_TRUE(surface_exists(w->surf));
+    EXPECT_TRUE(opaque(w->surf, shown->x, shown->y)) << "welding: the shown drops are redrawn";
+    welder()->path_position = 0.9;
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_welding_grinder>(); }, 200));
+    auto* gr = rub<obj_welding_grinder>(t);
+    ASSERT_TRUE(gr && gr->done);
+    const CoverSample* hit = nullptr;
+    for (size_t i = 0; i < gr->gr_list.size(); i += 3)
+        if (gr->gr_list[i].covered) hit = &gr->gr_list[i];
+    ASSERT_NE(hit, nullptr);
+    t.g.frames(1);
+    gfx_lose_context_for_test();
+    t.g.frames(2);
+    ASSERT_TRUE(surface_exists(gr->surf_2));
+    EXPECT_TRUE(opaque(gr->surf_2, hit->x, hit->y))
+        << "grinder: the ground seam comes back from the snapshot";
+    t.g.release(0, 0, 0);
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_welding_pulver>(); }, 200));
+    gfx_lose_context_for_test();
+    t.g.frames(2);
+    EXPECT_TRUE(opaque(w->surf, hit->x, hit->y)) << "coloring: the seam is redrawn";
+    auto* pu = rub<obj_welding_pulver>(t);
+    ASSERT_TRUE(pu && pu->done);
+    t.g.release(0, 0, 0);
+    ASSERT_TRUE(t.g.run_until([&] { return w->welding_etap == "final"; }, 200));
+    t.g.frames(1);
+    gfx_lose_context_for_test();
+    t.g.frames(2);
+    EXPECT_TRUE(opaque(w->surf, 512, 300)) << "final: the last snapshot, the painted plate";
+}

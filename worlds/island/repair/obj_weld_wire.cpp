@@ -20,6 +20,12 @@ void obj_weld_wire::on_create() {
 
 void obj_weld_wire::draw_cable(double alpha) {
     if (alpha <= 0) return;
+    const std::array<double, 9> now{x, y, x1, y1, x2, y2, x3, y3, alpha};
+    if (surface_exists(surf) && now == drawn) {
+        draw_surface(surf, 0, 0);
+        return;
+    }
+    drawn = now;
     if (!surface_exists(surf)) surf = surface_create(room_width - 50, room_height - 20);
     if (surf < 0) return;
     surface_set_target(surf);
