@@ -22,11 +22,11 @@
 
 #include "app/monkey.h"
 #include "app/register_all.h"
-#include "core/global.h"
 #include "core/obj_free_res.h"
 #include "core/room_goto_ext.h"
 #include "engine/audio/audio_sounds.h"
 #include "engine/gfx/decode_pool.h"
+#include "core/global.h"
 #include "engine/gfx/gfx.h"
 #include "engine/gfx/sprite_draw.h"
 #include "engine/gfx/sprite_upload.h"
