@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/surface.h"
@@ -331,10 +332,10 @@ TEST(RepairHull, LostSurfacesComeBackInEachStage) {
     ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_welding_grinder>(); }, 200));
     auto* gr = rub<obj_welding_grinder>(t);
     ASSERT_TRUE(gr && gr->done);
-    const CoverSample* hit = nullptr;
+    std::optional<CoverSample> hit; // a copy: the grinder goes before the last look
     for (size_t i = 0; i < gr->gr_list.size(); i += 3)
-        if (gr->gr_list[i].covered) hit = &gr->gr_list[i];
-    ASSERT_NE(hit, nullptr);
+        if (gr->gr_list[i].covered) hit = gr->gr_list[i];
+    ASSERT_TRUE(hit);
     t.g.frames(1);
     gfx_lose_context_for_test();
     t.g.frames(2);
