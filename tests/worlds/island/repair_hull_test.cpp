@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/gfx/shader.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/surface.h"
 #include "engine/motion/path.h"
@@ -12,6 +13,7 @@
 #include "shell/obj_hnd.h"
 #include "tests/worlds/island/repair_fixture.h"
 #include "worlds/island/dock_puzzle/obj_pzl_lift.h"
+#include "worlds/island/repair/blur_back.h"
 #include "worlds/island/repair/coverage_tool.h"
 #include "worlds/island/repair/obj_welding_svarka.h"
 #include "worlds/island/repair/repair_tables.h"
@@ -234,6 +236,18 @@ TEST(RepairHull, TheTutorialWeldsAloneAndDemonstratesTheTools) {
     EXPECT_TRUE(gr->md);
     EXPECT_FALSE(gr->amd);
     EXPECT_FALSE(instance_exists<obj_hnd>());
+    // With ads on the tool keeps below the banner corner: y 200 left of x 400, 100 from x 500.
+    const double ox = gr->x - gr->mt_mouse_x, oy = gr->y - gr->mt_mouse_y;
+    t.g.move(0, 300 - ox, 0);
+    t.g.frames(2);
+    EXPECT_NEAR(gr->x, 300, 0.5);
+    EXPECT_NEAR(gr->y, 200, 0.5);
+    t.g.move(0, 600 - ox, 0 - oy);
+    t.g.frames(2);
+    EXPECT_NEAR(gr->y, 100, 0.5);
+    t.g.move(0, 0, 0);
+    t.g.frames(2);
+    EXPECT_NEAR(gr->x, 100, 0.5);
     t.g.release(0, gr->x, gr->y);
     t.g.frames(1);
     gr = rub<obj_welding_grinder>(t);
@@ -270,7 +284,21 @@ TEST(RepairFrame, AFlightFrom300PxAndTheBackButtonLeaveTheHubAlone) {
     auto* w = instance_create<obj_welding_controller>(212, 288, -10);
     t.g.frames(1);
     ASSERT_TRUE(w->bol);
+    EXPECT_TRUE(shader_is_compiled(repair_shader("shd_blur_5")));
+    ASSERT_TRUE(sprite_exists(w->sprite_index)) << "the blurred backdrop";
+    EXPECT_EQ(sprite_get_width(w->sprite_index), 128);
+    EXPECT_NEAR(w->image_xscale * 128, 1024 * 1.05, 0.5);
     const long long start = t.g.frame();
+    t.g.frames(6);
+    // Mid-flight the snapshot, smaller, shows the plate in the hull colour at its centre.
+    const double k = 1 - 0.7 * std::hypot(w->start_dr_x - 512, w->start_dr_y - 288) / 300;
+    t.g.screenshot(shot("repair_flight.png"));
+    const int c = surface_getpixel(application_surface, static_cast<int>(w->start_dr_x + 40),
+                                   static_cast<int>(w->start_dr_y + 60));
+    EXPECT_GT(channel(c, 0), 150) << std::hex << c;
+    EXPECT_LT(channel(c, 1), 110) << std::hex << c;
+    EXPECT_GT(k, 0.3);
+    EXPECT_LT(k, 1);
     ASSERT_TRUE(t.g.run_until([&] { return w->vis; }, 40));
     EXPECT_NEAR(t.g.frame() - start, 20, 1);
     EXPECT_EQ(w->spr_open_wind, -1) << "the snapshot goes on arrival";
