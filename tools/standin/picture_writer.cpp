@@ -103,8 +103,7 @@ SDL_Surface* paint_picture(const Picture& p, uint32_t rgb, const std::string& ti
         }
         int line = inner_h / 2;
         text.draw(s, title, cx, top + fh / 2 - line / 2, inner_w, line, std::clamp(fh / 5, 8, 40), ink);
-        text.draw(s, frame_labels[f], cx, top + fh / 2 + line / 2, inner_w, line, std::clamp(fh / 3, 8, 96),
-                  ink);
+        text.draw(s, frame_labels[f], cx, top + fh / 2 + line / 2, inner_w, line, std::clamp(fh / 3, 8, 96), ink);
     }
     return s;
 }

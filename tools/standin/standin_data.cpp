@@ -242,9 +242,8 @@ class Parser {
         } catch (const json::parse_error& e) {
             data_fail(name, std::string("not valid JSON: ") + e.what());
         }
-        Fields top(
-            doc, name,
-            {"note", "languages", "packs", "pictures", "skeletons", "sounds", "voices", "fonts", "videos"});
+        Fields top(doc, name,
+                   {"note", "languages", "packs", "pictures", "skeletons", "sounds", "voices", "fonts", "videos"});
         for (const std::string& lang : top.texts("languages"))
             add_language(name, lang);
         for (const std::string& pack : top.texts("packs"))
