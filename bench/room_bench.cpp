@@ -41,6 +41,8 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "services/service_settings.h"
 #include "shell/promo/obj_z2_promo_window.h"
+#include "worlds/island/repair/obj_repair_controller.h"
+#include "worlds/island/repair/obj_welding_controller.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -215,6 +217,34 @@ int main(int argc, char** argv) {
             if (row.logic.back() > row.worst)
                 row.worst = row.logic.back(), row.worst_frame = row.frames,
                 row.worst_after_entry = row.frames;
+            row.draws += gfx_draw_calls() - d0;
+            row.sprites += sprite_draw_count() - s0;
+            row.skeletons += skeleton_draw_count() - k0;
+            row.peak_mb = std::max(row.peak_mb, rss_mb());
+        }
+        rows.push_back(std::move(row));
+    }
+
+    // The dock repair with its hull window open over the dock, untouched (the welder flies in,
+    // waits and shows its hints).
+    if (argc <= 3 || std::find(argv + 3, argv + argc, std::string("rm_gm_repair")) != argv + argc) {
+        RoomRow row;
+        row.name = "rm_gm_repair (hull window open)";
+        room_goto_ext(room_id("rm_gm_repair"), 0, true);
+        engine_frame();
+        for (int k = 0; k < 600 && (room != room_id("rm_gm_repair") || room_requested() >= 0 ||
+                                    !instance_exists<obj_repair_controller>());
+             ++k)
+            engine_frame();
+        if (!instance_exists<obj_welding_controller>())
+            instance_create<obj_welding_controller>(442, 456, -10);
+        row.entries = 1;
+        while (row.frames < per_room && instance_exists<obj_welding_controller>()) {
+            const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
+            engine_frame();
+            ++row.frames;
+            row.logic.push_back(timer.logic_ms());
+            if (row.logic.back() > row.worst) row.worst = row.logic.back(), row.worst_frame = row.frames;
             row.draws += gfx_draw_calls() - d0;
             row.sprites += sprite_draw_count() - s0;
             row.skeletons += skeleton_draw_count() - k0;

@@ -222,3 +222,17 @@ TEST_F(StandinTest, WavVoicesAndTintStrips) {
     data_file("core.json", R"({"pictures": [{"file": "games/b.png", "w": 4, "h": 4, "tint_strip": true}]})");
     EXPECT_NE(run().status, 0) << "a tint strip needs two frames";
 }
+
+TEST_F(StandinTest, ALinePictureIsABandAlongItsPointsAndClearElsewhere) {
+    data_file("island.json", R"({"pictures": [{"file": "games/crack.png", "w": 100, "h": 40, "shape": "line",
+      "points": [[10, 20], [50, 10], [90, 30]], "line_width": 6, "colour": "#202020"}]})");
+    RunResult r = run();
+    ASSERT_EQ(r.status, 0) << r.err;
+    PngInfo p = png("games/crack.png");
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(p.at(50, 10) & 0xff, 0xffu); // on a corner of the line
+    EXPECT_EQ(p.at(30, 15) & 0xff, 0xffu); // on the first leg
+    EXPECT_EQ(p.at(70, 20) & 0xff, 0xffu); // on the second
+    EXPECT_EQ(p.at(50, 30) & 0xff, 0u);    // beside it
+    EXPECT_EQ(p.at(2, 2) & 0xff, 0u);
+}

@@ -16,9 +16,26 @@ namespace {
 // A hollow frame's band: a twelfth of its shorter side, at least 4 pixels.
 double frame_band(int w, int h) { return std::max(4.0, std::min(w, h) / 12.0); }
 
+double line_distance(const Picture& p, double x, double y) {
+    double best = 1e300;
+    for (size_t i = 0; i + 1 < p.line.size(); ++i) {
+        auto [ax, ay] = p.line[i];
+        auto [bx, by] = p.line[i + 1];
+        double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+        double t = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0, 1.0) : 0;
+        best = std::min(best, std::hypot(x - ax - t * dx, y - ay - t * dy));
+    }
+    return best;
+}
+
 // 0: outside, 1: border, 2: inside.
-int coverage(Shape shape, double x, double y, int w, int h, int border) {
+int coverage(const Picture& p, Shape shape, double x, double y, int w, int h, int border) {
     switch (shape) {
+    case Shape::Line: {
+        double d = line_distance(p, x, y) - p.line_width / 2;
+        if (d > 0) return 0;
+        return d > -border ? 1 : 2;
+    }
     case Shape::Rect:
         return (x < border || y < border || x > w - border || y > h - border) ? 1 : 2;
     case Shape::Circle: {
@@ -82,7 +99,9 @@ SDL_Surface* paint_picture(const Picture& p, uint32_t rgb, const std::string& ti
     for (int y = 0; y < p.h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < p.w; ++x) {
-            int c = y < p.clear_top ? 0 : coverage(p.shape, x + 0.5, y + 0.5 - p.clear_top, p.w, p.h - p.clear_top, border);
+            int c = y < p.clear_top ? 0
+                                    : coverage(p, p.shape, x + 0.5, y + 0.5 - p.clear_top, p.w,
+                                               p.h - p.clear_top, border);
             uint32_t col = c == 1 ? edge : rgb;
             uint32_t px = c == 0 ? SDL_MapRGBA(fmt, 0, 0, 0, 0)
                                  : SDL_MapRGBA(fmt, col >> 16, (col >> 8) & 0xff, col & 0xff, 255);
@@ -90,7 +109,7 @@ SDL_Surface* paint_picture(const Picture& p, uint32_t rgb, const std::string& ti
                 row[f * p.w + x] = px;
         }
     }
-    if (small < 8) return s;
+    if (small < 8 || p.shape == Shape::Line) return s; // a line has no room for its name
     uint32_t ink = ink_for(rgb);
     // The name goes in the filled part.
     const int top = p.clear_top, fh = p.h - p.clear_top;

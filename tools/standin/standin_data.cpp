@@ -88,8 +88,22 @@ Picture read_picture(const Fields& f) {
         p.shape = Shape::RoundRect;
     else if (shape == "frame")
         p.shape = Shape::Frame;
+    else if (shape == "line")
+        p.shape = Shape::Line;
     else
-        f.fail("\"shape\" must be \"rect\", \"circle\", \"roundrect\" or \"frame\"");
+        f.fail("\"shape\" must be \"rect\", \"circle\", \"roundrect\", \"frame\" or \"line\"");
+    if (p.shape == Shape::Line) {
+        const json& pts = f.has("points") ? f.raw("points") : json();
+        if (!pts.is_array() || pts.size() < 2) f.fail("a \"line\" needs \"points\": two or more [x, y]");
+        for (const json& q : pts) {
+            if (!q.is_array() || q.size() != 2 || !q[0].is_number() || !q[1].is_number())
+                f.fail("each of \"points\" must be [x, y]");
+            p.line.emplace_back(q[0].get<double>(), q[1].get<double>());
+        }
+        p.line_width = f.number("line_width", 1, kMaxSide);
+    } else if (f.has("points") || f.has("line_width")) {
+        f.fail("\"points\" and \"line_width\" belong to the \"line\" shape");
+    }
     p.clear_top = f.whole_or("clear_top", 0, p.h - 1, 0);
     p.tint_strip = f.flag_or("tint_strip", false);
     if (p.tint_strip && p.frames != 2) f.fail("\"tint_strip\" needs \"frames\": 2");
@@ -293,7 +307,7 @@ class Parser {
             if (sec == "pictures") {
                 Fields f(list[i], where,
                          {"file", "pack", "note", "w", "h", "frames", "colour", "shape", "clear_top",
-                          "tint_strip"});
+                          "tint_strip", "points", "line_width"});
                 e.file = game_path(f, "file", ext);
                 e.what = read_picture(f);
                 e.pack = f.text_or("pack", "");

@@ -19,7 +19,7 @@ struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-enum class Shape { Rect, Circle, RoundRect, Frame };
+enum class Shape { Rect, Circle, RoundRect, Frame, Line };
 
 struct Picture {
     int w = 0, h = 0;               // one frame
@@ -28,6 +28,9 @@ struct Picture {
     Shape shape = Shape::Rect;
     int clear_top = 0; // rows from the top left transparent (a foreground picture's sky)
     bool tint_strip = false; // two frames: plain white (tinted by the game), then a hollow 4 px frame
+    // Shape Line: a band of line_width pixels along these points (picture pixels), the rest clear.
+    std::vector<std::pair<double, double>> line;
+    double line_width = 0;
 };
 
 struct Bone {

@@ -9,6 +9,7 @@
 #include "worlds/island/chain/island_chain.h"
 #include "worlds/island/crane/obj_stock_controller.h"
 #include "worlds/island/dock_puzzle/obj_pzl_controller.h"
+#include "worlds/island/repair/obj_repair_controller.h"
 
 namespace {
 void rm_gm_puzzle_create() {
@@ -32,5 +33,6 @@ void worlds_island_register() {
     // A stage that cannot be played moves the chain on rather than leaving the world.
     for (int stage = 0; stage < island_stage_count; ++stage)
         next_game_chain_set(island_stage_room(stage), [] { next_island_game(); });
+    repair_register();
     shell_hooks().next_island_game = [](int step) { next_island_game(step); };
 }

@@ -30,24 +30,7 @@ void obj_pzl_trans::on_animation_end(const std::string& anim) {
 
 void obj_pzl_trans::choose_bone() {
     bone_chosen = true;
-    SkeletonInstance* s = skeleton();
-    if (!s) return;
-    BoneState b;
-    if (s->bone_room("border_left", at(*this), b)) {
-        end_bone = "border_left";
-        return;
-    }
-    // The nearest bone at or behind the boat's origin within 400 px.
-    double best = -400;
-    for (const auto& bone : s->data().bones) {
-        if (bone.name == "root" || !s->bone_room(bone.name, at(*this), b)) continue;
-        double d = b.world_x - x;
-        if (d > best && d <= 0) {
-            best = d;
-            end_bone = bone.name;
-        }
-    }
-    end_margin_ = end_bone.empty() ? 0 : 300;
+    end_bone = dock_end_bone(*this, end_margin_);
 }
 
 void obj_pzl_trans::on_step() {
