@@ -40,3 +40,9 @@ struct EngineHooks {
     std::function<void(std::deque<nlohmann::json>&)> on_async;
 };
 EngineHooks& engine_hooks();
+
+// Layers above the runtime that take part in every frame (the physics world): run in the order
+// they were added, after the step events and before end step; and when a room is left, after the
+// room end events and before any instance goes.
+void engine_add_after_step(std::function<void()> fn);
+void engine_add_room_leave(std::function<void()> fn);
