@@ -116,6 +116,7 @@ void window_set_size(int w, int h) {
     es().win_h = std::max(1, h);
 }
 long long engine_frame_count() { return es().frame; }
+void engine_set_draw(bool on) { es().cfg.draw = on; }
 void engine_async_push(nlohmann::json map) { es().async.push_back(std::move(map)); }
 
 bool engine_init(const EngineConfig& cfg) {

@@ -19,6 +19,8 @@ extern int room_speed;
 
 bool engine_init(const EngineConfig& cfg);
 void engine_shutdown();
+// Drawing on or off from the next frame (a headless run skips it until it wants a picture).
+void engine_set_draw(bool on);
 // Runs one whole frame. Returns false once the game has ended.
 bool engine_frame();
 long long engine_frame_count();
