@@ -165,31 +165,25 @@ void obj_g14_control::timers() {
     bool broken = false;
     with<obj_g14_tran>([&](obj_g14_tran& t) { broken = broken || t.brocken; });
     const double pace = broken ? 0.3 : 1;
-    if (bridge_counter > 0) {
-        bridge_counter -= pace;
-        if (bridge_counter <= 0) {
-            bridge = true;
-            bridge_counter = seconds(bridge_timer[0], bridge_timer[1]);
-            return;
-        }
+    // A timer counts only while above 0; the first to fire ends this frame's count.
+    auto fires = [&](double& counter, const std::array<int, 2>& range) {
+        if (counter <= 0) return false;
+        counter -= pace;
+        if (counter > 0) return false;
+        counter = seconds(range[0], range[1]);
+        return true;
+    };
+    if (fires(bridge_counter, bridge_timer)) {
+        bridge = true;
+        return;
     }
-    if (tonel_counter > 0) {
-        tonel_counter -= pace;
-        if (tonel_counter <= 0) {
-            tonel_corner = true;
-            tonel = true;
-            tonel_left = tonel_size;
-            tonel_counter = seconds(tonel_timer[0], tonel_timer[1]);
-            return;
-        }
+    if (fires(tonel_counter, tonel_timer)) {
+        tonel_corner = true;
+        tonel = true;
+        tonel_left = tonel_size;
+        return;
     }
-    if (platform_counter > 0) {
-        platform_counter -= pace;
-        if (platform_counter <= 0) {
-            platform = true;
-            platform_counter = seconds(platform_timer[0], platform_timer[1]);
-        }
-    }
+    if (fires(platform_counter, platform_timer)) platform = true;
 }
 
 void obj_g14_control::on_step() {

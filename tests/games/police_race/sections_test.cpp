@@ -25,6 +25,8 @@ template <class T> bool until_laid(Race& r, Before& b, int limit) {
         },
         limit);
 }
+// The race entered and driven until the platform timer's section is laid.
+bool until_platform(Race& r, Before& b) { return r.enter(12345) && until_laid<obj_g14_platform>(r, b, 3000); }
 std::vector<obj_g14_platform*> pieces(const std::string& type) {
     std::vector<obj_g14_platform*> v;
     with<obj_g14_platform>([&](obj_g14_platform& p) {
@@ -86,10 +88,9 @@ TEST(RaceBridge, LaidAcrossAGapAndDriven) {
 
 TEST(RacePlatform, LayoutAndTheDriveOverIt) {
     Race r;
-    ASSERT_TRUE(r.enter(12345));
-    auto* c = r.ctrl();
     Before b;
-    ASSERT_TRUE(until_laid<obj_g14_platform>(r, b, 3000));
+    ASSERT_TRUE(until_platform(r, b));
+    auto* c = r.ctrl();
     const double X = b.x, h = b.rv;
     EXPECT_EQ(c->count_ground, b.count + 17);
     for (int n = b.count; n < b.count + 17; ++n) {
@@ -163,10 +164,9 @@ TEST(RacePlatform, LayoutAndTheDriveOverIt) {
 
 TEST(RacePlatform, AStalledCarDropsTheWholeStructure) {
     Race r;
-    ASSERT_TRUE(r.enter(12345));
-    auto* c = r.ctrl();
     Before b;
-    ASSERT_TRUE(until_laid<obj_g14_platform>(r, b, 3000));
+    ASSERT_TRUE(until_platform(r, b));
+    auto* c = r.ctrl();
     const double X = b.x, h = b.rv;
     // The engine goes quiet on the first deck; the car rolls to a stop there.
     ASSERT_TRUE(r.drive_to(X + 560, 600));
