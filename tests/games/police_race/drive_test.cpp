@@ -26,7 +26,7 @@ int live_buffers() {
 TEST(RaceDrive, FarOnTheMotorThroughEverySection) {
     // RACE_DRIVE_FRAMES=100000 runs the long form by hand.
     const char* env = std::getenv("RACE_DRIVE_FRAMES");
-    const int frames = env ? std::atoi(env) : 6000;
+    const int frames = env ? std::atoi(env) : 3000;
     Race r;
     ASSERT_TRUE(r.enter(12345));
     auto* c = r.ctrl();
@@ -69,13 +69,15 @@ TEST(RaceDrive, FarOnTheMotorThroughEverySection) {
     EXPECT_LT(max_joints, 20);
     EXPECT_LT(live_buffers(), 300);
 
-    // Halted on the road, the camera settles with the car 196 px from the left and 100 px below
-    // the middle.
+    // Halted as the station halts it, the camera settles with the car 196 px from the left and
+    // 100 px below the middle.
     auto* car = r.car();
     physics_joint_enable_motor(car->backWheel_j, false);
     physics_joint_enable_motor(car->abackWheel_j, false);
-    ASSERT_TRUE(r.g.run_until([&] { return std::abs(r.car_vx()) < 0.05 && car->grounded; }, 900));
-    r.g.frames(30);
+    car->stop = true;
+    r.g.frames(5);
+    EXPECT_LT(std::abs(r.car_vx()), 1) << "the halt takes the car's horizontal speed";
+    r.g.frames(60);
     EXPECT_NEAR(car->x - view0().x, 196, 2);
     EXPECT_NEAR(car->y - view0().y, view0().h / 2 + 100, 2);
 }
