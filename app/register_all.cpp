@@ -3,6 +3,7 @@
 #include "core/core_register.h"
 #include "games/drone_delivery/drone_register.h"
 #include "games/police_repair/police_repair_register.h"
+#include "games/police_race/police_race_register.h"
 #include "services/services_register.h"
 #include "shell/shell_register.h"
 #include "text/text_register.h"
@@ -31,4 +32,5 @@ void game_register_all() {
     space_register();
     drone_delivery_register();
     police_repair_register();
+    police_race_register();
 }

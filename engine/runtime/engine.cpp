@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <vector>
 
 #include "engine/io/json.h"
 
@@ -27,6 +28,7 @@ struct EngineState {
     long long frame = 0;
     std::deque<nlohmann::json> async;
     EngineHooks hooks;
+    std::vector<std::function<void()>> after_step, room_leave;
     int win_w = 1024, win_h = 575;
     bool running = false;
 };
@@ -105,6 +107,8 @@ void draw_phase() {
 } // namespace
 
 EngineHooks& engine_hooks() { return es().hooks; }
+void engine_add_after_step(std::function<void()> fn) { es().after_step.push_back(std::move(fn)); }
+void engine_add_room_leave(std::function<void()> fn) { es().room_leave.push_back(std::move(fn)); }
 int window_get_width() { return es().win_w; }
 int window_get_height() { return es().win_h; }
 void window_set_size(int w, int h) {
@@ -112,6 +116,7 @@ void window_set_size(int w, int h) {
     es().win_h = std::max(1, h);
 }
 long long engine_frame_count() { return es().frame; }
+void engine_set_draw(bool on) { es().cfg.draw = on; }
 void engine_async_push(nlohmann::json map) { es().async.push_back(std::move(map)); }
 
 bool engine_init(const EngineConfig& cfg) {
@@ -139,6 +144,8 @@ bool engine_init(const EngineConfig& cfg) {
 }
 
 void engine_shutdown() {
+    for (auto& fn : es().room_leave)
+        fn();
     auto& w = world();
     for (int id : w.snapshot())
         w.destroy(w.get(id));
@@ -186,6 +193,8 @@ bool engine_frame() {
             if (Instance* i = world().get(id)) i->on_key_press(key);
     each([](Instance& i) { i.on_step(); });
     each(runtime_advance_motion);
+    for (auto& fn : e.after_step)
+        fn();
     each([](Instance& i) { i.on_end_step(); });
     bool changed = false;
     if (rooms().requested >= 0) {
@@ -216,6 +225,8 @@ void room_change_now(int target) {
     if (room >= 0) {
         for (int id : w.snapshot())
             if (Instance* i = w.get(id)) i->on_room_end();
+        for (auto& fn : es().room_leave)
+            fn();
         RoomEntry& old = reg.entries[room];
         old.view = reg.current_view;
         if (old.persistent && target != room) {

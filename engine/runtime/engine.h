@@ -19,6 +19,8 @@ extern int room_speed;
 
 bool engine_init(const EngineConfig& cfg);
 void engine_shutdown();
+// Drawing on or off from the next frame (a headless run skips it until it wants a picture).
+void engine_set_draw(bool on);
 // Runs one whole frame. Returns false once the game has ended.
 bool engine_frame();
 long long engine_frame_count();
@@ -40,3 +42,9 @@ struct EngineHooks {
     std::function<void(std::deque<nlohmann::json>&)> on_async;
 };
 EngineHooks& engine_hooks();
+
+// Layers above the runtime that take part in every frame (the physics world): run in the order
+// they were added, after the step events and before end step; and when a room is left, after the
+// room end events and before any instance goes.
+void engine_add_after_step(std::function<void()> fn);
+void engine_add_room_leave(std::function<void()> fn);

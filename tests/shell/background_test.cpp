@@ -16,6 +16,7 @@
 #include "shell/parents_switches.h"
 #include "shell/room_tables.h"
 #include "shell/shell_hooks.h"
+#include "shell/sound_streams.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -42,11 +43,15 @@ TEST_F(Background, BackButtonInEveryListedRoomAtTheVisibleCorner) {
         ASSERT_EQ(instance_number<obj_btnBack>(), 1);
         auto* b = instance_find<obj_btnBack>();
         const bool left = name == "rm_platformer" || name == "rm_menu_platformer";
-        EXPECT_DOUBLE_EQ(b->x, left ? global.view_x + 60 : global.view_x2 - 60);
-        EXPECT_DOUBLE_EQ(b->y, global.view_y + 60);
+        // The race's camera follows its car and takes the button and the background along.
+        const bool follows = name == "rm_g14_race";
+        const double cx = follows ? view0().x - global.deltaW : 0,
+                     cy = follows ? view0().y - global.deltaH : 0;
+        EXPECT_NEAR(b->x, (left ? global.view_x + 60 : global.view_x2 - 60) + cx, 1e-9);
+        EXPECT_NEAR(b->y, global.view_y + 60 + cy, 1e-9);
         EXPECT_EQ(b->depth, -9999);
-        EXPECT_EQ(bg().x, 512);
-        EXPECT_EQ(bg().y, 287);
+        EXPECT_NEAR(bg().x, 512 + cx, 1e-9);
+        EXPECT_NEAR(bg().y, 287 + cy, 1e-9);
     }
     EXPECT_EQ(global.back_button_rooms.size(), 35u);
     for (const char* name : {"rm_menu", "rm_parental", "rm_langSel", "rm_universal_inter"}) {
@@ -113,6 +118,8 @@ TEST_F(Background, MusicTableAndItsRules) {
     go("rm_cleaning_finds");
     EXPECT_EQ(bg().music, dino);
     EXPECT_GT(audio_sound_get_track_position(dino), 0.4);
+    // A room's voice given back while it still sounds (faded out) is freed when it ends.
+    ASSERT_TRUE(g.run_until([] { return stream_release_pending() == 0; }, 300));
     EXPECT_EQ(audio_stream_count(), 1) << "the streams of stopped music are freed";
 }
 

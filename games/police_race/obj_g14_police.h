@@ -1,0 +1,37 @@
+#pragma once
+// The police car: skeleton, body, four wheels on wheel joints, drawing and the rebuild after a
+// persistent hold.
+#include <array>
+#include <optional>
+
+#include "games/police_race/obj_g14_tran.h"
+
+struct obj_g14_police : obj_g14_tran {
+    double normal_speed = 10, max_speed = 10;
+    double torque = 22, wspeed = 20, mFreq = 11, dampRat = 0.32;
+    std::array<std::array<double, 2>, 2> wheel_pos{{{-60, 0}, {60, 0}}};
+    double wscale = 0.22;
+    bool robber_finded = false, to_house = false, slowed = false, boosted = false, in_tonel = false;
+    double house_x = 0, house_y = 0;
+    double window_x = 0, window_y = 0;
+    bool window_known = false;
+    std::optional<double> prev_speed_x, prev_speed_y;
+
+    int frontWheel = noone, backWheel = noone, afrontWheel = noone, abackWheel = noone;
+    int frontWheel_j = -1, backWheel_j = -1, afrontWheel_j = -1, abackWheel_j = -1;
+    int spr_wheel = noone;
+    int body_fix = -1;
+
+    void on_create() override;
+    void on_destroy() override;
+    void on_room_start() override;
+    void on_room_end() override;
+    void on_user(int ev) override; // 0 wheels and joints
+    void on_draw() override;
+
+    void set_animation(const std::string& anim);
+
+  private:
+    void bind_body();
+    bool entered_ = false;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The whole game on the stand-in pack, launched as a returning player, and the race room opened
+// as its menu tile opens it, with the terrain seed fixed.
+#include <cstdint>
+
+#include "core/room_goto_ext.h"
+#include "engine/physics/physics.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/room.h"
+#include "engine/runtime/world.h"
+#include "games/police_race/obj_g14_control.h"
+#include "games/police_race/obj_g14_ground.h"
+#include "games/police_race/obj_g14_police.h"
+#include "tests/support/game_boot.h"
+#include "tests/support/returning_player.h"
+#include "tests/support/sibling_app.h"
+#include "tests/support/test_game.h"
+
+struct Race {
+    TestGame g;
+    explicit Race(TestGameOptions opt = {.draw = false}) : g(opt, returning_player_launch()) {}
+    ~Race() { race_fix_seed(0); }
+
+    bool enter(uint64_t seed = 12345) {
+        race_fix_seed(seed);
+        if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();
+        if (!g.run_until_room(room_id("rm_menu"), 1500) || !pass_promo(g)) return false;
+        g.frames(2);
+        room_goto_ext(room_id("rm_g14_race"), 0, true);
+        return g.run_until([] { return instance_exists<obj_g14_control>(); }, 200);
+    }
+    obj_g14_control* ctrl() { return race_control(); }
+    obj_g14_police* car() { return instance_find<obj_g14_police>(); }
+    double car_vx() {
+        double vx = 0, vy = 0;
+        if (car()) physics_get_speed(*car(), vx, vy);
+        return vx;
+    }
+    // Frames until the car passes x (false when the limit passes first).
+    bool drive_to(double x, int limit) {
+        return g.run_until([&] { return car() && car()->x > x; }, limit);
+    }
+};
