@@ -178,6 +178,10 @@ void Monkey::maybe_resize() {
     app_window_resize(s[0], s[1]);
 }
 
+// A whole run enters each room twice; a share, shorter, three times, so one entry lost to a
+// transition still leaves two.
+long long Monkey::rounds() const { return opt_.shares > 1 ? 3 : 2; }
+
 std::vector<int> Monkey::direct_candidates() const {
     std::vector<int> out;
     if (!opt_.rooms.empty()) return opt_.rooms;
@@ -209,9 +213,10 @@ void Monkey::before_frame() {
     if (room >= 0) report_.rooms_visited.insert(room_get_name(room));
     if (frame_ == 0 || rooms_.empty()) {
         const size_t n = direct_candidates().size();
-        room_every_ = opt_.room_every > 0
-                          ? opt_.room_every
-                          : int(std::clamp<long long>(opt_.frames / std::max<long long>(1, 2 * n), 60, 600));
+        room_every_ =
+            opt_.room_every > 0
+                ? opt_.room_every
+                : int(std::clamp<long long>(opt_.frames / std::max<long long>(1, rounds() * n), 60, 600));
     }
     std::uniform_real_distribution<double> u(0, 1);
     move_fingers();

@@ -25,7 +25,8 @@ MonkeyCounts monkey_counts_now();
 struct MonkeyOptions {
     uint64_t seed = 1;
     long long frames = 20000;
-    int room_every = 0; // frames between direct room entries; 0: each room twice in the run, 60 to 600
+    int room_every = 0; // frames between direct room entries; 0: each room twice in the run (three
+                        // times in a share's), 60 to 600
     bool direct_rooms = true;
     std::vector<int> rooms; // the rooms entered directly; empty: every registered one but the boot room
     // Share K of N of those rooms (every Nth, in registration order), so N runs side by side play them all.
@@ -78,6 +79,7 @@ class Monkey {
     void check_counts();
     void check_growth();
     std::vector<int> direct_candidates() const;
+    long long rounds() const;
 
     MonkeyOptions opt_;
     MonkeyReport report_;

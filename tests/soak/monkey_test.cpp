@@ -73,7 +73,7 @@ TEST_P(MonkeyShare, PlaysItsRoomsOfTheGameAndFindsNothingBroken) {
     EXPECT_EQ(rep["frames"], frames);
     EXPECT_TRUE(rep["faults"].empty()) << rep["faults"].dump(1);
     EXPECT_GT(rep["direct_room_candidates"].get<int>(), 0);
-    EXPECT_TRUE(rep["rooms_never_visited"].empty()) << rep["rooms_never_visited"].dump();
+    EXPECT_TRUE(rep["rooms_never_visited"].empty()) << rep.dump(1);
     EXPECT_GT(rep["taps"].get<int>(), 0);
     EXPECT_GT(rep["drags"].get<int>(), 0);
     EXPECT_GT(rep["multi_finger"].get<int>(), 0);
