@@ -11,6 +11,7 @@
 #include "trains/station_building/trains_station_register.h"
 #include "worlds/island/island_register.h"
 #include "worlds/space/space_register.h"
+#include "worlds/dino/dino_register.h"
 
 void game_register_all() {
     static bool done = false;
@@ -27,4 +28,5 @@ void game_register_all() {
     trains_welding_register();
     worlds_island_register();
     space_register();
+    dino_register();
 }

@@ -123,6 +123,10 @@ struct Global {
     int photo_bg = noone;                             // the photo stage's scene
     std::string attachment_bg;                        // "bg_moon" at stage 18, else ""
 
+    // ---- dinosaur world (worlds/dino) ----
+    std::optional<int> cur_dino, cur_dino_stage;       // read from "game.data" by the chain's first call
+    std::optional<std::vector<std::string>> dino_names; // "trex", "tric", "masiak"
+
     static std::array<int, 21> filled_spr_text() {
         std::array<int, 21> a;
         a.fill(-1);

@@ -1,0 +1,10 @@
+#pragma once
+// What every dinosaur stage game shares: its analytics form and the re-seeding at its start.
+#include <string>
+
+// ("other", the current room's name, label, run count) through the app metrics.
+void dino_send(const std::string& label);
+// A fresh seed drawn from the generator itself: the order differs on every entry, and a run
+// started with a fixed seed (tests, recordings) stays the same run after run.
+void dino_reseed();
+int dino_seconds(double s); // seconds in frames

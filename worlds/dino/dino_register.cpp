@@ -1,0 +1,31 @@
+#include "worlds/dino/dino_register.h"
+
+#include "core/layout_room.h"
+#include "core/screen_fit.h"
+#include "engine/runtime/room.h"
+#include "engine/runtime/world.h"
+#include "shell/shell_hooks.h"
+#include "worlds/dino/chain/dino_chain.h"
+#include "worlds/dino/puzzle/egg_puzzle.h"
+#include "worlds/dino/puzzle/obj_map_puzle_controll.h"
+#include "worlds/dino/puzzle/skeleton_puzzle.h"
+
+void dino_register() {
+    shell_hooks().next_dino_game = [](int step) { next_dino_game(step); };
+
+    // The shell keeps the rooms' backgrounds, music and back button; the games add themselves.
+    RoomDef map = registered_or_layout_room("rm_map_puzzle");
+    map.creation_code = [] {
+        setup_view();
+        instance_create<obj_map_puzle_controll>(0, 0, -1);
+    };
+    room_register(std::move(map));
+
+    RoomDef skeleton = registered_or_layout_room("rm_dino_puzzle");
+    skeleton.placed.push_back(place<obj_dino_puzle_controll>(0, 0, -1));
+    room_register(std::move(skeleton));
+
+    RoomDef egg = registered_or_layout_room("rm_egg_puzzle");
+    egg.placed.push_back(place<obj_egg_puzle_controll>(0, 0, -1));
+    room_register(std::move(egg));
+}
