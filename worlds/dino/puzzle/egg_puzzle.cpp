@@ -11,16 +11,6 @@ DragPuzzleSetup obj_egg_puzle_controll::make_setup() const {
     return lab_puzzle_setup("egg_" + dino_name(), "gc_sk_egg_drag_");
 }
 
-obj_map_puzzle* obj_egg_puzle_controll::make_board(double x, double y) {
-    return instance_create<obj_egg_puzzle>(x, y, 1);
-}
-obj_map_puzle_el* obj_egg_puzle_controll::make_slot(double x, double y, double d) {
-    return instance_create<obj_egg_puzle_el>(x, y, d);
-}
-obj_map_puzle_part* obj_egg_puzle_controll::make_part(double x, double y) {
-    return instance_create<obj_egg_puzle_part>(x, y, -10);
-}
-
 void obj_egg_puzle_controll::play_intro() { fsnd_play(lab_intro_voice(), id, 15); }
 
 void obj_egg_puzle_controll::on_finished() { dino_send("6_egg_assembled"); }

@@ -6,16 +6,6 @@
 #include "worlds/dino/puzzle/obj_map_puzle_part.h"
 #include "worlds/dino/puzzle/obj_map_puzzle.h"
 
-struct obj_egg_puzle_controll : obj_map_puzle_controll {
-  protected:
-    DragPuzzleSetup make_setup() const override;
-    obj_map_puzzle* make_board(double x, double y) override;
-    obj_map_puzle_el* make_slot(double x, double y, double depth) override;
-    obj_map_puzle_part* make_part(double x, double y) override;
-    void play_intro() override;
-    void on_finished() override;
-};
-
 struct obj_egg_puzzle : obj_map_puzzle {
     int stand = -1;
     void on_create() override;
@@ -23,3 +13,10 @@ struct obj_egg_puzzle : obj_map_puzzle {
 };
 struct obj_egg_puzle_el : obj_map_puzle_el {};
 struct obj_egg_puzle_part : obj_map_puzle_part {};
+
+struct obj_egg_puzle_controll : drag_puzzle_of<obj_egg_puzzle, obj_egg_puzle_el, obj_egg_puzle_part> {
+  protected:
+    DragPuzzleSetup make_setup() const override;
+    void play_intro() override;
+    void on_finished() override;
+};

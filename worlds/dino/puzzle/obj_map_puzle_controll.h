@@ -4,6 +4,7 @@
 // and ends the puzzle. User events: 15 a voice has ended (re-arm the hint), 0 the end. Alarms:
 // 1 the hint, 2 the end.
 #include "engine/runtime/instance.h"
+#include "engine/runtime/world.h"
 #include "worlds/dino/puzzle/drag_puzzle_setup.h"
 
 struct obj_map_puzzle;
@@ -44,6 +45,16 @@ struct obj_map_puzle_controll : Instance {
   private:
     void hint();
     void finish();
+};
+
+// A puzzle whose board, slots and parts are object types of its own.
+template <class Board, class Slot, class Part> struct drag_puzzle_of : obj_map_puzle_controll {
+  protected:
+    obj_map_puzzle* make_board(double x, double y) override { return instance_create<Board>(x, y, 1); }
+    obj_map_puzle_el* make_slot(double x, double y, double d) override {
+        return instance_create<Slot>(x, y, d);
+    }
+    obj_map_puzle_part* make_part(double x, double y) override { return instance_create<Part>(x, y, -10); }
 };
 
 // The controller of the running puzzle, or null.

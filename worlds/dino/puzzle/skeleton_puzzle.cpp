@@ -38,16 +38,6 @@ DragPuzzleSetup obj_dino_puzle_controll::make_setup() const {
     return lab_puzzle_setup(dino_name(), "gc_drag_");
 }
 
-obj_map_puzzle* obj_dino_puzle_controll::make_board(double x, double y) {
-    return instance_create<obj_dino_puzzle>(x, y, 1);
-}
-obj_map_puzle_el* obj_dino_puzle_controll::make_slot(double x, double y, double d) {
-    return instance_create<obj_dino_puzle_el>(x, y, d);
-}
-obj_map_puzle_part* obj_dino_puzle_controll::make_part(double x, double y) {
-    return instance_create<obj_dino_puzle_part>(x, y, -10);
-}
-
 void obj_dino_puzle_controll::play_intro() {
     // Straight after the egg the child goes on without a second invitation.
     if (global.room_pre == room_id("rm_egg_puzzle")) {

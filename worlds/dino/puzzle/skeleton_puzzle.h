@@ -6,15 +6,6 @@
 #include "worlds/dino/puzzle/obj_map_puzle_part.h"
 #include "worlds/dino/puzzle/obj_map_puzzle.h"
 
-struct obj_dino_puzle_controll : obj_map_puzle_controll {
-  protected:
-    DragPuzzleSetup make_setup() const override;
-    obj_map_puzzle* make_board(double x, double y) override;
-    obj_map_puzle_el* make_slot(double x, double y, double depth) override;
-    obj_map_puzle_part* make_part(double x, double y) override;
-    void play_intro() override;
-};
-
 // For "tric" the bones lie over the stand and the egg.
 struct obj_dino_puzzle : obj_map_puzzle {
     int stand = -1, egg = -1;
@@ -23,6 +14,12 @@ struct obj_dino_puzzle : obj_map_puzzle {
 };
 struct obj_dino_puzle_el : obj_map_puzle_el {};
 struct obj_dino_puzle_part : obj_map_puzle_part {};
+
+struct obj_dino_puzle_controll : drag_puzzle_of<obj_dino_puzzle, obj_dino_puzle_el, obj_dino_puzle_part> {
+  protected:
+    DragPuzzleSetup make_setup() const override;
+    void play_intro() override;
+};
 
 // The lab puzzles' shared settings: the puzzle name, its folder under the skeletons, the
 // dinosaur's board position and the shared tutorial flag.
