@@ -9,6 +9,7 @@
 #include "worlds/dino/puzzle/egg_puzzle.h"
 #include "worlds/dino/puzzle/obj_map_puzle_controll.h"
 #include "worlds/dino/puzzle/skeleton_puzzle.h"
+#include "worlds/dino/scene/obj_action_controll.h"
 
 void dino_register() {
     shell_hooks().next_dino_game = [](int step) { next_dino_game(step); };
@@ -28,4 +29,11 @@ void dino_register() {
     RoomDef egg = registered_or_layout_room("rm_egg_puzzle");
     egg.placed.push_back(place<obj_egg_puzle_controll>(0, 0, -1));
     room_register(std::move(egg));
+
+    RoomDef scene = registered_or_layout_room("rm_action_lvl");
+    scene.creation_code = [] {
+        setup_view();
+        instance_create<obj_action_controll>(0, 0);
+    };
+    room_register(std::move(scene));
 }

@@ -13,6 +13,10 @@ void dino_send(const std::string& label) {
     metrica_send("other", room_get_name(room), label, std::to_string(global.run_count));
 }
 
+void dino_send(const std::string& label, const std::string& detail) {
+    metrica_send("other", room_get_name(room), label, detail, std::to_string(global.run_count));
+}
+
 void dino_reseed() { random_set_seed(static_cast<uint64_t>(random(9007199254740992.0))); }
 
 int dino_seconds(double s) { return static_cast<int>(std::lround(s * room_speed)); }

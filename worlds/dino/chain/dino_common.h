@@ -4,6 +4,8 @@
 
 // ("other", the current room's name, label, run count) through the app metrics.
 void dino_send(const std::string& label);
+// The same with one more value before the run count.
+void dino_send(const std::string& label, const std::string& detail);
 // A fresh seed drawn from the generator itself: the order differs on every entry, and a run
 // started with a fixed seed (tests, recordings) stays the same run after run.
 void dino_reseed();
