@@ -6,6 +6,7 @@
 #include "engine/runtime/world.h"
 #include "shell/shell_hooks.h"
 #include "worlds/dino/chain/dino_chain.h"
+#include "worlds/dino/dig/obj_action_click_controll.h"
 #include "worlds/dino/puzzle/egg_puzzle.h"
 #include "worlds/dino/puzzle/obj_map_puzle_controll.h"
 #include "worlds/dino/puzzle/skeleton_puzzle.h"
@@ -36,4 +37,11 @@ void dino_register() {
         instance_create<obj_action_controll>(0, 0);
     };
     room_register(std::move(scene));
+
+    RoomDef dig = registered_or_layout_room("rm_action_click_lvl");
+    dig.creation_code = [] {
+        setup_view();
+        instance_create<obj_action_click_controll>(0, 0);
+    };
+    room_register(std::move(dig));
 }

@@ -7,7 +7,9 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/room.h"
+#include "engine/runtime/world.h"
 #include "services/analytics.h"
+#include "shell/obj_btnBack.h"
 
 void dino_send(const std::string& label) {
     metrica_send("other", room_get_name(room), label, std::to_string(global.run_count));
@@ -20,3 +22,12 @@ void dino_send(const std::string& label, const std::string& detail) {
 void dino_reseed() { random_set_seed(static_cast<uint64_t>(random(9007199254740992.0))); }
 
 int dino_seconds(double s) { return static_cast<int>(std::lround(s * room_speed)); }
+
+bool on_back_button(double px, double py) {
+    bool hit = false;
+    with<obj_btnBack>([&](obj_btnBack& b) {
+        const BBox box = b.bbox();
+        hit |= px >= box.left && px <= box.right && py >= box.top && py <= box.bottom;
+    });
+    return hit;
+}

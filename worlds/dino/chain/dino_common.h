@@ -10,3 +10,5 @@ void dino_send(const std::string& label, const std::string& detail);
 // started with a fixed seed (tests, recordings) stays the same run after run.
 void dino_reseed();
 int dino_seconds(double s); // seconds in frames
+// Whether a press point lies in the back button's box.
+bool on_back_button(double px, double py);

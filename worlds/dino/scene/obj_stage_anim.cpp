@@ -14,15 +14,6 @@
 #include "worlds/space/chain/skeleton_slots.h"
 
 namespace {
-bool on_back_button(double px, double py) {
-    bool hit = false;
-    with<obj_btnBack>([&](obj_btnBack& b) {
-        const BBox box = b.bbox();
-        hit |= px >= box.left && px <= box.right && py >= box.top && py <= box.bottom;
-    });
-    return hit;
-}
-
 void stop_loop(int& player) {
     if (Instance* p = instance_get(player)) event_user(*p, 0);
     if (instance_exists(player)) instance_destroy(player);
