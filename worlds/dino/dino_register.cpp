@@ -11,6 +11,7 @@
 #include "worlds/dino/puzzle/obj_map_puzle_controll.h"
 #include "worlds/dino/puzzle/skeleton_puzzle.h"
 #include "worlds/dino/scene/obj_action_controll.h"
+#include "worlds/dino/stones/obj_stones_break_controll.h"
 
 void dino_register() {
     shell_hooks().next_dino_game = [](int step) { next_dino_game(step); };
@@ -44,4 +45,8 @@ void dino_register() {
         instance_create<obj_action_click_controll>(0, 0);
     };
     room_register(std::move(dig));
+
+    RoomDef stones = registered_or_layout_room("rm_stones_break");
+    stones.placed.push_back(place<obj_stones_break_controll>(0, 0));
+    room_register(std::move(stones));
 }
