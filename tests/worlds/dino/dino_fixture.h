@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/global.h"
+#include "core/saved_maps.h"
 #include "engine/audio/audio_plays.h"
 #include "engine/audio/audio_sounds.h"
 #include "engine/io/save_area.h"
@@ -12,6 +13,7 @@
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "shell/obj_fsnd.h"
+#include "shell/obj_menu_game_button.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/returning_player.h"
 #include "tests/support/sibling_app.h"
@@ -42,6 +44,22 @@ struct Dino {
         global.cur_dino_stage = stage;
         next_dino_game(0);
         return g.run_until_room(room_id(room_name), 200);
+    }
+    // Saves the position, marks the packs present and taps the menu's dinosaur tile.
+    bool tap_tile(int dino, int stage) {
+        global.gameProgress.set_number("cur_dino", dino);
+        global.gameProgress.set_number("cur_dino_stage", stage);
+        save_game_progress();
+        for (auto& p : global.for_load)
+            p.pending = 0;
+        obj_menu_game_button* tile = nullptr;
+        with<obj_menu_game_button>([&](obj_menu_game_button& b) {
+            event_user(b, 1);
+            if (b.ind == 8) tile = &b;
+        });
+        if (!tile) return false;
+        g.touch(0, tile->x, tile->y);
+        return true;
     }
     // Frames until no voice plays (the intro has ended), at most limit.
     bool voices_end(int limit = 400) {

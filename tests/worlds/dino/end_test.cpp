@@ -144,16 +144,8 @@ TEST(LabPuzzles, FromTheMenuTheSkeletonPlaysItsIntroAndHintsAfterIt) {
 TEST(DinoFromTheMenu, AFreshSavesTileOpensTheTrexMapWhichRunsIntoTheStones) {
     Dino d;
     ASSERT_TRUE(d.boot());
-    for (auto& p : global.for_load)
-        p.pending = 0; // the packs are on the device
-    obj_menu_game_button* tile = nullptr;
-    with<obj_menu_game_button>([&](obj_menu_game_button& b) {
-        event_user(b, 1);
-        if (b.ind == 8) tile = &b;
-    });
-    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(d.tap_tile(0, 0)); // the fresh save's own position
     const std::string progress = read_text(d.g.save("game.data"));
-    d.g.touch(0, tile->x, tile->y);
     ASSERT_TRUE(d.g.run_until_room(room_id("rm_map_puzzle"), 300));
     EXPECT_EQ(read_text(d.g.save("game.data")), progress);
     EXPECT_EQ(drag_puzzle_controller()->map_name, "map_na_1");

@@ -153,7 +153,8 @@ TEST(MapPuzzle, DragsSnapNearTheirOwnOutlineAndOtherwiseGlideBack) {
     const double below = part_in_cell(3)->ystart;
     d.g.press(0, p->x, p->y);
     d.g.frames(1);
-    d.g.move(0, own->x - 40, own->y - 30);
+    const double own_x = own->x, own_y = own->y; // the slot goes at the snap
+    d.g.move(0, own_x - 40, own_y - 30);
     d.g.frames(1);
     EXPECT_FALSE(p->mt_enable) << "snapped while the finger is down";
     EXPECT_FALSE(p->md);
@@ -165,8 +166,8 @@ TEST(MapPuzzle, DragsSnapNearTheirOwnOutlineAndOtherwiseGlideBack) {
     EXPECT_EQ(part_in_cell(0)->ystart, global.view_y + 170) << "the part itself keeps its cell";
     d.g.release(0, p->x, p->y);
     d.g.frames(20);
-    EXPECT_EQ(p->x, own->x);
-    EXPECT_EQ(p->y, own->y);
+    EXPECT_EQ(p->x, own_x);
+    EXPECT_EQ(p->y, own_y);
     EXPECT_EQ(p->depth, -1);
     EXPECT_DOUBLE_EQ(p->image_xscale, 1);
     EXPECT_EQ(puzzle_sent(d, map_room, "5_success_detail_" + ks), 1);

@@ -4,7 +4,6 @@
 
 #include "core/saved_maps.h"
 #include "engine/runtime/maths.h"
-#include "shell/obj_menu_game_button.h"
 #include "tests/support/screen_shots.h"
 #include "tests/worlds/dino/puzzle_fixture.h"
 #include "worlds/dino/dig/obj_action_click.h"
@@ -12,29 +11,11 @@
 #include "worlds/dino/scene/obj_stage_anim.h"
 #include "worlds/dino/stones/stone_pieces.h"
 
-namespace {
-bool tap_dino_tile(Dino& d, int dino, int stage) {
-    global.gameProgress.set_number("cur_dino", dino);
-    global.gameProgress.set_number("cur_dino_stage", stage);
-    save_game_progress();
-    for (auto& p : global.for_load)
-        p.pending = 0; // the packs are on the device
-    obj_menu_game_button* tile = nullptr;
-    with<obj_menu_game_button>([&](obj_menu_game_button& b) {
-        event_user(b, 1);
-        if (b.ind == 8) tile = &b;
-    });
-    if (!tile) return false;
-    d.g.touch(0, tile->x, tile->y);
-    return true;
-}
-} // namespace
-
 TEST(DinoTapGamesFromTheMenu, TheStonesRunIntoTheCleaning) {
     Dino d;
     ASSERT_TRUE(d.boot());
     global.setting.set_number("tutor_stones_break", 1);
-    ASSERT_TRUE(tap_dino_tile(d, 0, 1));
+    ASSERT_TRUE(d.tap_tile(0, 1));
     ASSERT_TRUE(d.g.run_until_room(room_id("rm_stones_break"), 300));
     ASSERT_TRUE(d.g.run_until(
         [&] {
@@ -54,7 +35,7 @@ TEST(DinoTapGamesFromTheMenu, SceneDigAndSceneRunIntoTheSkeletonPuzzle) {
     ASSERT_TRUE(d.boot());
     global.setting.set_number("tutor_action", 1);
     global.setting.set_number("tutor_action_click", 1);
-    ASSERT_TRUE(tap_dino_tile(d, 0, 3));
+    ASSERT_TRUE(d.tap_tile(0, 3));
     ASSERT_TRUE(d.g.run_until_room(room_id("rm_action_lvl"), 300));
     const auto finds_places = [] {
         std::vector<std::pair<double, double>> at;

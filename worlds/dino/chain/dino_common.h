@@ -12,3 +12,7 @@ void dino_reseed();
 int dino_seconds(double s); // seconds in frames
 // Whether a press point lies in the back button's box.
 bool on_back_button(double px, double py);
+// While the app is paused every instance gets a global release, so no touch stays held.
+void dino_pause_release();
+// The room end of a stage game: "102_exit" and its sounds stopped, unless the room is kept.
+void dino_room_end();

@@ -109,9 +109,7 @@ void obj_action_click_controll::on_create() {
     dino_send("1_enter");
 }
 
-void obj_action_click_controll::on_step() {
-    if (platform().device().app_paused()) with<Instance>([](Instance& i) { i.on_mt_global_release(-1); });
-}
+void obj_action_click_controll::on_step() { dino_pause_release(); }
 
 void obj_action_click_controll::on_alarm(int n) {
     if (n == 1) {
@@ -179,8 +177,4 @@ void obj_action_click_controll::end_check() {
     }
 }
 
-void obj_action_click_controll::on_room_end() {
-    if (room_def(room) && room_def(room)->persistent) return;
-    dino_send("102_exit");
-    ss_stop();
-}
+void obj_action_click_controll::on_room_end() { dino_room_end(); }

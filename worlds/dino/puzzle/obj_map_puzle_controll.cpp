@@ -129,8 +129,7 @@ void obj_map_puzle_controll::stop_helper() {
 
 void obj_map_puzle_controll::on_step() {
     bar_width += ((bar_hide ? -20 : bar_full) - bar_width) * 0.3;
-    // No part stays held while the app is in the background.
-    if (platform().device().app_paused()) with<Instance>([](Instance& i) { i.on_mt_global_release(-1); });
+    dino_pause_release();
 }
 
 void obj_map_puzle_controll::on_alarm(int n) {

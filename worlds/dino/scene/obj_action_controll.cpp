@@ -58,10 +58,7 @@ void obj_action_controll::on_create() {
     hint_shown = false;
 }
 
-void obj_action_controll::on_step() {
-    // No touch stays held across a pause.
-    if (platform().device().app_paused()) with<Instance>([](Instance& i) { i.on_mt_global_release(-1); });
-}
+void obj_action_controll::on_step() { dino_pause_release(); }
 
 void obj_action_controll::on_alarm(int n) {
     if (n != 0) return;

@@ -71,9 +71,7 @@ void obj_stones_break_controll::on_create() {
     dino_send("1_enter");
 }
 
-void obj_stones_break_controll::on_step() {
-    if (platform().device().app_paused()) with<Instance>([](Instance& i) { i.on_mt_global_release(-1); });
-}
+void obj_stones_break_controll::on_step() { dino_pause_release(); }
 
 void obj_stones_break_controll::on_alarm(int n) {
     if (n != 0) return;
@@ -133,8 +131,4 @@ void obj_stones_break_controll::fossil_arrived() {
     snd(sound_asset("h0_action_2"));
 }
 
-void obj_stones_break_controll::on_room_end() {
-    if (room_def(room) && room_def(room)->persistent) return;
-    dino_send("102_exit");
-    ss_stop();
-}
+void obj_stones_break_controll::on_room_end() { dino_room_end(); }
