@@ -14,6 +14,7 @@
 #include "trains/station_building/trains_station_register.h"
 #include "worlds/island/island_register.h"
 #include "worlds/space/space_register.h"
+#include "worlds/dino/dino_register.h"
 
 void game_register_all() {
     static bool done = false;
@@ -33,4 +34,5 @@ void game_register_all() {
     drone_delivery_register();
     police_repair_register();
     police_race_register();
+    dino_register();
 }

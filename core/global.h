@@ -131,6 +131,11 @@ struct Global {
     // ---- drone delivery (games/drone_delivery) ----
     bool help = false; // the idle help is due
 
+    // ---- dinosaur world (worlds/dino) ----
+    std::optional<int> cur_dino, cur_dino_stage;       // read from "game.data" by the chain's first call
+    std::optional<std::vector<std::string>> dino_names; // "trex", "tric", "masiak"
+    std::string before_after_hint = "before_hint";      // the stone breaking's first-tap report
+
     static std::array<int, 21> filled_spr_text() {
         std::array<int, 21> a;
         a.fill(-1);
