@@ -1,6 +1,7 @@
 #include "app/register_all.h"
 
 #include "core/core_register.h"
+#include "games/platformer/platformer_register.h"
 #include "services/services_register.h"
 #include "shell/shell_register.h"
 #include "text/text_register.h"
@@ -27,4 +28,5 @@ void game_register_all() {
     trains_welding_register();
     worlds_island_register();
     space_register();
+    platformer_register();
 }
