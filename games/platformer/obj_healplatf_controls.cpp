@@ -1,6 +1,7 @@
 #include "games/platformer/obj_healplatf_controls.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/global.h"
@@ -85,13 +86,20 @@ void obj_healplatf_joystick::on_draw() {
     if (knob_spr >= 0) draw_sprite_ext(knob_spr, 0, base_x + stick_pos, base_y - 1, 1, 1, 0, 0xFFFFFF, 0.8);
 }
 
-void obj_healplatf_button::make_area(double w, double h) {
+void obj_healplatf_button::setup(int k, double w, double h, const std::string& name, const std::string& file,
+                                 double dx, double dy) {
+    mtObj::on_create();
+    depth = -10;
+    key = k;
     // A 32 px square scaled to the touch area, its corner at the instance.
     std::vector<uint8_t> px(32 * 32 * 4, 255);
     mask_spr = sprite_create_from_rgba(px.data(), 32, 32, 0, 0);
     mask_index = mask_spr;
     image_xscale = w / 32;
     image_yscale = h / 32;
+    sprite_index = load_sprite(name, file, false, 2);
+    pic_dx = dx;
+    pic_dy = dy;
 }
 
 void obj_healplatf_button::on_destroy() {
@@ -130,13 +138,7 @@ void obj_healplatf_button::on_draw() {
 }
 
 void obj_healplatf_jump::on_create() {
-    mtObj::on_create();
-    depth = -10;
-    key = vk_up;
-    make_area(192, 192);
-    sprite_index = load_sprite("spr_healplatf_bounce", "games/healplatf/bounce.png", false, 2);
-    pic_dx = 80;
-    pic_dy = 90;
+    setup(vk_up, 192, 192, "spr_healplatf_bounce", "games/healplatf/bounce.png", 80, 90);
 }
 
 void obj_healplatf_jump::press() {
@@ -152,13 +154,7 @@ void obj_healplatf_jump::follow_view() {
 }
 
 void obj_healplatf_down::on_create() {
-    mtObj::on_create();
-    depth = -10;
-    key = vk_down;
-    make_area(134.4, 160);
-    sprite_index = load_sprite("spr_healplatf_sit", "games/healplatf/sit.png", false, 2);
-    pic_dx = 78;
-    pic_dy = 80;
+    setup(vk_down, 134.4, 160, "spr_healplatf_sit", "games/healplatf/sit.png", 78, 80);
 }
 
 void obj_healplatf_down::press() {

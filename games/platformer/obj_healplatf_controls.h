@@ -2,6 +2,8 @@
 // The doc's on-screen controls: a floating joystick and the jump and sit buttons. They follow the
 // view every frame and take touches in the platformer's multi-touch mode, so all three can be held
 // at once. The Up and Down keys act as the jump and sit buttons.
+#include <string>
+
 #include "core/mtObj.h"
 
 struct obj_healplatf_joystick : mtObj {
@@ -34,7 +36,9 @@ struct obj_healplatf_button : mtObj {
     void on_mt_global_release(int dev) override;
 
   protected:
-    void make_area(double w, double h);
+    // The key, the touch area's size, the two-frame picture and its centre from the area's corner.
+    void setup(int k, double w, double h, const std::string& name, const std::string& file, double dx,
+               double dy);
     virtual void press() = 0;
     virtual void release() = 0;
     virtual void held() {}
