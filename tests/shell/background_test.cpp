@@ -42,8 +42,10 @@ TEST_F(Background, BackButtonInEveryListedRoomAtTheVisibleCorner) {
         ASSERT_EQ(instance_number<obj_btnBack>(), 1);
         auto* b = instance_find<obj_btnBack>();
         const bool left = name == "rm_platformer" || name == "rm_menu_platformer";
-        EXPECT_DOUBLE_EQ(b->x, left ? global.view_x + 60 : global.view_x2 - 60);
-        EXPECT_DOUBLE_EQ(b->y, global.view_y + 60);
+        // The platformer's level scrolls its view, and the button rides along at its corner.
+        const bool scrolls = name == "rm_platformer";
+        EXPECT_DOUBLE_EQ(b->x, scrolls ? view0().x + 60 : left ? global.view_x + 60 : global.view_x2 - 60);
+        EXPECT_DOUBLE_EQ(b->y, scrolls ? view0().y + 60 : global.view_y + 60);
         EXPECT_EQ(b->depth, -9999);
         EXPECT_EQ(bg().x, 512);
         EXPECT_EQ(bg().y, 287);
