@@ -4,10 +4,14 @@
 
 #include <cmath>
 
+#include "core/obj_mtPool.h"
 #include "engine/input/input.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "games/platformer/obj_healplatf_bullet.h"
 #include "games/platformer/obj_healplatf_controls.h"
+#include "games/platformer/obj_plus.h"
+#include "shell/obj_btnBack.h"
+#include "shell/sound_manager.h"
 #include "tests/games/platformer/platformer_fixture.h"
 
 namespace {
@@ -285,4 +289,101 @@ TEST(PlatformerDoc, TwoLethalHitsInOneFrameMakeOneDeath) {
     EXPECT_NE(p.ctrl()->id, first);
     EXPECT_EQ(p.ctrl()->checkpoints, 0);
     EXPECT_DOUBLE_EQ(platf().platf_pskill, 0.8);
+}
+
+TEST(PlatformerDoc, AnimationsFollowTheMoveAndHitsCountTowardTheSkillDrop) {
+    Platf p;
+    ASSERT_TRUE(p.enter());
+    clear_level(p);
+    auto* d = doc_on_floor(p, 600);
+    SkeletonInstance* sk = d->skeleton();
+    ASSERT_NE(sk, nullptr);
+    EXPECT_EQ(sk->skin(), "first_gun");
+    EXPECT_EQ(sk->animation(0), "idle");
+    EXPECT_DOUBLE_EQ(sk->mix("walk", "run"), 0.3);
+    EXPECT_DOUBLE_EQ(sk->mix("jump_cycle", "sit_cycle"), 0.2);
+    p.g.press(1, sx(190), sy(500));
+    p.g.frames(1);
+    p.g.move(1, sx(190 + 44), sy(500)); // 3 px a frame: a walk
+    p.g.frames(2);
+    EXPECT_EQ(sk->animation(0), "walk");
+    EXPECT_NEAR(d->image_speed, 0.3 * 3 + 0.2, 1e-9);
+    p.g.move(1, sx(190 + 108), sy(500));
+    p.g.frames(2);
+    EXPECT_EQ(sk->animation(0), "run");
+    EXPECT_NEAR(d->image_speed, 9.0 / 6, 1e-9);
+    p.g.key(vk_up);
+    p.g.frames(2);
+    EXPECT_EQ(sk->animation(0), "jump_cycle");
+    p.g.release(1, sx(300), sy(500));
+    ASSERT_TRUE(p.g.run_until([&] { return d->on_ground; }, 80));
+    p.g.frames(1);
+    EXPECT_EQ(sk->animation(0), "idle");
+
+    // A stomp on a hat (damage 0) stands the doc up without the hit animation; a real hit plays it.
+    d->sit();
+    d->hit(0);
+    EXPECT_FALSE(d->down);
+    EXPECT_EQ(sk->animation(0), "idle");
+    d->hit(30);
+    EXPECT_EQ(sk->animation(0), "hit");
+    EXPECT_DOUBLE_EQ(d->hp, 70);
+    EXPECT_FALSE(d->down_skill);
+    d->hit(47); // 77 taken: above 100 / 1.3
+    EXPECT_TRUE(d->down_skill);
+    ASSERT_TRUE(p.g.run_until([&] { return sk->animation(0) != "hit"; }, 60));
+    EXPECT_EQ(sk->animation(0), "idle");
+}
+
+TEST(PlatformerDoc, WhileHealedPlusSignsRiseEveryNineToSixteenFrames) {
+    Platf p;
+    ASSERT_TRUE(p.enter());
+    clear_level(p);
+    auto* d = doc_on_floor(p, 600);
+    d->regen = true;
+    std::vector<int> made;
+    int seen = 0;
+    for (int f = 0; f < 120; ++f) {
+        p.g.frames(1);
+        const int now = instance_number<obj_plus>();
+        if (now > seen) made.push_back(f);
+        seen = now;
+    }
+    ASSERT_GE(made.size(), 7u);
+    for (size_t i = 1; i < made.size(); ++i) {
+        EXPECT_GE(made[i] - made[i - 1], 9);
+        EXPECT_LE(made[i] - made[i - 1], 16);
+    }
+    auto* plus = instance_find<obj_plus>();
+    ASSERT_NE(plus, nullptr);
+    EXPECT_GE(plus->xstart, d->x - 20);
+    EXPECT_LE(plus->xstart, d->x + 20);
+    EXPECT_EQ(plus->depth, d->depth - 2);
+    // Each lasts 34 frames.
+    d->regen = false;
+    p.g.frames(34);
+    EXPECT_EQ(instance_number<obj_plus>(), 0);
+}
+
+TEST(PlatformerDoc, AClearedLevelIsFoundOnceAndTheTouchModeFollowsTheRoom) {
+    Platf p;
+    ASSERT_TRUE(p.enter());
+    auto* pool = instance_find<obj_mtPool>();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_FALSE(pool->mt_singleMode);
+    EXPECT_FALSE(p.ctrl()->go_next);
+    auto* shot = instance_create<obj_healplatf_bullet>(300, 300, -4);
+    shot->b_init(0, 0, 15, 90, 10);
+    instance_destroy_all<obj_healplatf_enemy>();
+    p.g.frames(1);
+    EXPECT_TRUE(p.ctrl()->go_next);
+    EXPECT_EQ(instance_number<obj_healplatf_bullet>(), 0);
+    // The back button leaves for the menu; single touches again.
+    auto* back = instance_find<obj_btnBack>();
+    ASSERT_NE(back, nullptr);
+    p.g.frames(1); // a touch is mapped through the view of the frame before
+    p.g.touch(1, back->x, back->y);
+    ASSERT_TRUE(p.g.run_until_room(room_id("rm_menu"), 400)) << p.g.current_room_name();
+    EXPECT_TRUE(pool->mt_singleMode);
+    EXPECT_FALSE(global.sound_manager->_is_playing("snd_background_music"));
 }
