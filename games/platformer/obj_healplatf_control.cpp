@@ -23,6 +23,12 @@ void touch_mode_single(bool single) {
 }
 } // namespace
 
+namespace {
+bool level_ending = false;
+}
+
+bool healplatf_level_ending() { return level_ending; }
+
 obj_healplatf_control* healplatf_control() { return instance_find<obj_healplatf_control>(); }
 
 int obj_healplatf_control::cell(int c, int r) const {
@@ -37,6 +43,7 @@ void obj_healplatf_control::set_cell(int c, int r, int v) {
 
 void obj_healplatf_control::on_create() {
     depth = 1;
+    level_ending = false;
     setup_view();
     // Joystick, jump and sit are held together: every touch goes to every control under it.
     touch_mode_single(false);
@@ -86,6 +93,7 @@ void obj_healplatf_control::checkpoint() {
 }
 
 void obj_healplatf_control::on_room_end() {
+    level_ending = true;
     touch_mode_single(true);
     level_grid.clear();
     terrain_free();

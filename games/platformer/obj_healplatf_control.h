@@ -42,3 +42,5 @@ struct obj_healplatf_control : Instance {
 };
 
 obj_healplatf_control* healplatf_control();
+// From the level's room end until the next level begins: what is destroyed then drops nothing.
+bool healplatf_level_ending();

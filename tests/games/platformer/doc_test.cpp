@@ -48,7 +48,10 @@ std::vector<int> shot_frames(Platf& p, int n, int* variant = nullptr) {
         p.g.frames(1);
         if (p.doc()->shots_fired == before) continue;
         at.push_back(f);
-        if (variant) *variant = instance_find<obj_healplatf_bullet>()->variant;
+        if (variant)
+            with<obj_healplatf_bullet>([&](obj_healplatf_bullet& b) {
+                if (b.b_type == 0) *variant = b.variant;
+            });
     }
     return at;
 }
@@ -210,7 +213,7 @@ TEST(PlatformerDoc, EachGunKeepsItsRhythm) {
         ASSERT_TRUE(p.enter());
         clear_level(p);
         doc_on_floor(p, 300);
-        enemy_at(800, 519);
+        enemy_at(800, 519)->hp = 1e9; // stands through the whole rhythm
         int variant = -1;
         const auto at = shot_frames(p, 200, &variant);
         ASSERT_GT(at.size(), c.gaps.size()) << c.gun;
