@@ -10,7 +10,9 @@
 #include "engine/gfx/sprite_draw.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
+#include "games/platformer/exit_boosts.h"
 #include "games/platformer/obj_healplatf_bullet.h"
+#include "games/platformer/obj_healplatf_doc.h"
 #include "games/platformer/obj_healplatf_enemy.h"
 #include "games/platformer/obj_healplatf_exit.h"
 #include "games/platformer/platf_progress.h"
@@ -74,10 +76,28 @@ void obj_healplatf_control::on_step() {
     with<obj_healplatf_bullet>([](obj_healplatf_bullet& b) {
         if (b.b_type != 4 && b.b_type != 5) instance_destroy(&b);
     });
-    with<obj_healplatf_exit>([](obj_healplatf_exit& e) { e.opened = true; });
+    offer_boosts();
 }
 
 void obj_healplatf_control::on_end_step() {}
+
+void obj_healplatf_control::offer_boosts() {
+    const PlatfProgress& p = platf();
+    BoostChoice c;
+    c.stage = static_cast<int>(p.platf_stage);
+    c.level = static_cast<int>(p.platf_lvl);
+    if (auto* d = instance_find<obj_healplatf_doc>()) {
+        c.hurt = d->hp < d->max_hp / 2;
+        c.gun = d->gun_type;
+    }
+    c.bullet_speed_level = p.platf_stats[5];
+    c.has_drone = p.drone_setting[0] != 0;
+    const auto boosts = choose_boosts(c);
+    int i = 0;
+    with<obj_healplatf_exit>([&](obj_healplatf_exit& e) {
+        if (i < 2) e.offer(boosts[i++]);
+    });
+}
 
 void obj_healplatf_control::checkpoint() {
     // Two lethal hits in one frame still make one death.

@@ -35,6 +35,7 @@ struct obj_healplatf_control : Instance {
     bool restarting = false;
     int lower_shelves_ = 0; // shelves the lower tier received
     void generate();
+    void offer_boosts();
     void place_shelf_row(int a, int e, int row, bool upper, double b);
     int shelf_kind(bool upper, double b, int start_col);
     void place_melee(int s, double k);

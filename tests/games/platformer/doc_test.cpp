@@ -345,12 +345,17 @@ TEST(PlatformerDoc, WhileHealedPlusSignsRiseEveryNineToSixteenFrames) {
     auto* d = doc_on_floor(p, 600);
     d->regen = true;
     std::vector<int> made;
-    int seen = 0;
+    int newest = 0;
     for (int f = 0; f < 120; ++f) {
         p.g.frames(1);
-        const int now = instance_number<obj_plus>();
-        if (now > seen) made.push_back(f);
-        seen = now;
+        bool fresh = false;
+        with<obj_plus>([&](obj_plus& plus) {
+            if (plus.id > newest) {
+                newest = plus.id;
+                fresh = true;
+            }
+        });
+        if (fresh) made.push_back(f);
     }
     ASSERT_GE(made.size(), 7u);
     for (size_t i = 1; i < made.size(); ++i) {
