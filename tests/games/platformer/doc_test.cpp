@@ -19,21 +19,6 @@ namespace {
 double sx(double x) { return view0().x + x; }
 double sy(double y) { return view0().y + y; }
 
-// Only the floor and the walls stay, and no enemy: a level the test furnishes itself.
-void clear_level(Platf& p) {
-    instance_destroy_all<obj_healplatf_enemy>();
-    const auto blocks = healplatf_blocks();
-    for (size_t i = 3; i < blocks.size(); ++i)
-        instance_destroy(blocks[i]);
-    p.g.frames(1);
-}
-
-obj_healplatf_enemy* enemy_at(double x, double y, int type = 1) {
-    auto* e = instance_create<obj_healplatf_enemy>(x, y, -5);
-    e->enemy_init(type);
-    return e;
-}
-
 obj_healplatf_ground* block(double x, double y, int w, int h, bool through) {
     auto* b = instance_create<obj_healplatf_ground>(x, y, through ? -2 : -3);
     b->init(w, h, through);

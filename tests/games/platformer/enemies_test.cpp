@@ -10,21 +10,6 @@
 #include "tests/games/platformer/platformer_fixture.h"
 
 namespace {
-// Only the floor and the walls stay, and no enemy.
-void clear_level(Platf& p) {
-    instance_destroy_all<obj_healplatf_enemy>();
-    const auto blocks = healplatf_blocks();
-    for (size_t i = 3; i < blocks.size(); ++i)
-        instance_destroy(blocks[i]);
-    p.g.frames(1);
-}
-
-obj_healplatf_enemy* enemy_at(double x, double y, int type) {
-    auto* e = instance_create<obj_healplatf_enemy>(x, y, -5);
-    e->enemy_init(type);
-    return e;
-}
-
 obj_healplatf_bullet* shot(double x, double y, int kind, int variant, double speed, double angle,
                            double dmg) {
     auto* b = instance_create<obj_healplatf_bullet>(x, y, -4);
@@ -207,6 +192,7 @@ TEST(PlatformerShots, AShieldPickupWaitsWhileTheDocHasABubble) {
     auto* bubble = instance_create<obj_healplatf_shield>(d->x, d->y - 10, d->depth);
     bubble->type_shield(1);
     d->hat = bubble->id;
+    const int bubble_id = bubble->id;
     auto* pick = shot(d->x, 480, 5, 0, 0, 0, 0);
     pick->target_enemy_id = d->id;
     const int pick_id = pick->id;
@@ -219,7 +205,11 @@ TEST(PlatformerShots, AShieldPickupWaitsWhileTheDocHasABubble) {
     (void)spit;
     EXPECT_DOUBLE_EQ(d->hp, hp);
     // The bubble blinks after 3 s and is gone after 5; then the pickup gives a new one.
-    ASSERT_TRUE(p.g.run_until([&] { return !instance_exists(bubble->id); }, 320));
+    // Blinking after 3 s.
+    p.g.frames(200);
+    ASSERT_TRUE(instance_exists(bubble_id));
+    EXPECT_LT(instance_get(bubble_id)->image_alpha, 1);
+    ASSERT_TRUE(p.g.run_until([&] { return !instance_exists(bubble_id); }, 120));
     p.g.frames(2);
     EXPECT_FALSE(instance_exists(pick_id));
     EXPECT_TRUE(instance_exists(d->hat));

@@ -74,3 +74,18 @@ inline obj_healplatf_doc* doc_on_floor(Platf& p, double x) {
     p.g.frames(2);
     return d;
 }
+
+// Only the floor and the walls stay, and no enemy: a level the test furnishes itself.
+inline void clear_level(Platf& p) {
+    instance_destroy_all<obj_healplatf_enemy>();
+    const auto blocks = healplatf_blocks();
+    for (size_t i = 3; i < blocks.size(); ++i)
+        instance_destroy(blocks[i]);
+    p.g.frames(1);
+}
+
+inline obj_healplatf_enemy* enemy_at(double x, double y, int type = 1) {
+    auto* e = instance_create<obj_healplatf_enemy>(x, y, -5);
+    e->enemy_init(type);
+    return e;
+}
