@@ -77,8 +77,10 @@ TEST(PlatformerExits, StandingStillInFrontOfARisenDoorTakesItAndAdaptsTheSkill) 
     ASSERT_TRUE(p.g.run_until([&] { return d->on_ground; }, 80));
     const int stage_restarts = p.ctrl()->id;
     EXPECT_EQ(door->go_counter, 1);
+    const int door_id = door->id;
     int frames = 1;
-    while (door->go_counter > 0 && frames < 60) {
+    // Taken, the door goes with the level at the end of that frame.
+    while (instance_exists(door_id) && door->go_counter > 0 && frames < 60) {
         p.g.frames(1);
         ++frames;
     }
