@@ -93,3 +93,20 @@ TEST(PlatformerExits, StandingStillInFrontOfARisenDoorTakesItAndAdaptsTheSkill) 
     EXPECT_NEAR(saved["skl"].get<double>(), 1.48 * 1.04 * 0.97, 1e-9);
     EXPECT_NEAR(saved["skl"].get<double>(), 1.4930, 1e-4);
 }
+
+TEST(PlatformerExits, TheDoorOfLevelNineEndsTheStageInTheLevelMenu) {
+    Platf p(R"({"stg":0,"lvl":9,"stt":[400,1,20,20,20,8]})");
+    ASSERT_TRUE(p.enter());
+    instance_destroy_all<obj_healplatf_enemy>();
+    p.g.frames(1);
+    auto* right = doors()[1];
+    EXPECT_TRUE(right->boost_type == 6 || right->boost_type == 7);
+    const int boost = right->boost_type;
+    event_user(*right, 0);
+    ASSERT_TRUE(p.g.run_until_room(room_id("rm_menu_platformer"), 600)) << p.g.current_room_name();
+    const auto saved = read_json(p.g.save(platf_save_file));
+    EXPECT_EQ(saved["stg"], 1);
+    EXPECT_EQ(saved["lvl"], 0);
+    EXPECT_EQ(saved["stt"][1], boost == 6 ? 2 : 0);
+    EXPECT_EQ(saved["stgmenu"], 0) << "the menu has not shown the finish yet";
+}
