@@ -43,12 +43,19 @@ TEST_F(Background, BackButtonInEveryListedRoomAtTheVisibleCorner) {
         ASSERT_EQ(instance_number<obj_btnBack>(), 1);
         auto* b = instance_find<obj_btnBack>();
         const bool left = name == "rm_platformer" || name == "rm_menu_platformer";
-        // The race's camera follows its car and takes the button and the background along.
+        // The race's camera follows its car and takes the button and the background along; the
+        // platformer's level scrolls its view, and the button rides along at its corner.
         const bool follows = name == "rm_g14_race";
+        const bool scrolls = name == "rm_platformer";
         const double cx = follows ? view0().x - global.deltaW : 0,
                      cy = follows ? view0().y - global.deltaH : 0;
-        EXPECT_NEAR(b->x, (left ? global.view_x + 60 : global.view_x2 - 60) + cx, 1e-9);
-        EXPECT_NEAR(b->y, global.view_y + 60 + cy, 1e-9);
+        if (scrolls) {
+            EXPECT_DOUBLE_EQ(b->x, view0().x + 60);
+            EXPECT_DOUBLE_EQ(b->y, view0().y + 60);
+        } else {
+            EXPECT_NEAR(b->x, (left ? global.view_x + 60 : global.view_x2 - 60) + cx, 1e-9);
+            EXPECT_NEAR(b->y, global.view_y + 60 + cy, 1e-9);
+        }
         EXPECT_EQ(b->depth, -9999);
         EXPECT_NEAR(bg().x, 512 + cx, 1e-9);
         EXPECT_NEAR(bg().y, 287 + cy, 1e-9);

@@ -1,0 +1,3 @@
+#pragma once
+// The platformer's rooms: the level menu and the level.
+void platformer_register();
