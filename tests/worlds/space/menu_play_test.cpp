@@ -5,6 +5,9 @@
 #include "shell/obj_menu_game_button.h"
 #include "tests/worlds/space/space_fixture.h"
 #include "worlds/space/photo/photo_parts.h"
+#include "worlds/space/puzzle/obj_help_drag.h"
+#include "worlds/space/puzzle/obj_puzle_controll.h"
+#include "worlds/space/puzzle/puzzle_part.h"
 #include "worlds/space/scene/obj_space_stage_anim.h"
 
 namespace {
@@ -61,4 +64,57 @@ TEST(SpaceFromTheMenu, TheLastFilmWrapsToThePartPuzzleWithStageZeroSaved) {
     ASSERT_TRUE(s.g.run_until_room(room_id("rm_movie"), 300));
     ASSERT_TRUE(s.g.run_until_room(room_id("rm_puzzle"), 600));
     EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 0);
+}
+
+TEST(SpaceFromTheMenu, AFreshSavesTileAndFiveDragsBuildTheTelescopeIntoThePhotos) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    ASSERT_TRUE(tap_space_tile(s, 0));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_puzzle"), 300));
+    for (int n = 0; n < 5; ++n) {
+        puzzle_part* p = nullptr;
+        ASSERT_TRUE(s.g.run_until(
+            [&] {
+                p = top_part();
+                return p && !p->gliding();
+            },
+            60));
+        puzzle_slot* sl = first_slot(p->ind);
+        ASSERT_NE(sl, nullptr);
+        s.g.drag(0, p->x, p->y, sl->x, sl->y, 8);
+    }
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_photos"), 600));
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 1);
+    EXPECT_EQ(read_json(s.g.save("setting.json"))["tutor_puzzle"], 1);
+}
+
+TEST(SpaceFromTheMenu, SixShuffledPartsCarriedOverTheRoverFinishItIntoTheSteering) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    ASSERT_TRUE(tap_space_tile(s, 15));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_puzzle"), 300));
+    auto* ts = instance_find<obj_puzle_ts>();
+    ASSERT_NE(ts, nullptr);
+    for (int n = 0; n < 6; ++n) {
+        puzzle_part* p = nullptr;
+        ASSERT_TRUE(s.g.run_until(
+            [&] {
+                p = top_part();
+                return p && !p->gliding() && !instance_exists<obj_help_drag>();
+            },
+            400));
+        s.g.press(0, p->x, p->y);
+        s.g.frames(1);
+        // Swept row by row over the vehicle's area until it snaps.
+        for (double y = ts->yy - 150; y <= ts->yy + 150 && !p->busy; y += 30)
+            for (double x = ts->xx - 280; x <= ts->xx + 280 && !p->busy; x += 30) {
+                s.g.move(0, x, y);
+                s.g.frames(1);
+            }
+        EXPECT_TRUE(p->busy) << n;
+        s.g.release(0, p->x, p->y);
+        s.g.frames(1);
+    }
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_rocket_control"), 800));
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 16);
 }
