@@ -272,10 +272,11 @@ TEST(SpacePartPuzzle, StageFiveSnapsPartTwoOnlyWhileItsOwnOutlineIsNearer) {
     ASSERT_TRUE(s.g.run_until([&] { return !p2->gliding() && p2->y == 170; }, 80));
     drag_part(s, 2, three->x, three->y - 2, false);
     EXPECT_FALSE(p2->busy) << "outline 3 is the nearer one";
-    s.g.move(0, two->x, two->y + 2);
+    const double tx = two->x, ty = two->y + 2; // the outline goes once the part arrives
+    s.g.move(0, tx, ty);
     s.g.frames(1);
     EXPECT_TRUE(p2->busy);
-    s.g.release(0, two->x, two->y + 2);
+    s.g.release(0, tx, ty);
     s.g.frames(1);
 }
 
