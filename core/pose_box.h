@@ -7,3 +7,5 @@
 // the default skin at (512, 288) on a 1024 x 1024 surface; false when no pixel is that opaque or
 // no surface can be made.
 bool pose_alpha_box(int skeleton, const std::string& anim, std::array<double, 4>& box);
+// The same box of the pixels above the alpha threshold (0 to 255) of a whole surface.
+bool surface_alpha_box(int surf, int threshold, std::array<double, 4>& box);

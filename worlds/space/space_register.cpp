@@ -6,6 +6,7 @@
 #include "engine/runtime/world.h"
 #include "shell/shell_hooks.h"
 #include "worlds/space/chain/space_chain.h"
+#include "worlds/space/fuel/obj_g3_control.h"
 #include "worlds/space/movie/obj_video_controller.h"
 #include "worlds/space/photo/obj_photo_controller.h"
 #include "worlds/space/puzzle/obj_puzle_controll.h"
@@ -41,4 +42,11 @@ void space_register() {
             instance_create<obj_puzle_controll>(room_width / 2, room_height / 2, -1);
     };
     room_register(std::move(puzzle));
+
+    RoomDef gas = registered_or_layout_room("rm_gas");
+    gas.creation_code = [] {
+        setup_view();
+        instance_create<obj_g3_control>(0, 0);
+    };
+    room_register(std::move(gas));
 }

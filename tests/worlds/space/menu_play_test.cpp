@@ -4,6 +4,7 @@
 #include "core/saved_maps.h"
 #include "shell/obj_menu_game_button.h"
 #include "tests/worlds/space/space_fixture.h"
+#include "worlds/space/fuel/fuel_parts.h"
 #include "worlds/space/photo/photo_parts.h"
 #include "worlds/space/puzzle/obj_help_drag.h"
 #include "worlds/space/puzzle/obj_puzle_controll.h"
@@ -117,4 +118,23 @@ TEST(SpaceFromTheMenu, SixShuffledPartsCarriedOverTheRoverFinishItIntoTheSteerin
     }
     ASSERT_TRUE(s.g.run_until_room(room_id("rm_rocket_control"), 800));
     EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 16);
+}
+
+TEST(SpaceFromTheMenu, TheTutorialCarriesTheGunAndTapsOnThePumpFuelIntoStageSeven) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    ASSERT_TRUE(tap_space_tile(s, 6));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_gas"), 300));
+    ASSERT_TRUE(
+        s.g.run_until([] { return instance_find<obj_g3_pump>() && instance_find<obj_g3_pump>()->act; }, 900));
+    ASSERT_TRUE(s.g.run_until(
+        [&] {
+            if (s.g.current_room_name() == "rm_space_action_lvl") return true;
+            auto* pump = instance_find<obj_g3_pump>();
+            if (pump && !pump->busy && s.g.frame() % 4 == 0) s.g.touch(0, pump->x, pump->y - 40);
+            return false;
+        },
+        900));
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 7);
+    EXPECT_EQ(read_json(s.g.save("setting.json"))["tutor_gas"], 1);
 }

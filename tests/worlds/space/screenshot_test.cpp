@@ -5,6 +5,7 @@
 #include "engine/runtime/maths.h"
 #include "tests/support/screen_shots.h"
 #include "tests/worlds/space/space_fixture.h"
+#include "worlds/space/fuel/fuel_parts.h"
 #include "worlds/space/photo/photo_parts.h"
 #include "worlds/space/puzzle/obj_puzle_controll.h"
 #include "worlds/space/puzzle/puzzle_part.h"
@@ -129,4 +130,27 @@ TEST(SpaceScreens, TheRoverSinkingOnItsLift) {
     EXPECT_EQ(colour_get_red(lift), 0x60) << "the lift above y 542";
     EXPECT_EQ(colour_get_blue(lift), 0x70);
     EXPECT_NE(pixel_at(625, 548), lift) << "clipped below y 542";
+}
+
+TEST(SpaceScreens, TheGunSeatedAndTheGaugeRising) {
+    Space s(TestGameOptions{.window_w = 1024, .window_h = 575, .draw = true});
+    ASSERT_TRUE(s.boot());
+    global.setting.set_number("tutor_gas", 1);
+    ASSERT_TRUE(s.open(6, "rm_gas"));
+    s.g.frames(12);
+    auto* gun = instance_find<obj_g3_gun>();
+    const auto n = gun->nozzle();
+    s.g.drag(0, gun->x, gun->y, gun->x + gas_inlet_x - n[0], gun->y + gas_inlet_y - n[1], 6);
+    auto* pump = instance_find<obj_g3_pump>();
+    ASSERT_TRUE(s.g.run_until([&] { return pump->act && !pump->busy; }, 120));
+    s.g.touch(0, pump->x, pump->y - 40);
+    s.g.frames(20);
+    const std::string file = shot("space_fuel_gun_seated.png");
+    s.g.screenshot(file);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_GT(instance_find<obj_g3_station>()->fill, 0.2);
+    const int seated = pixel_at(gun->x - 58, gun->y - 38); // a corner, outside the colour overlay
+    EXPECT_EQ(colour_get_red(seated), 0x30) << "the seated gun at the inlet";
+    EXPECT_EQ(colour_get_green(seated), 0x80);
+    EXPECT_EQ(colour_get_green(pixel_at(gun->x, gun->y)), 0xff) << "tinted with the fuel colour";
 }
