@@ -7,6 +7,7 @@
 #include "shell/shell_hooks.h"
 #include "worlds/space/chain/space_chain.h"
 #include "worlds/space/fuel/obj_g3_control.h"
+#include "worlds/space/info_wash/obj_info_wash_control.h"
 #include "worlds/space/movie/obj_video_controller.h"
 #include "worlds/space/photo/obj_photo_controller.h"
 #include "worlds/space/puzzle/obj_puzle_controll.h"
@@ -49,4 +50,8 @@ void space_register() {
         instance_create<obj_g3_control>(0, 0);
     };
     room_register(std::move(gas));
+
+    RoomDef info_wash = registered_or_layout_room("rm_info_wash");
+    info_wash.placed.push_back(place<obj_info_wash_control>(0, 0));
+    room_register(std::move(info_wash));
 }

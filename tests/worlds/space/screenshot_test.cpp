@@ -6,6 +6,7 @@
 #include "tests/support/screen_shots.h"
 #include "tests/worlds/space/space_fixture.h"
 #include "worlds/space/fuel/fuel_parts.h"
+#include "worlds/space/info_wash/info_wash_parts.h"
 #include "worlds/space/photo/photo_parts.h"
 #include "worlds/space/puzzle/obj_puzle_controll.h"
 #include "worlds/space/puzzle/puzzle_part.h"
@@ -153,4 +154,24 @@ TEST(SpaceScreens, TheGunSeatedAndTheGaugeRising) {
     EXPECT_EQ(colour_get_red(seated), 0x30) << "the seated gun at the inlet";
     EXPECT_EQ(colour_get_green(seated), 0x80);
     EXPECT_EQ(colour_get_green(pixel_at(gun->x, gun->y)), 0xff) << "tinted with the fuel colour";
+}
+
+TEST(SpaceScreens, TheTelescopeFoamedWithTheSprayAtWork) {
+    Space s(TestGameOptions{.window_w = 1024, .window_h = 575, .draw = true});
+    ASSERT_TRUE(s.boot());
+    global.setting.set_number("tutor_info_wash", 1);
+    ASSERT_TRUE(s.open(3, "rm_info_wash"));
+    s.g.frames(12);
+    const int dirty = pixel_at(420, 283);
+    auto* spray = instance_find<obj_spray>();
+    s.g.drag(0, spray->x, spray->y, 760, 300, 10, false);
+    ASSERT_TRUE(s.g.run_until([&] { return spray->cnt_spray == 3; }, 300));
+    const std::string file = shot("space_info_wash_foamed.png");
+    s.g.screenshot(file);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const int foamed = pixel_at(420, 283);
+    EXPECT_GT(colour_get_blue(foamed), colour_get_blue(dirty) + 40) << "the white foam over the dirt";
+    EXPECT_NE(pixel_at(700, 283), pixel_at(600, 283)) << "nothing of the foam right of the window";
+    s.g.release(0, 760, 300);
+    s.g.frames(1);
 }
