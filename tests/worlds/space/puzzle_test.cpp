@@ -360,3 +360,34 @@ TEST(SpacePartPuzzle, LeavingByTheBackButtonChangesNoFile) {
     EXPECT_EQ(read_text(s.g.save("setting.json")), setting);
     EXPECT_EQ(read_text(s.g.save("game.data")), progress);
 }
+
+TEST(SpacePartPuzzle, APressDuringACarryTakesThePressedPartAndAHeldPartMeansNoHand) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    ASSERT_TRUE(s.open(0, "rm_puzzle"));
+    auto* p0 = part(0);
+    auto* p1 = part(1);
+    ASSERT_TRUE(s.g.run_until([] { return instance_exists<obj_help_drag>(); }, 900));
+    auto* hand = instance_find<obj_help_drag>();
+    ASSERT_TRUE(s.g.run_until([&] { return hand->drag_item; }, 30));
+    s.g.frames(5);
+    EXPECT_NE(p0->x, p0->xstart) << "carried out of its cell";
+    s.g.press(0, p1->x, p1->y);
+    s.g.frames(1);
+    EXPECT_FALSE(instance_exists<obj_help_drag>());
+    EXPECT_EQ(p0->x, p0->xstart) << "the carried part jumps home";
+    EXPECT_EQ(p0->y, p0->ystart);
+    EXPECT_TRUE(p1->md) << "the pressed part is taken";
+    s.g.release(0, p1->x, p1->y);
+    // A part held while a hint voice ends: no hand, and the timer runs on.
+    ASSERT_TRUE(s.g.run_until([] { return hint_voice(); }, 600));
+    ASSERT_TRUE(s.g.run_until([&] { return !p1->gliding(); }, 60));
+    s.g.press(0, p1->x, p1->y);
+    ASSERT_TRUE(s.g.run_until([] { return !hint_voice(); }, 300));
+    s.g.frames(1);
+    EXPECT_TRUE(p1->md);
+    EXPECT_FALSE(instance_exists<obj_help_drag>());
+    EXPECT_GT(ctrl()->alarm[1], 470);
+    s.g.release(0, p1->x, p1->y);
+    s.g.frames(1);
+}
