@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
     cfg.window_h = opt.window_h;
     cfg.seed =
         opt.seed < 0 ? static_cast<uint64_t>(SDL_GetPerformanceCounter()) : static_cast<uint64_t>(opt.seed);
+    cfg.seed_fixed = opt.seed >= 0;
     record_start();
     if (!engine_init(cfg)) {
         std::fprintf(stderr, "game: the engine did not start\n");

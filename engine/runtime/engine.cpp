@@ -131,6 +131,7 @@ bool engine_init(const EngineConfig& cfg) {
     e.async.clear();
     window_set_size(cfg.window_w, cfg.window_h);
     random_set_seed(cfg.seed);
+    random_set_fixed(cfg.seed_fixed);
     input_reset();
     clock_set_real(!cfg.headless);
     rooms().ended = false;

@@ -12,6 +12,9 @@ struct EngineConfig {
     int window_w = 1024, window_h = 575;
     bool draw = true; // headless benchmarks can skip drawing
     uint64_t seed = 0;
+    // A fixed seed (tests, --seed, the monkey, replays) stays fixed: randomize() draws its new seed
+    // from the generator instead of the clock.
+    bool seed_fixed = true;
     int start_room = -1; // default: the first registered room
 };
 

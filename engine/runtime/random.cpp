@@ -6,6 +6,7 @@
 namespace {
 struct Rng {
     uint64_t seed = 1;
+    bool fixed = true;
     std::mt19937_64 gen{1};
 };
 Rng& rng() {
@@ -21,7 +22,12 @@ void random_set_seed(uint64_t seed) {
     rng().gen.seed(seed);
 }
 uint64_t random_get_seed() { return rng().seed; }
+void random_set_fixed(bool fixed) { rng().fixed = fixed; }
 void randomize() {
+    if (rng().fixed) {
+        random_set_seed(rng().gen());
+        return;
+    }
     random_set_seed(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 double random(double x) { return unit() * x; }

@@ -6,7 +6,10 @@
 
 void random_set_seed(uint64_t seed);
 uint64_t random_get_seed();
-void randomize(); // seed from the clock
+// Seeds from the clock; while the seed is fixed, from the generator itself, so a run with a fixed
+// seed draws the same after every call.
+void randomize();
+void random_set_fixed(bool fixed);
 double random(double x);                 // [0, x)
 double random_range(double a, double b); // [a, b)
 int irandom(int n);                      // 0..n, both ends

@@ -38,6 +38,11 @@ SkeletonInstance::~SkeletonInstance() = default;
 bool SkeletonInstance::set_animation(const std::string& name, int track) {
     if (track < 0 || track >= track_count) return false;
     int a = data_->find_animation(name);
+    if (a < 0 && name == "__setup") {
+        clear_track(track);
+        tracks_[track].setup = true;
+        return true;
+    }
     if (a < 0) return false;
     if (track == 0) {
         double secs = mix(animation(0), name);
@@ -57,6 +62,7 @@ bool SkeletonInstance::set_animation(const std::string& name, int track) {
     }
     Track& t = tracks_[track];
     t.anim = a;
+    t.setup = false;
     t.frame = 0;
     t.ended = 0;
     t.fresh = true;
@@ -73,7 +79,9 @@ void SkeletonInstance::clear_track(int track) {
 }
 
 std::string SkeletonInstance::animation(int track) const {
-    if (track < 0 || track >= track_count || tracks_[track].anim < 0) return "";
+    if (track < 0 || track >= track_count) return "";
+    if (tracks_[track].setup) return "__setup";
+    if (tracks_[track].anim < 0) return "";
     return data_->animations[tracks_[track].anim].name;
 }
 

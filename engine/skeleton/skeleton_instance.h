@@ -63,7 +63,8 @@ class SkeletonInstance {
 
     // Animations. Starting one (the same one too) begins at frame 0; on track 0 the pose then
     // blends from the pose shown so far over the mix set for the pair. Unknown names: false,
-    // nothing changes. Track 0 starts on the file's first animation, looping.
+    // nothing changes. Track 0 starts on the file's first animation, looping. "__setup" (unless the
+    // file has an animation of that name) shows the setup pose and holds it; it never ends.
     bool set_animation(const std::string& name, int track = 0);
     void clear_track(int track);
     std::string animation(int track = 0) const; // "" when the track is empty
@@ -124,8 +125,9 @@ class SkeletonInstance {
         int anim = -1;
         double frame = 0; // engine frames
         bool loop = true;
-        int ended = 0;     // a held animation that does not loop: 1 at its end, -1 at its start
-        bool fresh = true; // events at the playhead have not fired in this pass
+        int ended = 0;      // a held animation that does not loop: 1 at its end, -1 at its start
+        bool fresh = true;  // events at the playhead have not fired in this pass
+        bool setup = false; // "__setup": the empty track named as the setup pose
     };
     struct OwnAttachment {
         int sprite = -1, frame = 0;

@@ -55,11 +55,6 @@ std::string folder(const Car& c) { return std::string("transport/puzzle/") + c.s
 std::string cache(int index, const char* what) { return "spr_transport_g" + std::to_string(index) + what; }
 } // namespace
 
-double fit_scale(double w, double h, double box_w, double box_h) {
-    if (w <= 0 || h <= 0 || box_w <= 0 || box_h <= 0) return 1;
-    return std::min({1.0, box_w / w, box_h / h});
-}
-
 obj_pzl_poezd_el* o_pzl_poezd_el_item_create(int index, double x, double y) {
     auto* ctrl = instance_find<obj_puzzle_poezd_controll>();
     if (!ctrl) {

@@ -3,6 +3,7 @@
 // and the outlines they are laid onto. Nothing in the game uses them yet.
 #include <string>
 
+#include "core/fit_scale.h"
 #include "engine/runtime/instance.h"
 
 // The puzzle's controller; the item maker reads the bar's size from it.
@@ -28,6 +29,3 @@ struct obj_pzl_poezd_el_contour : Instance {
 obj_pzl_poezd_el* o_pzl_poezd_el_item_create(int index, double x = 512, double y = 288);
 // The car's outline at (x, y), depth -1, with its full picture.
 obj_pzl_poezd_el_contour* o_pzl_poezd_elc_form_create(int index, double x = 512, double y = 288);
-
-// The scale that fits a w x h picture inside a box, never enlarging it.
-double fit_scale(double w, double h, double box_w, double box_h);

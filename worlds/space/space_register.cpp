@@ -6,8 +6,13 @@
 #include "engine/runtime/world.h"
 #include "shell/shell_hooks.h"
 #include "worlds/space/chain/space_chain.h"
+#include "worlds/space/fuel/obj_g3_control.h"
+#include "worlds/space/info_wash/obj_info_wash_control.h"
 #include "worlds/space/movie/obj_video_controller.h"
 #include "worlds/space/photo/obj_photo_controller.h"
+#include "worlds/space/puzzle/obj_puzle_controll.h"
+#include "worlds/space/puzzle/obj_space_puzle_control.h"
+#include "worlds/space/puzzle/puzzle_tables.h"
 #include "worlds/space/scene/obj_space_action_controll.h"
 
 void space_register() {
@@ -28,4 +33,25 @@ void space_register() {
     RoomDef photos = registered_or_layout_room("rm_photos");
     photos.placed.push_back(place<obj_photo_controller>(0, 0));
     room_register(std::move(photos));
+
+    RoomDef puzzle = registered_or_layout_room("rm_puzzle");
+    puzzle.creation_code = [] {
+        setup_view();
+        if (get_puzzle_type())
+            instance_create<obj_space_puzle_control>(room_width / 2, room_height / 2, -1);
+        else
+            instance_create<obj_puzle_controll>(room_width / 2, room_height / 2, -1);
+    };
+    room_register(std::move(puzzle));
+
+    RoomDef gas = registered_or_layout_room("rm_gas");
+    gas.creation_code = [] {
+        setup_view();
+        instance_create<obj_g3_control>(0, 0);
+    };
+    room_register(std::move(gas));
+
+    RoomDef info_wash = registered_or_layout_room("rm_info_wash");
+    info_wash.placed.push_back(place<obj_info_wash_control>(0, 0));
+    room_register(std::move(info_wash));
 }

@@ -215,3 +215,16 @@ TEST_F(Playback, MixOnTrackOneBlendsFromItsOldAnimation) {
     ASSERT_TRUE(s.bone_state("arm", arm));
     EXPECT_NEAR(arm.angle, 10, 1e-6);
 }
+
+TEST_F(Playback, SetupPoseAsAnAnimationHoldsAndNeverEnds) {
+    si.set_frame(30); // the arm half turned
+    ASSERT_TRUE(si.set_animation("__setup"));
+    EXPECT_EQ(si.animation(), "__setup");
+    for (int i = 0; i < 300; ++i)
+        for (auto& n : names(si.advance()))
+            ADD_FAILURE() << "fired " << n;
+    EXPECT_NEAR(arm_angle(), 0, 1e-9) << "the setup pose";
+    ASSERT_TRUE(si.set_animation("idle"));
+    EXPECT_EQ(si.animation(), "idle");
+    EXPECT_EQ(run(30, "end:idle"), (std::vector<int>{30}));
+}

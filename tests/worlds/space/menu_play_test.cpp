@@ -4,7 +4,12 @@
 #include "core/saved_maps.h"
 #include "shell/obj_menu_game_button.h"
 #include "tests/worlds/space/space_fixture.h"
+#include "worlds/space/fuel/fuel_parts.h"
+#include "worlds/space/info_wash/info_wash_parts.h"
 #include "worlds/space/photo/photo_parts.h"
+#include "worlds/space/puzzle/obj_help_drag.h"
+#include "worlds/space/puzzle/obj_puzle_controll.h"
+#include "worlds/space/puzzle/puzzle_part.h"
 #include "worlds/space/scene/obj_space_stage_anim.h"
 
 namespace {
@@ -61,4 +66,110 @@ TEST(SpaceFromTheMenu, TheLastFilmWrapsToThePartPuzzleWithStageZeroSaved) {
     ASSERT_TRUE(s.g.run_until_room(room_id("rm_movie"), 300));
     ASSERT_TRUE(s.g.run_until_room(room_id("rm_puzzle"), 600));
     EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 0);
+}
+
+TEST(SpaceFromTheMenu, AFreshSavesTileAndFiveDragsBuildTheTelescopeIntoThePhotos) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    ASSERT_TRUE(tap_space_tile(s, 0));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_puzzle"), 300));
+    for (int n = 0; n < 5; ++n) {
+        puzzle_part* p = nullptr;
+        ASSERT_TRUE(s.g.run_until(
+            [&] {
+                p = top_part();
+                return p && !p->gliding();
+            },
+            60));
+        puzzle_slot* sl = first_slot(p->ind);
+        ASSERT_NE(sl, nullptr);
+        s.g.drag(0, p->x, p->y, sl->x, sl->y, 8);
+    }
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_photos"), 600));
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 1);
+    EXPECT_EQ(read_json(s.g.save("setting.json"))["tutor_puzzle"], 1);
+}
+
+TEST(SpaceFromTheMenu, SixShuffledPartsCarriedOverTheRoverFinishItIntoTheSteering) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    ASSERT_TRUE(tap_space_tile(s, 15));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_puzzle"), 300));
+    auto* ts = instance_find<obj_puzle_ts>();
+    ASSERT_NE(ts, nullptr);
+    for (int n = 0; n < 6; ++n) {
+        puzzle_part* p = nullptr;
+        ASSERT_TRUE(s.g.run_until(
+            [&] {
+                p = top_part();
+                return p && !p->gliding() && !instance_exists<obj_help_drag>();
+            },
+            400));
+        s.g.press(0, p->x, p->y);
+        s.g.frames(1);
+        // Swept row by row over the vehicle's area until it snaps.
+        for (double y = ts->yy - 150; y <= ts->yy + 150 && !p->busy; y += 30)
+            for (double x = ts->xx - 280; x <= ts->xx + 280 && !p->busy; x += 30) {
+                s.g.move(0, x, y);
+                s.g.frames(1);
+            }
+        EXPECT_TRUE(p->busy) << n;
+        s.g.release(0, p->x, p->y);
+        s.g.frames(1);
+    }
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_rocket_control"), 800));
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 16);
+}
+
+TEST(SpaceFromTheMenu, TheTutorialCarriesTheGunAndTapsOnThePumpFuelIntoStageSeven) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    ASSERT_TRUE(tap_space_tile(s, 6));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_gas"), 300));
+    ASSERT_TRUE(
+        s.g.run_until([] { return instance_find<obj_g3_pump>() && instance_find<obj_g3_pump>()->act; }, 900));
+    ASSERT_TRUE(s.g.run_until(
+        [&] {
+            if (s.g.current_room_name() == "rm_space_action_lvl") return true;
+            auto* pump = instance_find<obj_g3_pump>();
+            if (pump && !pump->busy && s.g.frame() % 4 == 0) s.g.touch(0, pump->x, pump->y - 40);
+            return false;
+        },
+        900));
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 7);
+    EXPECT_EQ(read_json(s.g.save("setting.json"))["tutor_gas"], 1);
+}
+
+TEST(SpaceFromTheMenu, TheSprayHeldInTheZoneAndLeftwardRubsCleanTheTelescope) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    ASSERT_TRUE(tap_space_tile(s, 3));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_info_wash"), 300));
+    auto* spray = instance_find<obj_spray>();
+    s.g.drag(0, spray->x, spray->y, 760, 300, 10, false);
+    ASSERT_TRUE(s.g.run_until([&] { return spray->stage_end; }, 400));
+    s.g.release(0, 760, 300);
+    ASSERT_TRUE(s.g.run_until([&] { return spray->path_index < 0; }, 60)); // home, off the rag
+    auto* rag = instance_find<obj_clout>();
+    double x = rag->x + 10, y = rag->y + 30;
+    s.g.press(0, x, y);
+    s.g.frames(1);
+    for (; x > 560; x -= 8) {
+        s.g.move(0, x, y);
+        s.g.frames(1);
+    }
+    // Rub left and right until the foam is gone.
+    ASSERT_TRUE(s.g.run_until(
+        [&] {
+            if (rag->clout_end) return true;
+            const long long f = s.g.frame() % 30;
+            x += f < 4 ? -20 : (f < 8 ? 20 : 0);
+            s.g.move(0, x, 270);
+            return false;
+        },
+        600));
+    s.g.release(0, x, 270);
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_movie"), 400));
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 4);
+    EXPECT_EQ(read_json(s.g.save("setting.json"))["tutor_info_wash"], 1);
 }

@@ -1,9 +1,6 @@
 #include "worlds/island/dock_puzzle/puzzle_pack.h"
 
-#include <cstdint>
-
-#include "engine/gfx/surface.h"
-#include "engine/skeleton/skeleton_sprite.h"
+#include "core/pose_box.h"
 
 std::vector<PuzzleRow> get_island_puzzle_pack(const std::string& key) {
     if (key == "g4") return {{0, -147, -15, 1}, {1, -147, -134, 2}, {2, -147, 45, 2}, {3, 0, 116, 3}};
@@ -17,26 +14,5 @@ std::vector<PuzzleRow> get_island_puzzle_pack(const std::string& key) {
 }
 
 bool get_island_anim_tran_pos(int skeleton, std::array<double, 4>& box) {
-    constexpr int side = 1024;
-    int surf = surface_create(side, side);
-    if (surf < 0) return false;
-    surface_set_target(surf);
-    draw_skeleton(skeleton, "dock_idle_4", "default", 1, 512, 288, 1, 1, 0, 0xFFFFFF, 1);
-    surface_reset_target();
-    std::vector<uint8_t> px;
-    bool read = surface_read_rgba(surf, 0, 0, side, side, px);
-    surface_free(surf);
-    if (!read) return false;
-    int left = side, top = side, right = -1, bottom = -1;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            if (px[(static_cast<size_t>(y) * side + x) * 4 + 3] > 60) {
-                if (x < left) left = x;
-                if (x > right) right = x;
-                if (y < top) top = y;
-                if (y > bottom) bottom = y;
-            }
-    if (right < 0) return false;
-    box = {double(left), double(top), double(right), double(bottom)};
-    return true;
+    return pose_alpha_box(skeleton, "dock_idle_4", box);
 }
