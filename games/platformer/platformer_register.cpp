@@ -1,6 +1,6 @@
 #include "games/platformer/platformer_register.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json.h"
 
 #include "core/global.h"
 #include "core/layout_room.h"
