@@ -5,6 +5,7 @@
 
 #include "core/global.h"
 #include "engine/audio/audio.h"
+#include "engine/gfx/sprite.h"
 #include "engine/runtime/globals.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
@@ -367,4 +368,46 @@ TEST(CabinStage, TheBackButtonLeavesNoCabinResourceOrLoopBehindAndSavesNothing) 
     for (int h : handles)
         EXPECT_FALSE(audio_is_playing(h));
     EXPECT_EQ(read_json(t.g.save("game.data")).dump(), progress);
+}
+
+TEST(CabinStage, AChildWhoSteersBeforeTheFirstHintLeavesTheAutomaticTurnToTheSecondBarrier) {
+    Cabin t;
+    ASSERT_TRUE(t.enter());
+    ASSERT_TRUE(t.barrier_asks());
+    EXPECT_LT(std::abs(t.target()->image_xscale), t.ctrl()->help.start);
+    t.steer();
+    t.g.frames(2);
+    ASSERT_TRUE(t.ship()->rotate);
+    auto* arrows = instance_find<obj_kabina_strelki>();
+    ASSERT_TRUE(t.g.run_until(
+        [&] {
+            EXPECT_TRUE(arrows->idle && !arrows->show);
+            return t.ctrl()->target_count == 1;
+        },
+        900));
+    EXPECT_EQ(t.ctrl()->light_tutor.help_barrier_count, 1) << "the tutorial step is still due";
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_hand>(); }, 900));
+    const int side = t.ctrl()->target_side;
+    ASSERT_NE(side, 0);
+    int waited = 0;
+    while (!t.ship()->rotate && waited < 200) {
+        t.g.frames(1);
+        ++waited;
+    }
+    EXPECT_EQ(waited, 90);
+    EXPECT_EQ(t.ship()->rotate_direction, -side);
+    ASSERT_TRUE(t.docked(2500));
+    EXPECT_EQ(t.progress("island_wheel_tutor"), 0);
+}
+
+TEST(CabinDisplay, AStaticShowingTheLoadersPictureLeavesItWhenDestroyed) {
+    Cabin t(0, 0, 0);
+    ASSERT_TRUE(t.enter());
+    const int spr = island_resource("spr_horizont_fog");
+    ASSERT_TRUE(sprite_exists(spr));
+    auto* s = instance_create<obj_game_static>(100, 100, -11);
+    EXPECT_EQ(s->f_static_sprite_set(spr, 0xFFFFFF), 0);
+    instance_destroy(s);
+    t.g.frames(2);
+    EXPECT_TRUE(sprite_exists(spr));
 }

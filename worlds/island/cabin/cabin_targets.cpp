@@ -6,6 +6,7 @@
 #include "core/sprite_loading.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/sprite_draw.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
@@ -34,6 +35,8 @@ int obj_game_static::f_static_sprite_set(int spr, int blend) {
 
 void obj_game_static::on_draw() {
     if (sprite_exists(sprite_index)) draw_self();
+    if (sprite_exists(spr_text))
+        draw_sprite_ext(spr_text, 0, x, y, image_xscale, image_yscale, image_angle, col_text, image_alpha);
 }
 
 void obj_game_static::on_destroy() {
