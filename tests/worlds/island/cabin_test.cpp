@@ -411,3 +411,35 @@ TEST(CabinDisplay, AStaticShowingTheLoadersPictureLeavesItWhenDestroyed) {
     t.g.frames(2);
     EXPECT_TRUE(sprite_exists(spr));
 }
+
+TEST(CabinInstruments, TheArrowsPointTheWayAfterAPauseTurnYellowAndRestAfterTheTurnAndTheLeverRests) {
+    Cabin t(0, 0, 0);
+    ASSERT_TRUE(t.enter());
+    auto* lever = instance_find<obj_g5_lever>();
+    EXPECT_DOUBLE_EQ(lever->skeleton()->frame(), 11);
+    EXPECT_DOUBLE_EQ(lever->image_speed, 0);
+    ASSERT_TRUE(t.barrier_asks());
+    const std::string side = t.ctrl()->target_side < 0 ? "left" : "right";
+    auto* arrows = instance_find<obj_kabina_strelki>();
+    t.g.frames(16);
+    EXPECT_FALSE(arrows->idle);
+    EXPECT_EQ(arrows->skeleton()->animation(), "idle") << "2.5 s before the arrows show";
+    ASSERT_TRUE(t.g.run_until([&] { return arrows->skeleton()->animation() == side; }, 200));
+    EXPECT_EQ(arrows->image_blend, 0xFFFFFF);
+    ASSERT_TRUE(t.g.run_until([&] { return arrows->pokaz == 3; }, 400));
+    EXPECT_EQ(arrows->image_blend, 0x00FFFF) << "yellow from the third loop";
+    // The ship stopped at the barrier: the lever pulled back and came to rest again.
+    ASSERT_TRUE(t.g.run_until([&] { return !t.ship()->move_is; }, 600));
+    EXPECT_EQ(lever->skeleton()->animation(), "action_2");
+    EXPECT_DOUBLE_EQ(lever->image_speed, 0.5);
+    ASSERT_TRUE(t.g.run_until([&] { return lever->image_speed == 0; }, 200));
+    EXPECT_DOUBLE_EQ(lever->skeleton()->frame(), 11);
+    t.steer();
+    ASSERT_TRUE(t.g.run_until([&] { return arrows->skeleton()->animation() == "idle"; }, 200));
+    EXPECT_TRUE(arrows->idle);
+    EXPECT_FALSE(arrows->show);
+    EXPECT_EQ(arrows->image_blend, 0xFFFFFF);
+    EXPECT_EQ(arrows->pokaz, 0);
+    ASSERT_TRUE(t.g.run_until([&] { return lever->skeleton()->animation() == "action_1"; }, 300))
+        << "under way again";
+}

@@ -11,19 +11,13 @@
 #include "worlds/island/cabin/cabin_targets.h"
 #include "worlds/island/cabin/obj_g5_control.h"
 #include "worlds/island/cabin/obj_g5_ship.h"
+#include "worlds/island/dock_puzzle/dock_skeleton.h"
 
 namespace {
 constexpr double eps = 0.00001;
 constexpr int lever_rest_frame = 11;
 // Every barge of the chain has the wood cabin: picture set 1.
 constexpr const char* cabin_set = "1";
-
-bool play(Instance& i, const std::string& anim, bool loop) {
-    SkeletonInstance* s = i.skeleton();
-    if (!s || !s->set_animation(anim)) return false;
-    s->set_loop(loop);
-    return true;
-}
 
 double ship_r() {
     auto* s = instance_find<obj_g5_ship>();
@@ -104,11 +98,11 @@ void obj_g5_lever::rest() {
 }
 
 void obj_g5_lever::start() {
-    if (play(*this, "action_1", false)) image_speed = 0.5;
+    if (dock_play(*this, "action_1", false)) image_speed = 0.5;
 }
 
 void obj_g5_lever::stop() {
-    if (play(*this, "action_2", false)) image_speed = 0.5;
+    if (dock_play(*this, "action_2", false)) image_speed = 0.5;
 }
 
 void obj_g5_lever::on_animation_end(const std::string&) { rest(); }
@@ -116,21 +110,21 @@ void obj_g5_lever::on_animation_end(const std::string&) { rest(); }
 void obj_g5_beep::on_create() {
     mtObj::on_create();
     sprite_index = scr_load_sprite("spr_cab_beep", "boats/cabina/cab_beep.json");
-    play(*this, "idle", true);
+    dock_play(*this, "idle", true);
 }
 
 void obj_g5_beep::on_mt_press(int) { signal(); }
 
 void obj_g5_beep::signal() {
     with<obj_g5_boat>([](obj_g5_boat& b) { b.move_out(); });
-    play(*this, "action", false);
+    dock_play(*this, "action", false);
     auto* c = instance_find<obj_g5_control>();
     if (c && instance_exists<obj_g5_boat>() && c->help.show) c->hide_hlp();
     if (!cabin_playing("snd_signal_1")) cabin_snd("snd_signal_1");
 }
 
 void obj_g5_beep::on_animation_end(const std::string& anim) {
-    if (anim != "idle") play(*this, "idle", true);
+    if (anim != "idle") dock_play(*this, "idle", true);
 }
 
 void obj_g5_beep::on_step() {
@@ -153,7 +147,7 @@ void obj_g5_beep::on_step() {
 void obj_kabina_strelki::on_create() {
     sprite_index = scr_load_sprite("spr_strelki_kabina", "boats/cabina/strelka.json");
     image_xscale = image_yscale = 0.9;
-    play(*this, "idle", true);
+    dock_play(*this, "idle", true);
     alarm[0] = 15;
 }
 
@@ -174,12 +168,12 @@ void obj_kabina_strelki::on_alarm(int) {
     }
     const std::string side = c->target_side < 0 ? "left" : "right";
     SkeletonInstance* s = skeleton();
-    if (s && s->animation() != side) play(*this, side, true);
+    if (s && s->animation() != side) dock_play(*this, side, true);
 }
 
 void obj_kabina_strelki::on_animation_end(const std::string& anim) {
     if (idle && show) {
-        play(*this, "idle", true);
+        dock_play(*this, "idle", true);
         image_blend = 0xFFFFFF;
         pokaz = 0;
         show = false;
