@@ -36,7 +36,7 @@ TEST(IslandLoader, ACachedPictureIsReadOnceAndAResetReadsAndQueuesItAgain) {
     int b = scr_load_sprite("spr_sea", "boats/background/sea_back.png");
     EXPECT_EQ(a, b);
     EXPECT_EQ(island_loader_reads(), reads + 1);
-    EXPECT_EQ(sprite_get_xoffset(a), 512);
+    EXPECT_EQ(sprite_get_xoffset(a), sprite_get_width(a) / 2.0);
     EXPECT_EQ(island_resource("spr_sea"), a);
 
     scr_resource_init();
