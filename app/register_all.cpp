@@ -2,6 +2,7 @@
 
 #include "core/core_register.h"
 #include "games/drone_delivery/drone_register.h"
+#include "games/fishing/fishing_register.h"
 #include "services/services_register.h"
 #include "shell/shell_register.h"
 #include "text/text_register.h"
@@ -29,4 +30,5 @@ void game_register_all() {
     worlds_island_register();
     space_register();
     drone_delivery_register();
+    fishing_register();
 }
