@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_fsnd.h"
+#include "shell/parental/obj_captcha.h"
 #include "tests/games/fishing/fishing_fixture.h"
 
 namespace {
@@ -181,4 +182,19 @@ TEST(FishingFlow, WithSoundOffVoicesStillDriveTheIntroAndTheRequest) {
     EXPECT_TRUE(f.fisher()->phr.empty());
     EXPECT_EQ(f.fisher()->sp_counter, 20);
     ASSERT_TRUE(f.g.run_until([&] { return f.hook()->state == 0; }, 600));
+}
+
+TEST(FishingFlow, AnIntroEndingUnderTheParentalGateHandsOverOnceTheGateCloses) {
+    Fishing f;
+    ASSERT_TRUE(f.enter());
+    auto* gate = instance_create<obj_captcha>(512, 287, -1000);
+    const int gate_id = gate->id;
+    ASSERT_TRUE(f.g.run_until([&] { return f.fairy()->image_alpha == 0; }, 900));
+    EXPECT_TRUE(f.fairy()->pending);
+    f.g.frames(30);
+    EXPECT_EQ(f.fisher()->anim(), "idle_0") << "no hand-over while the gate is open";
+    instance_destroy(gate_id);
+    ASSERT_TRUE(f.g.run_until([&] { return f.fisher()->anim() == "talk_start"; }, 3));
+    EXPECT_EQ(f.fairy()->creator, noone);
+    EXPECT_TRUE(f.hook()->mt_enable);
 }
