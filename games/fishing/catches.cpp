@@ -27,12 +27,12 @@ void reel(double speed, double pitch = 1) {
 void p1(double& px, double& py) {
     auto* f = fish_fisher();
     auto* h = fish_hook();
-    px = f ? f->tip_x : 450;
+    px = f ? f->boneU.worldX : 450;
     py = (h ? h->poply : 400) + 40;
 }
 double tip_y() {
     auto* f = fish_fisher();
-    return f ? f->tip_y : 200;
+    return f ? f->boneU.worldY : 200;
 }
 void splash(double x, double sign) {
     if (auto* c = fish_control()) c->epic_arr.push_back({x, sign, 0});

@@ -47,7 +47,7 @@ void obj_fisher::on_create() {
 void obj_fisher::read_tip() {
     BoneState b;
     if (auto* s = skeleton(); s && s->bone_room("skar", {x, y, image_xscale, image_yscale, image_angle}, b))
-        tip_x = b.world_x, tip_y = b.world_y;
+        boneU.worldX = b.world_x, boneU.worldY = b.world_y;
 }
 
 std::string obj_fisher::anim() {

@@ -19,7 +19,9 @@ struct obj_char_dub : Instance {
 };
 
 struct obj_fisher : obj_char_dub {
-    double tip_x = 450, tip_y = 200; // boneU's "worldX", "worldY": the rod tip
+    struct BoneU {
+        double worldX = 450, worldY = 200; // the rod tip, bone "skar", in the room
+    } boneU;
     bool idle = false;
     void on_create() override;
     void on_begin_step() override;

@@ -34,7 +34,7 @@ void obj_hook::on_create() {
 
 void obj_hook::tip(double& tx, double& ty) const {
     tx = x, ty = y - 100;
-    if (auto* f = fish_fisher()) tx = f->tip_x, ty = f->tip_y;
+    if (auto* f = fish_fisher()) tx = f->boneU.worldX, ty = f->boneU.worldY;
 }
 
 void obj_hook::point_up(double tx, double ty) { image_angle = point_direction(x, y, tx, ty) - 90; }

@@ -94,7 +94,7 @@ TEST(FishingHook, AFishIsTakenBeforeTrashAndAFleeingFishIsPassed) {
 TEST(FishingHook, ThePullPlanFollowsTheDistanceFromTheRod) {
     Fishing f;
     ASSERT_TRUE(f.enter_swinging());
-    const double px = f.fisher()->tip_x, py = f.hook()->poply + 40;
+    const double px = f.fisher()->boneU.worldX, py = f.hook()->poply + 40;
     const std::pair<double, int> cases[] = {{20, 3}, {34, 3}, {36, 2}, {249, 2}, {251, 1}, {400, 1}};
     for (auto [d, count] : cases) {
         auto* t = f.all<obj_garbige>().front();

@@ -38,7 +38,7 @@ TEST(FishingScreens, TheHookOverTheLanesACatchAtTheRodAndABasketLanding) {
     const std::string hanging = shot("fishing_catch_at_rod.png");
     f.g.screenshot(hanging);
     ASSERT_TRUE(std::filesystem::exists(hanging));
-    EXPECT_NEAR(fish->y - f.fisher()->tip_y, fish->dst, 1e-6);
+    EXPECT_NEAR(fish->y - f.fisher()->boneU.worldY, fish->dst, 1e-6);
     EXPECT_NE(pixel_at(fish->x, fish->y), pixel_at(fish->x, fish->y - 200)) << "the fish is drawn at the rod";
 
     f.tap();
