@@ -106,3 +106,20 @@ TEST(FishingHook, ThePullPlanFollowsTheDistanceFromTheRod) {
         EXPECT_TRUE(t->pull);
     }
 }
+
+TEST(FishingHook, ATapWhileTheCatchComesUpDoesNothingTheSameTapAfterwardsSorts) {
+    Fishing f;
+    ASSERT_TRUE(f.enter_swinging());
+    clear_water(f);
+    auto* h = f.hook();
+    auto* trash = f.all<obj_garbige>().front();
+    f.cast_on(*trash);
+    ASSERT_TRUE(f.g.run_until([&] { return h->state == 4; }, 60));
+    ASSERT_TRUE(trash->pull);
+    f.tap();
+    EXPECT_FALSE(trash->bucket);
+    EXPECT_EQ(h->state, 4);
+    ASSERT_TRUE(f.g.run_until([&] { return !trash->pull && f.fisher()->idle; }, 600));
+    f.tap();
+    EXPECT_TRUE(trash->bucket);
+}
