@@ -5,6 +5,7 @@
 #include "games/police_repair/police_repair_register.h"
 #include "games/police_race/police_race_register.h"
 #include "games/platformer/platformer_register.h"
+#include "games/fishing/fishing_register.h"
 #include "services/services_register.h"
 #include "shell/shell_register.h"
 #include "text/text_register.h"
@@ -37,4 +38,5 @@ void game_register_all() {
     police_race_register();
     dino_register();
     platformer_register();
+    fishing_register();
 }

@@ -1,0 +1,3 @@
+#pragma once
+// Puts the fishing game into its room.
+void fishing_register();
