@@ -365,8 +365,11 @@ TEST(CabinStage, TheBackButtonLeavesNoCabinResourceOrLoopBehindAndSavesNothing) 
     t.g.frames(5);
     for (const auto& n : names)
         EXPECT_TRUE(island_resource_undefined(n)) << n;
-    for (int h : handles)
-        EXPECT_FALSE(audio_is_playing(h));
+    // Only the loops are sounds; the other handles are pictures.
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i].rfind("snd_", 0) == 0) {
+            EXPECT_FALSE(audio_is_playing(handles[i])) << names[i];
+        }
     EXPECT_EQ(read_json(t.g.save("game.data")).dump(), progress);
 }
 
