@@ -199,3 +199,32 @@ TEST(RepairVint, AWholePropellerRepairEndsWithTheSwimOut) {
     EXPECT_EQ(t.progress("cur_ship"), 1);
     EXPECT_EQ(t.progress("cur_ship_stage"), 0);
 }
+
+// With the welding bubble still there, the propeller window leaves the hub alone, and the welding
+// bubble then opens its window.
+TEST(RepairVint, WithABubbleLeftTheBargeWaitsForTheOtherRepair) {
+    Repair t(0, true, prop_done);
+    ASSERT_TRUE(t.enter());
+    for (int k = 0; k < 50 && !(t.bubble("vint") && t.bubble("welding")); ++k) {
+        instance_destroy_all<obj_buble_to_do>();
+        event_user(*Repair::hub(), 3);
+    }
+    ASSERT_TRUE(t.touchable());
+    instance_destroy_all<obj_hnd>();
+    t.g.touch(0, t.bubble("vint")->x, t.bubble("vint")->y);
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_vint_controller>(); }, 40));
+    auto* w = instance_find<obj_vint_controller>();
+    ASSERT_TRUE(t.g.run_until([&] { return w->bbol; }, 80));
+    for (int k = 0; k < 9 && find_blade(w, true); ++k) {
+        tap(t, find_blade(w, true));
+        ASSERT_TRUE(strike_done(t, w));
+    }
+    ASSERT_TRUE(t.g.run_until([] { return !instance_exists<obj_vint_controller>(); }, 200));
+    t.g.frames(5);
+    EXPECT_EQ(t.debug_count("repair: swim out"), 0);
+    auto* b = t.bubble("welding");
+    ASSERT_NE(b, nullptr);
+    instance_destroy_all<obj_hnd>();
+    t.g.touch(0, b->x, b->y);
+    EXPECT_TRUE(t.g.run_until([] { return instance_exists<obj_welding_controller>(); }, 40));
+}
