@@ -22,11 +22,11 @@
 
 #include "app/monkey.h"
 #include "app/register_all.h"
+#include "core/global.h"
 #include "core/obj_free_res.h"
 #include "core/room_goto_ext.h"
 #include "engine/audio/audio_sounds.h"
 #include "engine/gfx/decode_pool.h"
-#include "core/global.h"
 #include "engine/gfx/gfx.h"
 #include "engine/gfx/sprite_draw.h"
 #include "engine/gfx/sprite_upload.h"
@@ -42,6 +42,7 @@
 #include "services/service_settings.h"
 #include "shell/promo/obj_z2_promo_window.h"
 #include "worlds/island/repair/obj_repair_controller.h"
+#include "worlds/island/repair/obj_vint_controller.h"
 #include "worlds/island/repair/obj_welding_controller.h"
 
 namespace {
@@ -225,21 +226,20 @@ int main(int argc, char** argv) {
         rows.push_back(std::move(row));
     }
 
-    // The dock repair with its hull window open over the dock, untouched (the welder flies in,
-    // waits and shows its hints).
-    if (argc <= 3 || std::find(argv + 3, argv + argc, std::string("rm_gm_repair")) != argv + argc) {
+    // The dock repair with one window open over the dock, untouched (its tool or hammer waits and
+    // shows its hints).
+    auto repair_row = [&]<class W>(const char* name) {
         RoomRow row;
-        row.name = "rm_gm_repair (hull window open)";
+        row.name = name;
         room_goto_ext(room_id("rm_gm_repair"), 0, true);
         engine_frame();
         for (int k = 0; k < 600 && (room != room_id("rm_gm_repair") || room_requested() >= 0 ||
                                     !instance_exists<obj_repair_controller>());
              ++k)
             engine_frame();
-        if (!instance_exists<obj_welding_controller>())
-            instance_create<obj_welding_controller>(442, 456, -10);
+        if (!instance_exists<W>()) instance_create<W>(442, 456, -10);
         row.entries = 1;
-        while (row.frames < per_room && instance_exists<obj_welding_controller>()) {
+        while (row.frames < per_room && instance_exists<W>()) {
             const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
             engine_frame();
             ++row.frames;
@@ -251,6 +251,10 @@ int main(int argc, char** argv) {
             row.peak_mb = std::max(row.peak_mb, rss_mb());
         }
         rows.push_back(std::move(row));
+    };
+    if (argc <= 3 || std::find(argv + 3, argv + argc, std::string("rm_gm_repair")) != argv + argc) {
+        repair_row.template operator()<obj_welding_controller>("rm_gm_repair (hull window open)");
+        repair_row.template operator()<obj_vint_controller>("rm_gm_repair (propeller window open)");
     }
 
     std::printf(

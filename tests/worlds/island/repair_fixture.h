@@ -10,6 +10,7 @@
 #include "worlds/island/repair/obj_buble_to_do.h"
 #include "worlds/island/repair/obj_repair_controller.h"
 #include "worlds/island/repair/obj_repair_trans.h"
+#include "worlds/island/repair/obj_vint_controller.h"
 #include "worlds/island/repair/obj_welding_controller.h"
 
 // Links every file of the pack into dest except the given game paths.
@@ -29,6 +30,13 @@ inline void pack_without(const std::filesystem::path& src, const std::filesystem
         else
             fs::create_directory_symlink(e.path(), dest / e.path().filename());
     }
+}
+
+// A screenshot's path under the build folder.
+inline std::string repair_shot(const std::string& name) {
+    auto dir = std::filesystem::path(GAME_SOURCE_DIR) / "build" / "screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
 }
 
 inline std::string repair_stage(int ship) {
@@ -80,18 +88,24 @@ struct Repair {
             },
             limit);
     }
-    // Leaves only the welding bubble and opens it by a tap.
-    obj_welding_controller* open_welding() {
+    // Leaves only the task's bubble and opens it by a tap.
+    template <class W> W* open_task(const std::string& task) {
+        // The hub draws two of the three tasks: draw again until this one is among them.
+        for (int k = 0; k < 50 && !bubble(task); ++k) {
+            instance_destroy_all<obj_buble_to_do>();
+            event_user(*hub(), 3);
+        }
         if (!touchable()) return nullptr;
         for (auto* b : bubbles())
-            if (b->mg_name != "welding") instance_destroy(b);
+            if (b->mg_name != task) instance_destroy(b);
         // The hub's hint hand may be on its way: it goes with the window's opening.
-        auto* b = bubble("welding");
+        auto* b = bubble(task);
         if (!b) return nullptr;
-        if (!instance_exists<obj_welding_controller>()) g.touch(0, b->x, b->y);
-        g.run_until([] { return instance_exists<obj_welding_controller>(); }, 40);
-        return instance_find<obj_welding_controller>();
+        if (!instance_exists<W>()) g.touch(0, b->x, b->y);
+        g.run_until([] { return instance_exists<W>(); }, 40);
+        return instance_find<W>();
     }
+    obj_welding_controller* open_welding() { return open_task<obj_welding_controller>("welding"); }
     double progress(const std::string& key) { return read_json(g.save("game.data")).value(key, -1.0); }
     int debug_count(const std::string& line) {
         int n = 0;

@@ -102,7 +102,7 @@ TEST(RepairHub, TwoQuickTapsOpenOneWindow) {
     ASSERT_EQ(static_cast<int>(bs[0]->popping) + static_cast<int>(bs[1]->popping), 1);
     const std::string opened = bs[0]->popping ? bs[0]->mg_name : bs[1]->mg_name;
     t.g.frames(20);
-    EXPECT_EQ(instance_number<repair_window>(), opened == "welding" ? 1 : 0);
+    EXPECT_EQ(instance_number<repair_window>(), opened == "cleaning" ? 0 : 1);
 }
 
 // The start voice is missing: no callback ever comes, and the bubbles still become touchable.

@@ -21,12 +21,6 @@
 namespace {
 const char* const hull_done = R"("island_repair_hull_tutor":0)";
 
-std::string shot(const std::string& name) {
-    auto dir = std::filesystem::path(GAME_SOURCE_DIR) / "build" / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
-
 int channel(int c, int n) { return (c >> (8 * n)) & 0xFF; }
 
 obj_welding_svarka* welder() { return instance_find<obj_welding_svarka>(); }
@@ -139,7 +133,7 @@ TEST(RepairHull, AWholeHullRepairEndsTheVisitWithTheSwimOut) {
         static_cast<int>(std::count_if(w->drops.begin(), w->drops.end(), [](auto& d) { return d.shown; }));
     EXPECT_NEAR(lit, w->drops.size() / 2.0, w->drops.size() * 0.1);
     t.g.frames(3);
-    t.g.screenshot(shot("repair_weld.png"));
+    t.g.screenshot(repair_shot("repair_weld.png"));
     // The newest drop glows red: its green is well below its red.
     const WeldDrop* hot = nullptr;
     for (auto& d : w->drops)
@@ -165,7 +159,7 @@ TEST(RepairHull, AWholeHullRepairEndsTheVisitWithTheSwimOut) {
     ASSERT_NE(gr, nullptr);
     ASSERT_TRUE(gr->done);
     EXPECT_GE(gr->covered_count(), 0.8 * gr->gr_list.size());
-    t.g.screenshot(shot("repair_grinder.png"));
+    t.g.screenshot(repair_shot("repair_grinder.png"));
     // Where the grinder has been, the ground seam shows (the stand-in seam is grey).
     int ground = 0, looked = 0;
     for (size_t i = 0; i < gr->gr_list.size(); i += 3) {
@@ -292,7 +286,7 @@ TEST(RepairFrame, AFlightFrom300PxAndTheBackButtonLeaveTheHubAlone) {
     t.g.frames(6);
     // Mid-flight the snapshot, smaller, shows the plate in the hull colour at its centre.
     const double k = 1 - 0.7 * std::hypot(w->start_dr_x - 512, w->start_dr_y - 288) / 300;
-    t.g.screenshot(shot("repair_flight.png"));
+    t.g.screenshot(repair_shot("repair_flight.png"));
     const int c = surface_getpixel(application_surface, static_cast<int>(w->start_dr_x + 40),
                                    static_cast<int>(w->start_dr_y + 60));
     EXPECT_GT(channel(c, 0), 150) << std::hex << c;

@@ -22,6 +22,7 @@
 #include "worlds/island/repair/obj_buble_to_do.h"
 #include "worlds/island/repair/obj_repair_controller.h"
 #include "worlds/island/repair/obj_repair_trans.h"
+#include "worlds/island/repair/obj_vint_controller.h"
 #include "worlds/island/repair/obj_welding_controller.h"
 
 namespace {
@@ -32,6 +33,8 @@ constexpr int grey = 0x808080;
 void repair_open_window(const std::string& task, double x, double y) {
     if (task == "welding" && !instance_exists<obj_welding_controller>())
         instance_create<obj_welding_controller>(x, y, -10);
+    else if (task == "vint" && !instance_exists<obj_vint_controller>())
+        instance_create<obj_vint_controller>(x, y, -10);
 }
 
 void repair_window::frame_create(const char* front_name) {
