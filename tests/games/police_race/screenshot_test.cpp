@@ -55,7 +55,9 @@ TEST(RaceScreens, StartSignBridgeAndPlatform) {
         r, [&] { return sx(sign->x) < 800; }, 600));
     take(r, "race_tunnel_sign.png");
     ASSERT_TRUE(instance_exists(sign_id));
-    EXPECT_TRUE(near_colour(pixel_at(sx(sign->x), sy(sign->y)), 0xe0, 0xc0, 0x20, 50)) << "the yellow sign";
+    // The tunnel hint's hand covers the sign's middle during a pursuit; its left rim shows.
+    EXPECT_TRUE(near_colour(pixel_at(sx(sign->x) - 46, sy(sign->y)), 0xe0, 0xc0, 0x20, 50))
+        << "the yellow sign";
 
     engine_set_draw(false);
     ASSERT_TRUE(r.g.run_until([] { return instance_exists<obj_g14_bridge>(); }, 3000));
