@@ -67,6 +67,9 @@ void obj_g14_police::on_user(int ev) {
     case 2:
         catch_test();
         break;
+    case 3:
+        if (!brocken && robber_finded) boosted = true, boost_counter = boost_timer * room_speed;
+        break;
     case 4:
         if (auto* c = race_control()) c->snd_insp = randomInsp();
         break;

@@ -35,7 +35,7 @@ struct obj_g14_police : obj_g14_tran {
     void on_room_start() override;
     void on_room_end() override;
     void on_step() override;
-    // 0 wheels and joints, 1 a robber from a manhole, 2 catch test, 4 praise, 15 spawn timers
+    // 0 wheels and joints, 1 a robber from a manhole, 2 catch test, 3 boost, 4 praise, 15 spawn timers
     void on_user(int ev) override;
     void on_draw() override;
 

@@ -54,6 +54,11 @@ void obj_g14_police::speed_rules() {
         max_speed = std::clamp(max_speed * 1.1, 1.0, 10 * (1 - 0.7 * p));
     double vx, vy;
     physics_get_speed(*this, vx, vy);
+    if (boosted && !brocken) {
+        const double b = 10 + 20 * (1 - p);
+        if (std::hypot(vx, vy) < b) physics_set_speed(*this, std::clamp(vx * 1.3, 1.0, b), vy * 1.01);
+    }
+    physics_get_speed(*this, vx, vy);
     if (!boosted && grounded && std::hypot(vx, vy) > max_speed) {
         if (vx > max_speed)
             vx *= 0.75;

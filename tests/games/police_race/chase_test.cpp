@@ -2,6 +2,9 @@
 // the level bar, a full bar leads to the station and the next level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/skeleton/skeleton_instance.h"
 #include "games/police_race/obj_g14_actors.h"
 #include "tests/games/police_race/race_fixture.h"
@@ -87,4 +90,115 @@ TEST(RaceChase, LevelsOneAndTwoThroughTheStation) {
     ASSERT_TRUE(r.g.run_until([&] { return bar->lvl_cur == 3; }, 4000));
     ASSERT_TRUE(r.g.run_until([&] { return r.car()->stop; }, 1500));
     EXPECT_EQ(r.car()->catched_lst.size(), 4u);
+}
+
+TEST(RaceChase, CapRegrowsInThirteenFramesAndCatchesComeHalfASecondApart) {
+    Race r;
+    ASSERT_TRUE(r.enter(12345, true));
+    auto* car = r.car();
+    ASSERT_TRUE(r.g.run_until([&] { return car->grounded && car->max_speed == 3; }, 100)) << "waiting";
+    ASSERT_TRUE(r.g.run_until([&] { return car->robber_finded; }, 600));
+    int grow = 0;
+    while (car->max_speed < 10 && grow < 40) {
+        r.g.frames(1);
+        ++grow;
+    }
+    EXPECT_EQ(grow, 13);
+
+    // A lightning boost takes the car to about 30 px a frame; the catch ends it. A second robber
+    // kept within reach is caught only half a second after the first.
+    auto* a = instance_find<obj_g14_robber>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_FALSE(a->catched);
+    const int aid = a->id;
+    event_user(*car, 3);
+    EXPECT_TRUE(car->boosted);
+    double top = 0;
+    ASSERT_TRUE(r.g.run_until(
+        [&] {
+            top = std::max(top, r.car_vx());
+            auto* ra = instance_get_as<obj_g14_robber>(aid);
+            return !ra || ra->catched;
+        },
+        300));
+    EXPECT_FALSE(car->boosted);
+    // The body's damping takes a little off the 30 set each frame.
+    EXPECT_GT(top, 26);
+    EXPECT_LT(top, 31);
+    const long long at_a = r.g.frame();
+    auto* b = instance_create<obj_g14_robber>(car->x + 50, car->y, a->depth);
+    const int bid = b->id;
+    int gap = 0;
+    for (; gap < 100; ++gap) {
+        auto* rb = instance_get_as<obj_g14_robber>(bid);
+        if (!rb || rb->catched) break;
+        rb->x = car->x + 50, rb->y = car->y;
+        r.g.frames(1);
+    }
+    EXPECT_NEAR(double(r.g.frame() - at_a), 30, 1);
+}
+
+TEST(RaceChase, BarFillsByStepsAndIgnoresAStarOnAFullBar) {
+    Race r;
+    ASSERT_TRUE(r.enter(12345));
+    auto* bar = race_bar();
+    event_user(*bar, 0);
+    EXPECT_DOUBLE_EQ(bar->perc_need, 0.5);
+    double last = bar->perc_cur;
+    for (int f = 0; f < 40; ++f) {
+        r.g.frames(1);
+        double step = bar->perc_cur - last;
+        last = bar->perc_cur;
+        if (step <= 0) break;
+        EXPECT_GE(step, 0.01 - 1e-9);
+        EXPECT_LE(step, 0.05 + 1e-9);
+    }
+    EXPECT_GE(bar->perc_cur, 0.5);
+    event_user(*bar, 0);
+    EXPECT_TRUE(r.car()->to_house);
+    EXPECT_TRUE(r.ctrl()->house_stop);
+    EXPECT_DOUBLE_EQ(r.ctrl()->bridge_counter, 0);
+    event_user(*bar, 0);
+    EXPECT_EQ(bar->prog_cur, 2) << "a star on a full bar is ignored";
+    ASSERT_TRUE(r.g.run_until([&] { return bar->lvl_cur == 2; }, 60));
+    EXPECT_EQ(bar->prog_max, 4);
+    EXPECT_EQ(bar->prog_cur, 0);
+}
+
+TEST(RaceChase, RobberLevelsFollowTheBar) {
+    struct Case {
+        int bar, lo, hi;
+    };
+    for (Case c :
+         {Case{1, 1, 1}, Case{2, 1, 2}, Case{4, 1, 3}, Case{7, 2, 4}, Case{8, 3, 4}, Case{20, 3, 4}}) {
+        int seen_lo = 9, seen_hi = 0;
+        for (int i = 0; i < 200; ++i) {
+            int l = robber_level_for(c.bar);
+            seen_lo = std::min(seen_lo, l), seen_hi = std::max(seen_hi, l);
+        }
+        EXPECT_EQ(seen_lo, c.lo) << "bar level " << c.bar;
+        EXPECT_EQ(seen_hi, c.hi) << "bar level " << c.bar;
+    }
+}
+
+// A station reached before the bar has counted the level up still lets the robbers in, and a
+// robber asked for while the car stands there does not come.
+TEST(RaceChase, AnEarlyStationStillDeliversAndTakesNoNewRobber) {
+    Race r;
+    ASSERT_TRUE(r.enter(12345));
+    auto* car = r.car();
+    auto* bar = race_bar();
+    ASSERT_TRUE(r.drive_to(700, 300));
+    car->catched_lst = {1, 1};
+    event_user(*bar, 0);
+    event_user(*bar, 0);
+    ASSERT_EQ(bar->lvl_cur, 1);
+    instance_create<obj_g14_house>(car->x + 60, car->y, -6);
+    ASSERT_TRUE(r.g.run_until([&] { return car->stop; }, 5));
+    EXPECT_EQ(bar->lvl_cur, 1) << "the bar has not counted up yet";
+    event_user(*car, 1);
+    EXPECT_EQ(instance_number<obj_g14_robber>(), 0);
+    ASSERT_TRUE(r.g.run_until([&] { return !car->stop; }, 300));
+    EXPECT_TRUE(car->catched_lst.empty());
+    EXPECT_TRUE(instance_exists<obj_g14_bankomat>()) << "the next level began";
 }
