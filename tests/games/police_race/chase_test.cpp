@@ -7,6 +7,7 @@
 
 #include "engine/skeleton/skeleton_instance.h"
 #include "games/police_race/obj_g14_actors.h"
+#include "shell/obj_inter_transition.h"
 #include "tests/games/police_race/race_fixture.h"
 
 namespace {
@@ -201,4 +202,39 @@ TEST(RaceChase, AnEarlyStationStillDeliversAndTakesNoNewRobber) {
     ASSERT_TRUE(r.g.run_until([&] { return !car->stop; }, 300));
     EXPECT_TRUE(car->catched_lst.empty());
     EXPECT_TRUE(instance_exists<obj_g14_bankomat>()) << "the next level began";
+}
+
+// Every third level begins through the ad transition, and the race goes on where it stood.
+TEST(RaceChase, LevelThreeBeginsThroughTheAdAndDrivesOn) {
+    Race r;
+    ASSERT_TRUE(r.enter(12345));
+    r.g.platform().ads().answer_inter_load(true);
+    r.g.frames(1);
+    auto* bar = race_bar();
+    for (int lvl = 1; lvl <= 2; ++lvl) {
+        auto* car = r.car();
+        // Stars as catches send them: after the drain, a few frames apart.
+        ASSERT_TRUE(r.g.run_until([&] { return !bar->downgrade; }, 60));
+        for (int i = 0; i < 10 && !car->to_house; ++i) {
+            event_user(*bar, 0);
+            r.g.frames(5);
+        }
+        ASSERT_TRUE(car->to_house);
+        ASSERT_TRUE(r.g.run_until([&] { return car->stop; }, 1500)) << "level " << lvl;
+        if (lvl == 2) break;
+        ASSERT_TRUE(r.g.run_until([&] { return !car->stop; }, 600));
+        EXPECT_FALSE(instance_exists<obj_inter_transition>());
+    }
+    ASSERT_TRUE(r.g.run_until([] { return instance_exists<obj_inter_transition>(); }, 600));
+    EXPECT_EQ(bar->lvl_cur, 3);
+    ASSERT_TRUE(r.g.run_until_room(room_id("rm_universal_inter"), 60));
+    ASSERT_TRUE(r.g.run_until([&] { return r.g.platform().ads().count("inter_show") == 1; }, 300));
+    r.g.platform().ads().answer_inter_closed();
+    ASSERT_TRUE(r.g.run_until_room(room_id("rm_g14_race"), 300));
+    ASSERT_NE(race_bar(), nullptr);
+    EXPECT_EQ(race_bar()->lvl_cur, 3) << "the same race, not a new one";
+    EXPECT_TRUE(instance_exists<obj_g14_bankomat>());
+    const double x0 = r.car()->x;
+    r.g.frames(200);
+    EXPECT_GT(r.car()->x, x0 + 300) << "the car drives on";
 }
