@@ -238,3 +238,28 @@ TEST(RaceChase, LevelThreeBeginsThroughTheAdAndDrivesOn) {
     r.g.frames(200);
     EXPECT_GT(r.car()->x, x0 + 300) << "the car drives on";
 }
+
+// A long chase keeps its robbers, manholes, stars and instances bounded and keeps levelling up.
+TEST(RaceChase, ALongChaseStaysBounded) {
+    // RACE_CHASE_FRAMES=100000 runs the long form by hand.
+    const char* env = std::getenv("RACE_CHASE_FRAMES");
+    const int frames = env ? std::atoi(env) : 3000;
+    Race r;
+    ASSERT_TRUE(r.enter(777, true));
+    int max_robbers = 0, max_luke = 0, max_inst = 0, max_bodies = 0;
+    for (int f = 0; f < frames; ++f) {
+        r.g.frames(1);
+        max_robbers = std::max(max_robbers, instance_number<obj_g14_robber>());
+        max_luke = std::max(max_luke, instance_number<obj_g14_luke>());
+        max_inst = std::max(max_inst, int(world().list.size()));
+        max_bodies = std::max(max_bodies, physics_body_count());
+    }
+    RecordProperty("levels", race_bar()->lvl_cur);
+    RecordProperty("instances_max", max_inst);
+    EXPECT_GE(race_bar()->lvl_cur, 2);
+    // At most four on the road, plus the caught ones flying into a station a few frames apart.
+    EXPECT_LE(max_robbers, 16);
+    EXPECT_LE(max_luke, 8);
+    EXPECT_LT(max_inst, 450);
+    EXPECT_LT(max_bodies, 200);
+}
