@@ -263,3 +263,23 @@ TEST(RaceChase, ALongChaseStaysBounded) {
     EXPECT_LT(max_inst, 450);
     EXPECT_LT(max_bodies, 200);
 }
+
+// A robber left behind the view is replaced by one from a manhole ahead; one far ahead stands.
+TEST(RaceChase, ARobberLeftBehindIsReplacedFromAManholeAhead) {
+    Race r;
+    ASSERT_TRUE(r.enter(12345, true));
+    ASSERT_TRUE(r.drive_to(1000, 400));
+    auto* car = r.car();
+    auto* behind = instance_create<obj_g14_robber>(car->x - 1200, car->y, -16);
+    auto* ahead = instance_create<obj_g14_robber>(car->x + 3000, car->y, -16);
+    const int bid = behind->id, aid = ahead->id;
+    const double ax = ahead->x;
+    const int lukes = instance_number<obj_g14_luke>();
+    r.g.frames(1);
+    EXPECT_FALSE(instance_exists(bid));
+    EXPECT_EQ(instance_number<obj_g14_luke>(), lukes + 1);
+    auto* a = instance_get_as<obj_g14_robber>(aid);
+    ASSERT_NE(a, nullptr);
+    EXPECT_DOUBLE_EQ(a->x, ax);
+    EXPECT_EQ(a->state, 0);
+}
