@@ -1,7 +1,7 @@
 #pragma once
 // The chase's actors that the track's sections clear or move out of their way: junk, springboards,
-// scooters and street manholes. Their own rules come with the chase; until then they are plain
-// instances that stand where they are put.
+// scooters and street manholes. Junk, springboards and scooters are still plain instances that
+// stand where they are put.
 #include "engine/runtime/instance.h"
 
 struct obj_g14_byaka : Instance {};
@@ -9,4 +9,14 @@ struct obj_g14_tramp : Instance {
     bool active = false;
 };
 struct obj_g14_samokat : Instance {};
-struct obj_g14_luke : Instance {};
+
+// A street manhole a robber climbs out of; it settles on the road where it is made.
+struct obj_g14_luke : Instance {
+    bool start = false;
+    int robber = noone;
+
+    void on_create() override;
+    void on_step() override;
+    void on_animation_end(const std::string& anim) override;
+    void on_destroy() override;
+};

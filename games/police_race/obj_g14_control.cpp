@@ -14,6 +14,8 @@
 #include "games/police_race/obj_g14_hills.h"
 #include "games/police_race/obj_g14_platform.h"
 #include "games/police_race/obj_g14_police.h"
+#include "games/police_race/obj_g14_progressbar.h"
+#include "games/police_race/obj_g14_robber.h"
 #include "games/police_race/obj_g14_tonel.h"
 #include "games/police_race/race_noise.h"
 #include "shell/obj_bg.h"
@@ -74,8 +76,8 @@ void obj_g14_control::on_user(int ev) {
         lay_ten();
         break;
     case 5:
-        house_stop = false;
-        break; // the police station comes with the chase
+        lay_house();
+        break;
     case 6:
         lay_platform();
         break;
@@ -128,7 +130,20 @@ void obj_g14_control::lay_start() {
     xx = 8 * 192.0;
     lay_ten();
     instance_create<obj_g14_hills>(0, 0, depth_bg);
+    instance_create<obj_g14_progressbar>(512, 64, depth_progressbar);
     instance_create<obj_g14_police>(256, start - 100, depth_car);
+    auto* r = instance_create<obj_g14_robber>(1400, start - 100, depth_robber);
+    r->bankomat = instance_create<obj_g14_bankomat>(r->x, r->y, depth_bankomat)->id;
+    r->set_animation("start");
+    r->first_start = true;
+}
+
+void obj_g14_control::new_level() {
+    bridge_counter = seconds(bridge_timer[0], bridge_timer[1]);
+    tonel_counter = seconds(tonel_timer[0], tonel_timer[1]);
+    platform_counter = seconds(platform_timer[0], platform_timer[1]);
+    on_platform = tonel = in_tonel = false;
+    if (tonel_end) tonel_left = 0;
 }
 
 void obj_g14_control::lay_ten() {
@@ -214,10 +229,19 @@ void obj_g14_control::on_end_step() {
     };
     with<obj_btnBack>(pin);
     with<obj_bg>(pin);
+    with<obj_g14_progressbar>(pin);
 }
 
 void obj_g14_control::on_room_end() {
     if (room_is_persistent_now(room)) return;
+    // Leaving sends no stars.
+    with<obj_g14_robber>([](obj_g14_robber& r) { r.catched = false; });
+    instance_destroy_all<obj_g14_robber>();
+    instance_destroy_all<obj_g14_handcuffs>();
+    instance_destroy_all<obj_g14_bankomat>();
+    instance_destroy_all<obj_g14_house>();
+    instance_destroy_all<obj_g14_star>();
+    instance_destroy_all<obj_g14_progressbar>();
     instance_destroy_all<obj_g14_byaka>();
     instance_destroy_all<obj_g14_tramp>();
     instance_destroy_all<obj_g14_samokat>();

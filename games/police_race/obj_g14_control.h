@@ -54,6 +54,8 @@ struct obj_g14_control : Instance {
         spr_tonel_wall = noone, spr_tonel_corner = noone, spr_tonel_sign = noone, spr_tonel_gear = noone,
         spr_luke_0 = noone, spr_luke_1 = noone, spr_luke_2 = noone;
     std::array<int, 4> spr_platform{noone, noone, noone, noone};
+    int spr_bankomat = noone, spr_luke_anim = noone, spr_house = noone, spr_cuff = noone, spr_chain = noone,
+        spr_bar_back = noone, spr_bar_line = noone, spr_bar_icon = noone, spr_star = noone;
     int spr_g14_grass = noone, spr_mask_scr = noone; // built in
 
     // Streams (user event 0), by field name ("loaded_enter", "loaded_fanfara", ...); -4 when missing.
@@ -71,6 +73,8 @@ struct obj_g14_control : Instance {
     obj_g14_ground* lay_terrain_piece(int i, double depth);
     obj_g14_ground* lay_flat_piece(int i, double h, double depth);
     double next_x() const { return xx + 192.0 * count_ground; }
+    // The section counters drawn anew and the sections' flags cleared for a new level.
+    void new_level();
 
   private:
     void load_sprites();
@@ -83,6 +87,7 @@ struct obj_g14_control : Instance {
     void lay_tunnel();
     void lay_tunnel_ramp(double from, int first, bool down, double depth);
     void lay_platform();
+    void lay_house();
     void timers();
 };
 

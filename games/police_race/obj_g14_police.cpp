@@ -3,10 +3,14 @@
 #include "core/sprite_loading.h"
 #include "engine/gfx/sprite_draw.h"
 #include "engine/physics/physics.h"
+#include "engine/runtime/engine.h"
 #include "engine/runtime/maths.h"
+#include "engine/runtime/random.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "engine/skeleton/skeleton_instance.h"
+#include "games/police_race/obj_g14_control.h"
+#include "shell/praise.h"
 #include "shell/room_persistence.h"
 
 namespace {
@@ -22,6 +26,8 @@ void mount(const Instance& body, double mx, double my, double& wx, double& wy) {
 
 void obj_g14_police::on_create() {
     obj_g14_tran::on_create();
+    robber_create_counter =
+        double(irandom_range(robber_create_range[0], robber_create_range[1]) * room_speed);
     sprite_index = add_sprite("games/race/police.json");
     spr_wheel = add_sprite("games/race/wheel.png");
     if (auto* s = skeleton()) {
@@ -51,7 +57,31 @@ void obj_g14_police::bind_body() {
 }
 
 void obj_g14_police::on_user(int ev) {
-    if (ev != 0) return;
+    switch (ev) {
+    case 0:
+        build_wheels();
+        break;
+    case 1:
+        spawn_robber();
+        break;
+    case 2:
+        catch_test();
+        break;
+    case 3:
+        if (!brocken && robber_finded) boosted = true, boost_counter = boost_timer * room_speed;
+        break;
+    case 4:
+        if (auto* c = race_control()) c->snd_insp = randomInsp();
+        break;
+    case 15:
+        spawn_timers();
+        break;
+    default:
+        break;
+    }
+}
+
+void obj_g14_police::build_wheels() {
     struct Spec {
         int* inst;
         int* joint;
@@ -120,13 +150,19 @@ void obj_g14_police::on_room_start() {
         if (Instance* wi = instance_get(w)) physics_set_speed(*wi, vx, vy);
 }
 
+void obj_g14_police::read_window() {
+    auto* s = skeleton();
+    BoneState b;
+    window_known = s && s->bone_room("police_window", at(*this), b);
+    if (window_known) window_x = b.world_x, window_y = b.world_y;
+}
+
 void obj_g14_police::on_draw() {
     draw_self();
     auto* s = skeleton();
     if (!s) return;
+    read_window();
     BoneState b;
-    window_known = s->bone_room("police_window", at(*this), b);
-    if (window_known) window_x = b.world_x, window_y = b.world_y;
     const Instance* fw = instance_get(frontWheel);
     double turn = fw ? fw->image_angle : 0;
     for (const char* bone : {"bone2", "bone3"})

@@ -3,6 +3,7 @@
 // persistent hold.
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "games/police_race/obj_g14_tran.h"
 
@@ -16,6 +17,13 @@ struct obj_g14_police : obj_g14_tran {
     double window_x = 0, window_y = 0;
     bool window_known = false;
     std::optional<double> prev_speed_x, prev_speed_y;
+    std::vector<int> catched_lst;
+    double cam_x = 0, cam_w = 1024;
+    double robber_fly_timer = 0.5, catch_timer = 0.5;
+    std::array<int, 2> robber_create_range{25, 40};
+    double boost_timer = 2.5, boost_counter = 0;
+    int snd_alarm = noone;
+    double robber_create_counter = 0, robber_fly_counter = 0, catch_counter = 0;
 
     int frontWheel = noone, backWheel = noone, afrontWheel = noone, abackWheel = noone;
     int frontWheel_j = -1, backWheel_j = -1, afrontWheel_j = -1, abackWheel_j = -1;
@@ -26,12 +34,24 @@ struct obj_g14_police : obj_g14_tran {
     void on_destroy() override;
     void on_room_start() override;
     void on_room_end() override;
-    void on_user(int ev) override; // 0 wheels and joints
+    void on_step() override;
+    // 0 wheels and joints, 1 a robber from a manhole, 2 catch test, 3 boost, 4 praise, 15 spawn timers
+    void on_user(int ev) override;
     void on_draw() override;
 
     void set_animation(const std::string& anim);
+    // The window bone's room point into window_x, window_y (the catch needs it without drawing).
+    void read_window();
 
   private:
     void bind_body();
+    void build_wheels();
+    void spawn_robber();
+    void catch_test();
+    void speed_rules();
+    void siren();
+    void spawn_timers();
+    void station();
+    void next_level();
     bool entered_ = false;
 };

@@ -102,6 +102,15 @@ void obj_g14_control::load_sprites() {
     spr_luke_2 = load("tonel/spr_luke_2.png", Origin::top_right);
     for (int i = 0; i < 4; ++i)
         spr_platform[i] = load("bridge2/spr_platform_" + std::to_string(i) + ".png", Origin::centre);
+    spr_bankomat = add_sprite("games/race/bankomat.json");
+    spr_luke_anim = add_sprite("games/race/luke.json");
+    spr_house = add_sprite("games/race/police_house.json");
+    spr_cuff = load("handcuffs_1.png", Origin::centre);
+    spr_chain = load("handcuffs_2.png", Origin::top_left);
+    spr_bar_back = load("progress/progress_bg.png", Origin::centre);
+    spr_bar_line = load("progress/progress_line.png", Origin::centre);
+    spr_bar_icon = load("progress/progress_icon.png", Origin::centre);
+    spr_star = load("progress/progress_star.png", Origin::centre);
     spr_g14_grass = builtin_sprite("spr_g14_grass");
     spr_mask_scr = builtin_sprite("spr_mask_scr");
 }
@@ -111,7 +120,9 @@ void obj_g14_control::free_sprites() {
          {&road_spr,          &robber_anim,     &spr_flash,       &spr_repair,        &spr_circle,
           &spr_bridge_corner, &spr_bridge_1,    &spr_bridge_2,    &spr_ground_corner, &spr_tonel_wall,
           &spr_tonel_corner,  &spr_tonel_sign,  &spr_tonel_gear,  &spr_luke_0,        &spr_luke_1,
-          &spr_luke_2,        &spr_platform[0], &spr_platform[1], &spr_platform[2],   &spr_platform[3]}) {
+          &spr_luke_2,        &spr_platform[0], &spr_platform[1], &spr_platform[2],   &spr_platform[3],
+          &spr_bankomat,      &spr_luke_anim,   &spr_house,       &spr_cuff,          &spr_chain,
+          &spr_bar_back,      &spr_bar_line,    &spr_bar_icon,    &spr_star}) {
         if (*s >= 0) delete_sprite(*s);
         *s = noone;
     }

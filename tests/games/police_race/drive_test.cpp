@@ -49,7 +49,7 @@ TEST(RaceDrive, FarOnTheMotorThroughEverySection) {
         platforms += p && !was_platform;
         was_tunnel = t, was_bridge = b, was_platform = p;
     }
-    EXPECT_GT(r.car()->x, 30000);
+    EXPECT_GT(r.car()->x, 25000) << "about 10 px a frame under the pursuit cap";
     RecordProperty("car_x", int(r.car()->x));
     RecordProperty("ground_min", min_ground);
     RecordProperty("ground_max", max_ground);
@@ -72,6 +72,8 @@ TEST(RaceDrive, FarOnTheMotorThroughEverySection) {
     // Halted as the station halts it, the camera settles with the car 196 px from the left and
     // 100 px below the middle.
     auto* car = r.car();
+    // A robber still waiting far ahead keeps the next level from starting at once.
+    instance_create<obj_g14_robber>(car->x + 5000, car->y, -16);
     physics_joint_enable_motor(car->backWheel_j, false);
     physics_joint_enable_motor(car->abackWheel_j, false);
     car->stop = true;

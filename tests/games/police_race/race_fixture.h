@@ -11,6 +11,8 @@
 #include "games/police_race/obj_g14_control.h"
 #include "games/police_race/obj_g14_ground.h"
 #include "games/police_race/obj_g14_police.h"
+#include "games/police_race/obj_g14_progressbar.h"
+#include "games/police_race/obj_g14_robber.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/returning_player.h"
 #include "tests/support/sibling_app.h"
@@ -21,13 +23,22 @@ struct Race {
     explicit Race(TestGameOptions opt = {.draw = false}) : g(opt, returning_player_launch()) {}
     ~Race() { race_fix_seed(0); }
 
-    bool enter(uint64_t seed = 12345) {
+    // With chase false the robbers are taken off the road and no new ones come, and the car
+    // drives as in a pursuit (capped at 10 px a frame), so the track's own tests see the track.
+    bool enter(uint64_t seed = 12345, bool chase = false) {
         race_fix_seed(seed);
         if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();
         if (!g.run_until_room(room_id("rm_menu"), 1500) || !pass_promo(g)) return false;
         g.frames(2);
         room_goto_ext(room_id("rm_g14_race"), 0, true);
-        return g.run_until([] { return instance_exists<obj_g14_control>(); }, 200);
+        if (!g.run_until([] { return instance_exists<obj_g14_control>(); }, 200)) return false;
+        if (!chase) {
+            instance_destroy_all<obj_g14_robber>();
+            instance_destroy_all<obj_g14_bankomat>();
+            car()->robber_create_counter = 1e9;
+            car()->robber_finded = true;
+        }
+        return true;
     }
     obj_g14_control* ctrl() { return race_control(); }
     obj_g14_police* car() { return instance_find<obj_g14_police>(); }

@@ -8,6 +8,8 @@
 #include "engine/runtime/maths.h"
 #include "games/police_race/obj_g14_bridge.h"
 #include "games/police_race/obj_g14_platform.h"
+#include "games/police_race/obj_g14_progressbar.h"
+#include "games/police_race/obj_g14_robber.h"
 #include "games/police_race/obj_g14_tonel.h"
 #include "tests/games/police_race/race_fixture.h"
 #include "tests/support/screen_shots.h"
@@ -55,7 +57,9 @@ TEST(RaceScreens, StartSignBridgeAndPlatform) {
         r, [&] { return sx(sign->x) < 800; }, 600));
     take(r, "race_tunnel_sign.png");
     ASSERT_TRUE(instance_exists(sign_id));
-    EXPECT_TRUE(near_colour(pixel_at(sx(sign->x), sy(sign->y)), 0xe0, 0xc0, 0x20, 50)) << "the yellow sign";
+    // The tunnel hint's hand covers the sign's middle during a pursuit; its left rim shows.
+    EXPECT_TRUE(near_colour(pixel_at(sx(sign->x) - 46, sy(sign->y)), 0xe0, 0xc0, 0x20, 50))
+        << "the yellow sign";
 
     engine_set_draw(false);
     ASSERT_TRUE(r.g.run_until([] { return instance_exists<obj_g14_bridge>(); }, 3000));
@@ -83,4 +87,47 @@ TEST(RaceScreens, StartSignBridgeAndPlatform) {
         r, [&] { return sx(deck->x) < 650; }, 900));
     take(r, "race_platform.png");
     EXPECT_TRUE(near_colour(pixel_at(sx(deck->x - 80), sy(deck->y + 6)), 0xb0, 0xb0, 0xc0, 40)) << "a deck";
+}
+
+TEST(RaceScreens, HandcuffsAndRobbersFlyingIntoTheStation) {
+    Race r(TestGameOptions{.window_w = 1024, .window_h = 575, .draw = true});
+    engine_set_draw(false);
+    ASSERT_TRUE(r.enter(12345, true));
+    ASSERT_TRUE(drive_then_draw(
+        r, [] { return instance_exists<obj_g14_handcuffs>(); }, 900));
+    take(r, "race_handcuffs.png");
+    auto* h = instance_find<obj_g14_handcuffs>();
+    ASSERT_NE(h, nullptr);
+    if (!h->catched) {
+        EXPECT_TRUE(near_colour(pixel_at(sx(h->x), sy(h->y)), 0xc0, 0xc0, 0xc8, 30)) << "the cuff";
+    }
+    auto* rob = instance_get_as<obj_g14_robber>(h->rob);
+    ASSERT_NE(rob, nullptr);
+    EXPECT_TRUE(near_colour(pixel_at(sx(rob->x), sy(rob->y - 96)), 0x40, 0x40, 0x40, 30)) << "the robber";
+
+    auto flying = [] {
+        obj_g14_robber* f = nullptr;
+        with<obj_g14_robber>([&](obj_g14_robber& rb) {
+            if (rb.state == 7 && rb.perc > 0.3) f = &rb;
+        });
+        return f;
+    };
+    ASSERT_TRUE(drive_then_draw(
+        r, [&] { return flying() != nullptr; }, 2500));
+    take(r, "race_fly_in.png");
+    // The tunnel hint may dim the screen here, so the colours are checked by their balance.
+    auto* house = instance_find<obj_g14_house>();
+    ASSERT_NE(house, nullptr);
+    const int hc = pixel_at(sx(house->x + 135), sy(house->y - 30));
+    EXPECT_GT(colour_get_blue(hc), colour_get_red(hc) + 30) << "the blue station";
+    auto* f = flying();
+    ASSERT_NE(f, nullptr);
+    const int fc = pixel_at(sx(f->x), sy(f->y - 96));
+    EXPECT_LT(std::abs(colour_get_blue(fc) - colour_get_red(fc)), 12) << "a grey robber flying in";
+    EXPECT_LT(colour_get_red(fc), 0x50);
+    // The bar drains from its right end: dark there, no green.
+    auto* bar = race_bar();
+    const int bc = pixel_at(sx(bar->x + 100), sy(bar->y));
+    EXPECT_LT(colour_get_green(bc), 0x60) << "the bar drains";
+    engine_set_draw(false);
 }

@@ -82,7 +82,7 @@ TEST(RaceBridge, LaidAcrossAGapAndDriven) {
             if (car->x > X && car->x < X + 576 && car->y > Y + 120) fell = true;
             return car->x > X + 700;
         },
-        600));
+        1000));
     EXPECT_FALSE(fell);
 }
 
@@ -150,12 +150,12 @@ TEST(RacePlatform, LayoutAndTheDriveOverIt) {
     EXPECT_NEAR(stacks[648][1]->draw_prc, 0.16, 1e-12);
 
     // Driven on its motor: up, across or into the gap, and past the last ramp.
-    ASSERT_TRUE(r.drive_to(X + 300, 600));
+    ASSERT_TRUE(r.drive_to(X + 300, 1000));
     EXPECT_TRUE(c->on_platform);
     const double bridge_at = c->bridge_counter;
     r.g.frames(5);
     EXPECT_DOUBLE_EQ(c->bridge_counter, bridge_at) << "the timers stand still on the platform";
-    ASSERT_TRUE(r.drive_to(X + 2990, 900));
+    ASSERT_TRUE(r.drive_to(X + 2980, 900));
     EXPECT_FALSE(c->platform_end) << "the last ramp sees the car on the next frame";
     r.g.frames(1);
     EXPECT_TRUE(c->platform_end);
@@ -169,7 +169,7 @@ TEST(RacePlatform, AStalledCarDropsTheWholeStructure) {
     auto* c = r.ctrl();
     const double X = b.x, h = b.rv;
     // The engine goes quiet on the first deck; the car rolls to a stop there.
-    ASSERT_TRUE(r.drive_to(X + 560, 600));
+    ASSERT_TRUE(r.drive_to(X + 560, 1000));
     auto* car = r.car();
     physics_joint_enable_motor(car->backWheel_j, false);
     physics_joint_enable_motor(car->abackWheel_j, false);
@@ -188,7 +188,7 @@ TEST(RacePlatform, AStalledCarDropsTheWholeStructure) {
     physics_joint_enable_motor(car->backWheel_j, true);
     physics_joint_enable_motor(car->abackWheel_j, true);
     EXPECT_FALSE(c->platform_end);
-    ASSERT_TRUE(r.drive_to(X + 2990, 900));
+    ASSERT_TRUE(r.drive_to(X + 2980, 900));
     EXPECT_FALSE(c->platform_end) << "the last ramp sees the car on the next frame";
     r.g.frames(1);
     EXPECT_TRUE(c->platform_end);

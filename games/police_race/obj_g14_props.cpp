@@ -1,0 +1,115 @@
+// The robber's props: the street manhole it climbs out of and the handcuffs that catch it.
+#include <cmath>
+
+#include "engine/gfx/sprite.h"
+#include "engine/gfx/sprite_draw.h"
+#include "engine/runtime/collision_query.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/maths.h"
+#include "engine/runtime/world.h"
+#include "engine/skeleton/skeleton_instance.h"
+#include "games/police_race/obj_g14_actors.h"
+#include "games/police_race/obj_g14_bridge.h"
+#include "games/police_race/obj_g14_control.h"
+#include "games/police_race/obj_g14_ground.h"
+#include "games/police_race/obj_g14_police.h"
+#include "games/police_race/obj_g14_robber.h"
+
+void obj_g14_luke::on_create() {
+    if (auto* c = race_control()) sprite_index = c->spr_luke_anim;
+    if (auto* s = skeleton()) s->set_animation("idle_close");
+    with<obj_g14_luke>([&](obj_g14_luke& o) {
+        if (&o != this && point_distance(x, y, o.x, o.y) < 100) x += 100;
+    });
+    with<obj_g14_tramp>([&](obj_g14_tramp& t) {
+        if (point_distance(x, y, t.x, t.y) >= 250) return;
+        x += 100;
+        if (point_distance(x, y, t.x, t.y) < 250) instance_destroy(&t);
+    });
+    with<obj_g14_bridge>([&](obj_g14_bridge& b) {
+        for (int k = 0; k < 51 && point_distance(x, y, b.x, b.y) < 100; ++k)
+            x += 100;
+    });
+    auto* a = instance_nearest<obj_g14_ground>(x - 25, y);
+    auto* b = instance_nearest<obj_g14_ground>(x + 25, y);
+    if (!a || !b) return;
+    double ha = a->y + (x - 25 - a->x) * a->shifty, hb = b->y + (x + 25 - b->x) * b->shifty;
+    const double fx = x;
+    x = (a->x + b->x) / 2;
+    y = (ha + hb) / 2 + 20;
+    image_angle = point_direction(fx - 25, ha, fx + 25, hb);
+}
+
+void obj_g14_luke::on_step() {
+    auto* car = instance_find<obj_g14_tran>();
+    if (car && x + 1024 < car->x) {
+        instance_destroy(this);
+        return;
+    }
+    if (image_speed == 0 && start)
+        if (auto* r = instance_get(robber)) r->x = x + lengthdir_x(90, image_angle + 1);
+}
+
+void obj_g14_luke::on_animation_end(const std::string& anim) {
+    auto* s = skeleton();
+    if (!s) return;
+    if (anim == "hatch_ open2") {
+        s->set_animation("idle_open");
+    } else if (anim == "hatch_close2") {
+        s->set_animation("idle_close");
+        if (auto* car = instance_find<obj_g14_police>()) event_user(*car, 1);
+    }
+}
+
+void obj_g14_luke::on_destroy() {}
+
+void obj_g14_handcuffs::on_create() {
+    if (auto* c = race_control()) spr_cuff = c->spr_cuff, spr_chain = c->spr_chain;
+    sprite_index = spr_cuff;
+}
+
+void obj_g14_handcuffs::on_step() {
+    auto* r = instance_get_as<obj_g14_robber>(rob);
+    auto* car = instance_find<obj_g14_police>();
+    if (!r || !car) {
+        instance_destroy(this);
+        return;
+    }
+    if (r->state == 8) r->state = 5;
+    if (catched) {
+        x = r->x, y = r->y - 40;
+        return;
+    }
+    if (std::fabs(x - r->x) > 20) {
+        perc = std::min(1.0, perc + 2.0 / room_speed);
+        x = lerp(car->window_x, r->x, perc);
+        y = lerp(car->window_y, r->y - 40, perc);
+        if (std::fabs(x - r->x) > 20) return;
+    }
+    catched = true;
+    r->set_animation("floating");
+    r->perc = 1;
+    r->state = 5;
+    r->image_speed = 1;
+    depth = r->depth + 1;
+    x = r->x, y = r->y - 40;
+}
+
+void obj_g14_handcuffs::on_draw() {
+    auto* car = instance_find<obj_g14_police>();
+    if (!car) return;
+    // The chain repeats its picture from the window to the cuffs.
+    if (sprite_exists(spr_chain)) {
+        const double w = sprite_get_width(spr_chain),
+                     len = point_distance(car->window_x, car->window_y, x, y);
+        const double dir = point_direction(car->window_x, car->window_y, x, y);
+        for (double d = 0; d < len; d += w) {
+            double part = std::min(w, len - d);
+            draw_sprite_ext(spr_chain, 0, car->window_x + lengthdir_x(d, dir),
+                            car->window_y + lengthdir_y(d, dir), part / w, 1, dir, 0xFFFFFF, 1);
+        }
+    }
+    if (!catched && sprite_exists(spr_cuff)) draw_sprite_ext(spr_cuff, 0, x, y, 1, 1, 0, 0xFFFFFF, 1);
+}
+
+void obj_g14_handcuffs::on_destroy() {}

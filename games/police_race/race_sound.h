@@ -1,0 +1,9 @@
+#pragma once
+// The race's looping and one-shot effects, held by their player's id.
+
+// Whether the player of that id still sounds.
+bool race_playing(int player);
+// Stops the player's sound and lets the player go; the handle becomes -4.
+void race_stop(int& player);
+// Starts the controller's stream of that field unless the handle still plays.
+void race_loop(int& player, const char* field, bool loop = true);
