@@ -1,6 +1,7 @@
 #include "app/register_all.h"
 
 #include "core/core_register.h"
+#include "games/coloring/coloring_register.h"
 #include "games/drone_delivery/drone_register.h"
 #include "games/police_repair/police_repair_register.h"
 #include "services/services_register.h"
@@ -31,4 +32,5 @@ void game_register_all() {
     space_register();
     drone_delivery_register();
     police_repair_register();
+    coloring_register();
 }
