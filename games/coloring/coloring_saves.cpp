@@ -21,8 +21,17 @@ bool coloring_thumb_exists(int numb) { return file_exists(coloring_thumb_file(nu
 std::array<int, coloring_regions> coloring_read_map(int numb) {
     std::array<int, coloring_regions> out;
     out.fill(coloring_white);
-    const auto map = SavedMap::load(coloring_map_file(numb));
-    if (!map) return out;
+    const std::string file = coloring_map_file(numb);
+    const auto map = SavedMap::load(file);
+    if (!map) {
+        // A damaged map is kept aside for a look, not overwritten unseen by the next save.
+        if (file_exists(file)) {
+            file_rename(file, file + ".broken");
+            dlog("coloring: " + file + " cannot be read, kept as " + file +
+                 ".broken; the picture opens white");
+        }
+        return out;
+    }
     bool damaged = false;
     for (int i = 0; i < coloring_regions; ++i) {
         const auto v = map->get(std::to_string(i));
@@ -34,8 +43,7 @@ std::array<int, coloring_regions> coloring_read_map(int numb) {
         }
         out[i] = static_cast<int>(n);
     }
-    if (damaged)
-        dlog("coloring: " + coloring_map_file(numb) + " holds values that are no colours, read as white");
+    if (damaged) dlog("coloring: " + file + " holds values that are no colours, read as white");
     return out;
 }
 

@@ -224,8 +224,9 @@ void obj_g15_coloring::colour_region(int w, double tx, double ty) {
         slots_tap_flag[w] = false;
         tap_history.push_back(w);
         ++slots_tap_cnt;
+        // Taps arrive before this frame's alarms count down: one more, so it fires 150 frames on.
         if (slots_tap_cnt == slots_cnt)
-            alarm[0] = complete_frames;
+            alarm[0] = complete_frames + 1;
         else
             alarm[1] = hint_frames;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/global.h"
+#include "engine/audio/audio_sounds.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "games/coloring/coloring_buttons.h"
@@ -12,10 +13,22 @@
 #include "games/coloring/obj_g15_coloring.h"
 #include "games/coloring/obj_g15_control.h"
 #include "games/coloring/obj_g15_gallery.h"
+#include "shell/obj_sound_z2.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/returning_player.h"
 #include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
+
+// Players alive now whose file (opened by name or preloaded) ends with the text.
+inline int playing(const std::string& tail) {
+    int n = 0;
+    auto ends = [&](const std::string& s) {
+        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    with<obj_sound_z2>(
+        [&](obj_sound_z2& p) { n += ends(p.name) || (p.sound >= 0 && ends(audio_get_name(p.sound))); });
+    return n;
+}
 
 struct Coloring {
     TestGame g;
