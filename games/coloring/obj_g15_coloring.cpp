@@ -211,7 +211,7 @@ void obj_g15_coloring::colour_region(int w, double tx, double ty) {
     end_hint();
     set_target(w, colors[w]);
     col_mix[w] = 1;
-    alarm[1] = hint_frames;
+    alarm[1] = hint_frames + 1;
     save();
     for (size_t k = clean_targ.size(); k-- > 0;)
         if (clean_targ[k] == w) {
@@ -228,7 +228,7 @@ void obj_g15_coloring::colour_region(int w, double tx, double ty) {
         if (slots_tap_cnt == slots_cnt)
             alarm[0] = complete_frames + 1;
         else
-            alarm[1] = hint_frames;
+            alarm[1] = hint_frames + 1;
     }
 }
 
