@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "engine/gfx/sprite.h"
-#include "tests/games/coloring/coloring_fixture.h"
 #include "shell/obj_btnBack.h"
+#include "tests/games/coloring/coloring_fixture.h"
 #include "tests/support/shots.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
 #include "tests/games/coloring/coloring_fixture.h"
+#include "tests/support/shots.h"
 
 TEST(ColoringPlay, ATapColoursARegionAndSavesMapThumbAndProgress) {
     Coloring c;
@@ -103,6 +104,13 @@ TEST(ColoringPlay, CompletionComesAliveThenNextLeadsToPictureTwo) {
     c.g.frames(1);
     EXPECT_NEAR(next->image_alpha, 0.2, 1e-9);
     c.g.frames(10);
+    KeptShot alive = keep_shot(c.g, "coloring_alive.png");
+    ASSERT_TRUE(alive.ok());
+    const ShotPixel on_next = pixel_at_room(alive, next->x, next->y + 20);
+    const ShotPixel red = pixel_at_room(alive, Coloring::cell(10).first, Coloring::cell(10).second + 20);
+    EXPECT_NEAR(red.r, cv->colors[10] & 255, 30) << red;
+    EXPECT_NEAR(red.g, (cv->colors[10] >> 8) & 255, 30) << red;
+    EXPECT_NE(on_next, red) << "the next button stands over the picture";
     c.tap(next->x, next->y);
     ASSERT_TRUE(c.g.run_until([] { return Coloring::canvas() && Coloring::canvas()->numb == 2; }, 60));
     EXPECT_EQ(global.cur_coloring, 2);
@@ -214,4 +222,47 @@ TEST(ColoringPlay, TheBackButtonLeadsToTheGallery) {
     c.tap(back->x, back->y);
     ASSERT_TRUE(c.g.run_until_room(Coloring::gallery_room(), 300));
     EXPECT_FALSE(instance_exists<obj_g15_control>());
+}
+
+TEST(ColoringPlay, TheHintPulsesThePlainlyNamedLowestWhiteRegionAndATapEndsIt) {
+    Coloring c;
+    ASSERT_TRUE(open_one(c));
+    auto* cv = Coloring::canvas();
+    paint(c, {1, 2, 3, 4, 5, 6}); // region 7 is named "slot_7": never hinted
+    // The last tap's frame armed the timer for 480 frames on; the wait is run short from there.
+    EXPECT_EQ(cv->alarm[1], 480 - 1 + 1 - 1) << "one frame (the release) has passed";
+    cv->alarm[1] = 3;
+    c.g.frames(2);
+    EXPECT_FALSE(cv->help_show);
+    c.g.frames(1);
+    ASSERT_TRUE(cv->help_show);
+    EXPECT_EQ(cv->help_targ, 8);
+    int peaks = 0;
+    for (int f = 0; f < 60; ++f) {
+        c.g.frames(1);
+        peaks += std::fabs(cv->col_mix[8] - 0.6) < 1e-6;
+    }
+    EXPECT_EQ(peaks, 3);
+    c.g.frames(1);
+    EXPECT_FALSE(cv->help_show);
+    EXPECT_EQ(cv->col_mix[8], 0);
+}
+
+TEST(ColoringPlay, PlayIsActiveAtNineOfTenRegionsNotAtEight) {
+    for (int coloured : {9, 8}) {
+        Coloring c([coloured](const std::filesystem::path& save) {
+            std::filesystem::create_directories(save / "saves");
+            std::ofstream map(save / "saves/5.map");
+            map << "{";
+            for (int i = 0; i < coloured; ++i)
+                map << (i ? "," : "") << '"' << i << "\": 62207";
+            map << "}";
+        });
+        ASSERT_TRUE(c.boot());
+        ASSERT_TRUE(c.to_gallery());
+        ASSERT_TRUE(c.open_from_gallery(204.8, 316.25)); // picture 5, ten regions
+        ASSERT_EQ(Coloring::canvas()->slots_cnt, 10);
+        c.g.frames(3);
+        EXPECT_EQ(coloring_play_btn()->active, coloured == 9) << coloured;
+    }
 }
