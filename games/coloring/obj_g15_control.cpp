@@ -134,8 +134,9 @@ void obj_g15_control::on_room_end() {
 }
 
 void obj_g15_control::on_destroy() {
-    event_user(*this, 13);
-    event_user(*this, 15);
+    // A destroyed instance hears no user events: the releases are called as they are.
+    on_user(13);
+    on_user(15);
     if (anim >= 0) delete_sprite(anim);
     anim = -1;
 }
