@@ -266,3 +266,20 @@ TEST(ColoringPlay, PlayIsActiveAtNineOfTenRegionsNotAtEight) {
         EXPECT_EQ(coloring_play_btn()->active, coloured == 9) << coloured;
     }
 }
+
+TEST(ColoringPlay, TheHitTestPrefersTheRegionDensestUnderTheFinger) {
+    Coloring c;
+    ASSERT_TRUE(open_one(c));
+    auto* cv = Coloring::canvas();
+    const double edge = 371 - 480 * 0.69 + 240 * 0.69, row = Coloring::cell(0).second;
+    // 7 units into region 1: region 0 still fills more of the outer window, region 1 the inner.
+    EXPECT_EQ(cv->hit_region(edge + 7, row), 1);
+    EXPECT_GT(cv->colors_count[0], 0);
+    EXPECT_EQ(cv->hit_region(edge - 7, row), 0);
+    EXPECT_GT(cv->colors_count[1], 0);
+    EXPECT_EQ(cv->hit_region(Coloring::cell(6).first, Coloring::cell(6).second), 6);
+    int inner = 0;
+    for (int n : cv->mix_col_idxs)
+        inner += n;
+    EXPECT_EQ(inner, 400) << "the inner window lies wholly on region 6";
+}
