@@ -1,6 +1,7 @@
 #include "app/register_all.h"
 
 #include "core/core_register.h"
+#include "games/coloring/coloring_register.h"
 #include "games/drone_delivery/drone_register.h"
 #include "games/police_repair/police_repair_register.h"
 #include "games/police_race/police_race_register.h"
@@ -39,4 +40,5 @@ void game_register_all() {
     dino_register();
     platformer_register();
     fishing_register();
+    coloring_register();
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/global.h"
 #include "core/room_goto_ext.h"
 #include "core/screen_fit.h"
 #include "core/user_data.h"
@@ -133,6 +134,7 @@ TEST(AdController, BannerShowsInEveryAdRoomAtItsCorner) {
                            "rm_g15_colloring",
                            "rm_g15_gallery"};
     ASSERT_EQ(std::size(names), 32u);
+    global.cur_coloring = 1; // the coloring room shows a picture, as after the gallery's tap
     for (const char* n : names) {
         go(t.g, n);
         t.g.frames(38);

@@ -2,6 +2,7 @@
 // music by the music table with its rules, and the back key; the parents' corner switches.
 #include <gtest/gtest.h>
 
+#include "core/global.h"
 #include "core/room_goto_ext.h"
 #include "core/sprite_loading.h"
 #include "engine/audio/audio.h"
@@ -17,6 +18,7 @@
 #include "shell/room_tables.h"
 #include "shell/shell_hooks.h"
 #include "shell/sound_streams.h"
+#include "shell/sound_api.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -111,6 +113,7 @@ TEST_F(Background, MusicTableAndItsRules) {
         {"rm_fishing", ""},
         {"rm_parental", "snd/snd_menu_music.ogg"},
     };
+    global.cur_coloring = 1; // the coloring room shows a picture, as after the gallery's tap
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         EXPECT_EQ(get_room_music(room_id(c.room)), c.music);
@@ -127,6 +130,7 @@ TEST_F(Background, MusicTableAndItsRules) {
     EXPECT_GT(audio_sound_get_track_position(dino), 0.4);
     // A room's voice given back while it still sounds (faded out) is freed when it ends.
     ASSERT_TRUE(g.run_until([] { return stream_release_pending() == 0; }, 300));
+    g.frames(100); // a room's voice plays out silently before its stream goes
     EXPECT_EQ(audio_stream_count(), 1) << "the streams of stopped music are freed";
 }
 
@@ -195,10 +199,10 @@ TEST_F(Background, MenuBackKeyWaitsForDialogsWindowsAndPresses) {
 }
 
 TEST_F(Background, BackButtonLeadsFromColoringToItsGalleryAndOnTheBackKeyAtOnce) {
+    global.cur_coloring = 1;
     go("rm_g15_colloring");
-    const int plays = audio_playing_count();
     g.key(vk_backspace);
-    EXPECT_EQ(audio_playing_count(), plays) << "no click on the back key";
+    EXPECT_FALSE(audio_is_playing(sound_asset("fx_button"))) << "no click on the back key";
     ASSERT_TRUE(arrive(g, "rm_g15_gallery"));
     go("rm_fishing");
     g.key(vk_backspace);
