@@ -12,18 +12,23 @@
 #include "engine/runtime/world.h"
 #include "shell/obj_snd.h"
 
+// With packs, the stand-in pack's downloaded packs are the packs area (the caller sets it back to
+// "" when done).
 inline std::function<void(const std::filesystem::path&)> returning_player_launch(std::string userdata = "",
-                                                                                 bool sound = true) {
-    return [userdata, sound](const std::filesystem::path& save) {
+                                                                                 bool sound = true,
+                                                                                 std::string lang = "en",
+                                                                                 bool packs = false) {
+    return [userdata, sound, lang, packs](const std::filesystem::path& save) {
         // The loaders' sprite names of an earlier game in this process name handles that this
         // game gives out anew.
         variable_global_clear_all();
 #ifdef GAME_STANDIN_DIR
         assets_root_set(GAME_STANDIN_DIR);
+        if (packs) packs_area_set(std::string(GAME_STANDIN_DIR) + "/packs");
 #endif
         std::ofstream(save / "first_start.txt") << "kek";
-        std::ofstream(save / "setting.json")
-            << R"({"lang":"en","run":3,"sound":)" << (sound ? 1 : 0) << R"(,"music":1,"rate":0})";
+        std::ofstream(save / "setting.json") << R"({"lang":")" << lang << R"(","run":3,"sound":)"
+                                             << (sound ? 1 : 0) << R"(,"music":1,"rate":0})";
         if (!userdata.empty()) std::ofstream(save / "userdata.json") << userdata;
     };
 }

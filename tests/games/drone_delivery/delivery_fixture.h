@@ -21,22 +21,14 @@
 #include "games/drone_delivery/obj_phantom_drone.h"
 #include "games/drone_delivery/office.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/returning_player.h"
 #include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
 
 struct Delivery {
     TestGame g;
     explicit Delivery(std::string lang = "en", bool sound = true, bool draw = false)
-        : g({.draw = draw}, [lang, sound](const std::filesystem::path& save) {
-              variable_global_clear_all();
-#ifdef GAME_STANDIN_DIR
-              assets_root_set(GAME_STANDIN_DIR);
-              packs_area_set(std::string(GAME_STANDIN_DIR) + "/packs");
-#endif
-              std::ofstream(save / "first_start.txt") << "kek";
-              std::ofstream(save / "setting.json") << R"({"lang":")" << lang << R"(","run":3,"sound":)"
-                                                   << (sound ? 1 : 0) << R"(,"music":1,"rate":0})";
-          }) {
+        : g({.draw = draw}, returning_player_launch("", sound, lang, true)) {
         declare_sibling_installed(g);
     }
     ~Delivery() { packs_area_set(""); }
