@@ -10,6 +10,7 @@
 #include <fstream>
 #include <vector>
 
+#include "bench/bench_stats.h"
 #include "core/global.h"
 #include "engine/gfx/gfx.h"
 #include "engine/io/debug.h"
@@ -25,11 +26,6 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
 } // namespace
 
 int main(int argc, char** argv) {

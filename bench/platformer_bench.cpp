@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/register_all.h"
+#include "bench/bench_stats.h"
 #include "core/room_goto_ext.h"
 #include "engine/gfx/gfx.h"
 #include "engine/input/input.h"
@@ -28,12 +29,6 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * double(v.size() - 1) + 0.5))];
-}
 
 void press(int dev, double x, double y) {
     double wx, wy;

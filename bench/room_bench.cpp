@@ -22,6 +22,7 @@
 
 #include "app/monkey.h"
 #include "app/register_all.h"
+#include "bench/bench_stats.h"
 #include "core/global.h"
 #include "core/obj_free_res.h"
 #include "core/room_goto_ext.h"
@@ -61,13 +62,6 @@ double rss_mb() {
     long pages = 0, resident = 0;
     f >> pages >> resident;
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t i = std::min(v.size() - 1, static_cast<size_t>(p * double(v.size() - 1) + 0.5));
-    return v[i];
 }
 
 // One frame split at the end of its logic.
