@@ -1,0 +1,1 @@
+// Builds the shared precompiled headers; the libraries and test programs reuse them.
