@@ -12,6 +12,7 @@
 #include "games/police_race/obj_g14_actors.h"
 #include "games/police_race/obj_g14_copter.h"
 #include "games/police_race/obj_g14_platform.h"
+#include "games/police_race/obj_g14_tonel.h"
 #include "games/police_race/race_distance.h"
 #include "games/police_race/race_sound.h"
 #include "shell/obj_sound_z2.h"
@@ -389,4 +390,34 @@ TEST(RacePlatformRobber, DecksRampsAndTheLeapOverTheGap) {
     auto* a = instance_get_as<obj_g14_robber>(rid);
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->on_platform) << "landed on the far side";
+}
+
+// With the car in the tunnel, a robber left up on the surface escapes at once unless a hatch is
+// near it; one kept far above the car does not count down.
+TEST(RaceEscape, ARobberAboveTheTunnelEscapesAtOnceAwayFromTheHatches) {
+    Race r;
+    ASSERT_TRUE(r.enter(12345));
+    ASSERT_TRUE(r.g.run_until([] { return instance_exists<obj_g14_tonel_sign>(); }, 10));
+    auto* sign = instance_find<obj_g14_tonel_sign>();
+    const double sx = sign->x, sy = sign->y;
+    ASSERT_TRUE(r.g.run_until([&] { return view0().x + view0().w > sx + 100; }, 600));
+    r.g.touch(0, sx, sy);
+    auto* floor = race_piece(20, true);
+    ASSERT_NE(floor, nullptr);
+    ASSERT_TRUE(r.drive_to(floor->x, 900));
+    auto* car = r.car();
+    ASSERT_TRUE(car->in_tonel);
+    double hatch_x = 0;
+    with<obj_g14_tonel_luke>([&](obj_g14_tonel_luke& l) {
+        if (l.left) hatch_x = l.x;
+    });
+    auto* near = runner(r, 40, -300);
+    auto* far = runner(r, 400, -300);
+    ASSERT_LT(std::fabs(near->x - hatch_x), 800);
+    ASSERT_GT(std::fabs(far->x - hatch_x), 800);
+    ASSERT_LT(near->y, car->y - 200) << "on the surface";
+    r.g.frames(1);
+    EXPECT_TRUE(far->state == 2 || far->state == 3) << far->state;
+    EXPECT_EQ(near->state, 1);
+    EXPECT_DOUBLE_EQ(near->escape_counter, near->escape_timer) << "too far above the car to count";
 }
