@@ -21,11 +21,10 @@ struct obj_g14_robber : Instance {
 
     // Escapes and the scooter.
     bool escape_ready = false;
-    int copter = noone, samokat = noone, byaka = noone;
+    int copter = noone, samokat = noone;
     double samokat_speed = 10.8;
     bool on_samokat = false;
     double samokat_timer = 0, samokat_counter = 0;
-    double throw_byaka = 0;
     bool on_platform = false;
     int snd_throw = noone, snd_take = noone, snd_samokat = noone, snd_samokat_throw = noone;
 
