@@ -26,6 +26,11 @@ int play(const char* field) {
 void obj_g14_samokat::on_create() {
     sprite_index = add_sprite("games/race/samokat.png");
     image_xscale = image_yscale = 0.8;
+    // Its place is 45 px below the road's line, which runs 36 px above the driving surface: the
+    // picture's bottom edge 9 px above its place stands the wheels on the surface.
+    if (sprite_exists(sprite_index))
+        sprite_set_offset(sprite_index, sprite_get_width(sprite_index) / 2.0,
+                          sprite_get_height(sprite_index) + 9 / image_yscale);
     settle();
 }
 

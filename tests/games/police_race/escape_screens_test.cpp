@@ -1,7 +1,9 @@
 // Pictures of a robber climbing out of its manhole (drawn only inside the opening) and of the
-// handcuffs' chain, each checked for what it must show.
+// handcuffs' chain, a helicopter and a scooter, each checked for what it must show.
 #include "engine/skeleton/skeleton_instance.h"
+#include "games/police_race/obj_g14_actors.h"
 #include "games/police_race/obj_g14_control.h"
+#include "games/police_race/obj_g14_copter.h"
 #include "games/police_race/obj_g14_robber.h"
 #include "tests/games/police_race/race_screens.h"
 
@@ -46,5 +48,24 @@ TEST(RaceScreens, ARobberClimbingOutIsMaskedAndTheChainIsDrawn) {
     const double mx = (car->window_x + h->x) / 2, my = (car->window_y + h->y) / 2;
     ASSERT_GT(point_distance(car->window_x, car->window_y, h->x, h->y), 40);
     EXPECT_TRUE(near_colour(pixel_at(sx(mx), sy(my)), 0x90, 0x90, 0x98, 30)) << "the chain";
+
+    // A helicopter landing beside its robber, and a scooter on the road.
+    obj_g14_copter* heli = nullptr;
+    for (int k = 0; k < 40 && !heli; ++k) {
+        auto* rb = stand(620, "run");
+        rb->state = 1;
+        event_user(*rb, 0);
+        heli = instance_get_as<obj_g14_copter>(rb->copter);
+        if (!heli) instance_destroy(rb->luke), instance_destroy(rb);
+    }
+    ASSERT_NE(heli, nullptr);
+    auto* sc = instance_create<obj_g14_samokat>(car->x + 420, car->y, r.ctrl()->depth_samokat);
+    sc->droped = true;
+    r.g.frames(3);
+    take(r, "race_copter_scooter.png");
+    EXPECT_TRUE(near_colour(pixel_at(sx(heli->x), sy(heli->y - 56)), 0x3a, 0x60, 0x40, 30))
+        << "the helicopter";
+    // Below the name written on its middle.
+    EXPECT_TRUE(near_colour(pixel_at(sx(sc->x), sy(sc->y - 22)), 0xc0, 0x40, 0x40, 30)) << "the scooter";
     engine_set_draw(false);
 }
