@@ -3,12 +3,12 @@
 // scooters and street manholes. Junk, springboards and scooters are still plain instances that
 // stand where they are put.
 #include "engine/runtime/instance.h"
+#include "games/police_race/obj_g14_samokat.h"
 
 struct obj_g14_byaka : Instance {};
 struct obj_g14_tramp : Instance {
     bool active = false;
 };
-struct obj_g14_samokat : Instance {};
 
 // A street manhole a robber climbs out of; it settles on the road where it is made.
 struct obj_g14_luke : Instance {

@@ -10,6 +10,7 @@
 #include "engine/runtime/world.h"
 #include "games/police_race/obj_g14_actors.h"
 #include "games/police_race/obj_g14_bridge.h"
+#include "games/police_race/obj_g14_copter.h"
 #include "games/police_race/obj_g14_ground.h"
 #include "games/police_race/obj_g14_hills.h"
 #include "games/police_race/obj_g14_platform.h"
@@ -246,6 +247,7 @@ void obj_g14_control::on_room_end() {
     instance_destroy_all<obj_g14_tramp>();
     instance_destroy_all<obj_g14_samokat>();
     instance_destroy_all<obj_g14_luke>();
+    instance_destroy_all<obj_g14_copter>();
     instance_destroy_all<obj_g14_tonel_sign>();
     instance_destroy_all<obj_g14_tran>();
     instance_destroy_all<obj_g14_wheel>();

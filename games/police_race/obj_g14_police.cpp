@@ -28,6 +28,8 @@ void obj_g14_police::on_create() {
     obj_g14_tran::on_create();
     robber_create_counter =
         double(irandom_range(robber_create_range[0], robber_create_range[1]) * room_speed);
+    samokat_create_counter =
+        double(irandom_range(samokat_create_range[0], samokat_create_range[1]) * room_speed);
     sprite_index = add_sprite("games/race/police.json");
     spr_wheel = add_sprite("games/race/wheel.png");
     if (auto* s = skeleton()) {

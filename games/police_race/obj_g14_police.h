@@ -24,6 +24,8 @@ struct obj_g14_police : obj_g14_tran {
     double boost_timer = 2.5, boost_counter = 0;
     int snd_alarm = noone;
     double robber_create_counter = 0, robber_fly_counter = 0, catch_counter = 0;
+    std::array<int, 2> samokat_create_range{10, 30};
+    double samokat_create_counter = 0;
 
     int frontWheel = noone, backWheel = noone, afrontWheel = noone, abackWheel = noone;
     int frontWheel_j = -1, backWheel_j = -1, afrontWheel_j = -1, abackWheel_j = -1;

@@ -117,6 +117,7 @@ void obj_g14_police::spawn_timers() {
         robber_create_counter = seconds(robber_create_range);
         event_user(*this, 1);
     }
+    race_scooter_timer(*this);
 }
 
 void obj_g14_police::spawn_robber() {
@@ -171,6 +172,7 @@ void obj_g14_police::next_level() {
     physics_joint_enable_motor(abackWheel_j, true);
     to_house = stop = robber_finded = false;
     robber_create_counter = seconds(robber_create_range);
+    samokat_create_counter += 5.0 * room_speed;
     if (auto* h = instance_find<obj_g14_house>()) {
         if (c) sound_play(true, c->stream("loaded_house_close"));
         if (auto* s = h->skeleton()) {

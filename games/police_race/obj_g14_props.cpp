@@ -1,6 +1,7 @@
 // The robber's props: the street manhole it climbs out of and the handcuffs that catch it.
 #include <cmath>
 
+#include "engine/gfx/primitive.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/sprite_draw.h"
 #include "engine/runtime/collision_query.h"
@@ -14,6 +15,7 @@
 #include "games/police_race/obj_g14_ground.h"
 #include "games/police_race/obj_g14_police.h"
 #include "games/police_race/obj_g14_robber.h"
+#include "games/police_race/race_sound.h"
 
 void obj_g14_luke::on_create() {
     if (auto* c = race_control()) sprite_index = c->spr_luke_anim;
@@ -87,6 +89,13 @@ void obj_g14_handcuffs::on_step() {
         if (std::fabs(x - r->x) > 20) return;
     }
     catched = true;
+    // A scooter ridden or being taken stays on the road for the next robber.
+    if (r->on_samokat || r->animation() == "samokat_take") {
+        auto* c = race_control();
+        instance_create<obj_g14_samokat>(r->x, r->y, c ? c->depth_samokat : r->depth);
+        r->on_samokat = false;
+        race_stop(r->snd_samokat);
+    }
     r->set_animation("floating");
     r->perc = 1;
     r->state = 5;
@@ -98,18 +107,36 @@ void obj_g14_handcuffs::on_step() {
 void obj_g14_handcuffs::on_draw() {
     auto* car = instance_find<obj_g14_police>();
     if (!car) return;
-    // The chain repeats its picture from the window to the cuffs.
-    if (sprite_exists(spr_chain)) {
-        const double w = sprite_get_width(spr_chain),
-                     len = point_distance(car->window_x, car->window_y, x, y);
-        const double dir = point_direction(car->window_x, car->window_y, x, y);
-        for (double d = 0; d < len; d += w) {
-            double part = std::min(w, len - d);
-            draw_sprite_ext(spr_chain, 0, car->window_x + lengthdir_x(d, dir),
-                            car->window_y + lengthdir_y(d, dir), part / w, 1, dir, 0xFFFFFF, 1);
-        }
-    }
+    draw_chain(car->window_x, car->window_y);
     if (!catched && sprite_exists(spr_cuff)) draw_sprite_ext(spr_cuff, 0, x, y, 1, 1, 0, 0xFFFFFF, 1);
 }
 
 void obj_g14_handcuffs::on_destroy() {}
+
+// One strip from the window to the cuffs, as wide as the chain picture is high; the picture
+// repeats twice per its own width along it. The picture shares a texture page, so each repeat is
+// a quad of its own rather than wrapped coordinates.
+void obj_g14_handcuffs::draw_chain(double wx, double wy) {
+    int tex = -1;
+    float uv[4];
+    if (!sprite_exists(spr_chain) || !sprite_get_frame_texture(spr_chain, 0, tex, uv)) return;
+    const double len = point_distance(wx, wy, x, y);
+    const double cw = sprite_get_width(spr_chain), ch = sprite_get_height(spr_chain);
+    if (len < 1 || cw <= 0) return;
+    const double ux = (x - wx) / len, uy = (y - wy) / len;
+    const double nx = -uy * ch / 2, ny = ux * ch / 2;
+    const double tile = cw / 2;
+    draw_primitive_begin_texture(pr_trianglelist, tex);
+    for (double d = 0; d < len; d += tile) {
+        const double e = std::min(len, d + tile), f = (e - d) / tile;
+        const double u0 = uv[0], u1 = uv[0] + (uv[2] - uv[0]) * f;
+        const double ax = wx + ux * d, ay = wy + uy * d, bx = wx + ux * e, by = wy + uy * e;
+        draw_vertex_texture_colour(ax - nx, ay - ny, u0, uv[1], 0xFFFFFF, 1);
+        draw_vertex_texture_colour(bx - nx, by - ny, u1, uv[1], 0xFFFFFF, 1);
+        draw_vertex_texture_colour(ax + nx, ay + ny, u0, uv[3], 0xFFFFFF, 1);
+        draw_vertex_texture_colour(bx - nx, by - ny, u1, uv[1], 0xFFFFFF, 1);
+        draw_vertex_texture_colour(bx + nx, by + ny, u1, uv[3], 0xFFFFFF, 1);
+        draw_vertex_texture_colour(ax + nx, ay + ny, u0, uv[3], 0xFFFFFF, 1);
+    }
+    draw_primitive_end();
+}

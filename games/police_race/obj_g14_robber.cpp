@@ -72,6 +72,8 @@ void obj_g14_robber::on_create() {
     mspeed = normal_speed;
     speed_fade = 0.005 / std::sqrt(double(robber_lvl));
     escape_timer = 20.0 * room_speed;
+    samokat_speed = 1.8 * normal_speed;
+    samokat_timer = (6.0 + robber_lvl) * room_speed;
     if (auto* s = skeleton()) s->set_skin("robber_" + std::to_string(robber_lvl));
     x1 = x - width / 2, x2 = x + width / 2;
     y1 = y2 = y - 60;
@@ -99,10 +101,18 @@ bool obj_g14_robber::follow_road(bool nearest) {
         BBox bb = lid->bbox();
         if (x >= bb.left && x <= bb.right && bb.top <= y + 40 && bb.bottom >= y - 80) {
             y1 = y2 = lid->y - 10;
-            return true;
+            a = true;
         }
     }
+    follow_platform();
     return a || b;
+}
+
+void obj_g14_robber::walk(double step) {
+    x += step;
+    follow_road();
+    y = (y1 + y2) / 2 + 60;
+    image_angle = point_direction(x1, y1, x2, y2);
 }
 
 void obj_g14_robber::on_step() {
@@ -117,12 +127,7 @@ void obj_g14_robber::on_step() {
             return;
         }
     }
-    auto walk = [&](double step) {
-        x += step;
-        follow_road();
-        y = (y1 + y2) / 2 + 60;
-        image_angle = point_direction(x1, y1, x2, y2);
-    };
+    distance_gains();
     switch (state) {
     case 0:
         if (image_speed != 0 || x > vr - 50) break;
@@ -145,9 +150,22 @@ void obj_g14_robber::on_step() {
         break;
     case 1:
         race_loop(snd_run, "loaded_robber_run");
+        race_stop(snd_samokat);
+        // Standing while the scooter is thrown away.
+        if (animation() == "samokat_throw") break;
         image_speed = 1 + 2 * (mspeed / normal_speed - 1);
         if (mspeed > normal_speed) mspeed = std::max(normal_speed, mspeed - speed_fade);
         walk(mspeed);
+        escape_clock();
+        break;
+    case 2:
+        if (!step_copter()) return;
+        break;
+    case 3:
+        if (!step_manhole(vr)) return;
+        break;
+    case 6:
+        if (!step_scooter(vr)) return;
         break;
     case 5: {
         race_stop(snd_run);
@@ -195,12 +213,15 @@ void obj_g14_robber::on_animation_end(const std::string& anim) {
         set_animation("run");
         state = 1;
         luke = noone;
+    } else if (!escape_animation_end(anim)) {
+        scooter_animation_end(anim);
     }
 }
 
 void obj_g14_robber::on_destroy() {
     race_stop(snd_run);
     race_stop(snd_fly);
+    stop_escape_sounds();
     if (!catched) return;
     auto* car = instance_find<obj_g14_police>();
     if (car) instance_create<obj_g14_star>(car->window_x, car->window_y, car->depth - 1);

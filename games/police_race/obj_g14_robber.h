@@ -19,15 +19,40 @@ struct obj_g14_robber : Instance {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int snd_run = noone, snd_fly = noone;
 
+    // Escapes and the scooter.
+    bool escape_ready = false;
+    int copter = noone, samokat = noone;
+    double samokat_speed = 10.8;
+    bool on_samokat = false;
+    double samokat_timer = 0, samokat_counter = 0;
+    bool on_platform = false;
+    int snd_throw = noone, snd_take = noone, snd_samokat = noone, snd_samokat_throw = noone;
+
     void on_create() override;
     void on_step() override;
     void on_animation_end(const std::string& anim) override;
     void on_destroy() override;
+    void on_draw() override;
+    void on_user(int ev) override; // 0 the escape decision
 
     void set_animation(const std::string& anim);
     std::string animation();
     // Feet onto the road under them; false when neither foot found a piece.
     bool follow_road(bool nearest = false);
+    // A step forward along the road: feet, height and angle follow.
+    void walk(double step);
+
+    // The parts of a frame that belong to the escapes and the scooter (obj_g14_robber_escape.cpp,
+    // obj_g14_samokat.cpp); false when the robber removed itself.
+    void escape_clock();
+    bool step_copter();
+    bool step_manhole(double vr);
+    bool step_scooter(double vr);
+    void follow_platform();
+    void distance_gains();
+    bool escape_animation_end(const std::string& anim);
+    bool scooter_animation_end(const std::string& anim);
+    void stop_escape_sounds();
 };
 
 struct obj_g14_bankomat : Instance {
@@ -46,6 +71,7 @@ struct obj_g14_handcuffs : Instance {
     void on_step() override;
     void on_draw() override;
     void on_destroy() override;
+    void draw_chain(double wx, double wy);
 };
 
 // The robber level for a bar level: 1 at level 1, 3 or 4 from level 8 on.

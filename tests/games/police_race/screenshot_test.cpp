@@ -1,41 +1,11 @@
 // Pictures for a person to look at, under the build folder: the start, a tunnel sign, a bridge
 // and a platform, each checked for what it must show.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <functional>
-
-#include "engine/runtime/maths.h"
 #include "games/police_race/obj_g14_bridge.h"
 #include "games/police_race/obj_g14_platform.h"
 #include "games/police_race/obj_g14_progressbar.h"
 #include "games/police_race/obj_g14_robber.h"
 #include "games/police_race/obj_g14_tonel.h"
-#include "tests/games/police_race/race_fixture.h"
-#include "tests/support/screen_shots.h"
-
-namespace {
-// The screen position of a room point of the current view, in the 1024 x 575 layout.
-double sx(double x) { return (x - view0().x) / view0().w * 1024; }
-double sy(double y) { return (y - view0().y) / view0().h * 575; }
-// Drawn frames are slow on the software renderer: the drive runs undrawn, the last frames drawn.
-bool drive_then_draw(Race& r, const std::function<bool()>& cond, int limit) {
-    engine_set_draw(false);
-    bool ok = r.g.run_until(cond, limit);
-    engine_set_draw(true);
-    r.g.frames(3);
-    return ok;
-}
-void take(Race& r, const std::string& name) {
-    const std::string file = shot(name);
-    r.g.screenshot(file);
-    ASSERT_TRUE(std::filesystem::exists(file));
-}
-bool near_colour(int c, int r, int g, int b, int tol = 40) {
-    return std::abs(colour_get_red(c) - r) < tol && std::abs(colour_get_green(c) - g) < tol &&
-           std::abs(colour_get_blue(c) - b) < tol;
-}
-} // namespace
+#include "tests/games/police_race/race_screens.h"
 
 TEST(RaceScreens, StartSignBridgeAndPlatform) {
     Race r(TestGameOptions{.window_w = 1024, .window_h = 575, .draw = true});
