@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -222,18 +223,10 @@ int main(int argc, char** argv) {
 
     // The dock repair with one window open over the dock, untouched (its tool or hammer waits and
     // shows its hints).
-    auto repair_row = [&]<class W>(const char* name) {
-        RoomRow row;
-        row.name = name;
-        room_goto_ext(room_id("rm_gm_repair"), 0, true);
-        engine_frame();
-        for (int k = 0; k < 600 && (room != room_id("rm_gm_repair") || room_requested() >= 0 ||
-                                    !instance_exists<obj_repair_controller>());
-             ++k)
-            engine_frame();
-        if (!instance_exists<W>()) instance_create<W>(442, 456, -10);
+    // One entry's frames, untouched, while the condition holds.
+    auto play_untouched = [&](RoomRow& row, const std::function<bool()>& cond) {
         row.entries = 1;
-        while (row.frames < per_room && instance_exists<W>()) {
+        while (row.frames < per_room && cond()) {
             const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
             engine_frame();
             ++row.frames;
@@ -244,6 +237,18 @@ int main(int argc, char** argv) {
             row.skeletons += skeleton_draw_count() - k0;
             row.peak_mb = std::max(row.peak_mb, rss_mb());
         }
+    };
+    auto repair_row = [&]<class W>(const char* name) {
+        RoomRow row;
+        row.name = name;
+        room_goto_ext(room_id("rm_gm_repair"), 0, true);
+        engine_frame();
+        for (int k = 0; k < 600 && (room != room_id("rm_gm_repair") || room_requested() >= 0 ||
+                                    !instance_exists<obj_repair_controller>());
+             ++k)
+            engine_frame();
+        if (!instance_exists<W>()) instance_create<W>(442, 456, -10);
+        play_untouched(row, [] { return instance_exists<W>(); });
         rows.push_back(std::move(row));
     };
     if (argc <= 3 || std::find(argv + 3, argv + argc, std::string("rm_gm_repair")) != argv + argc) {
@@ -266,18 +271,7 @@ int main(int argc, char** argv) {
         if (std::string(target) != "rm_menu_platformer") enter("rm_menu_platformer");
         enter(target);
         const int r = room_id(target);
-        row.entries = 1;
-        while (row.frames < per_room && room == r) {
-            const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
-            engine_frame();
-            ++row.frames;
-            row.logic.push_back(timer.logic_ms());
-            if (row.logic.back() > row.worst) row.worst = row.logic.back(), row.worst_frame = row.frames;
-            row.draws += gfx_draw_calls() - d0;
-            row.sprites += sprite_draw_count() - s0;
-            row.skeletons += skeleton_draw_count() - k0;
-            row.peak_mb = std::max(row.peak_mb, rss_mb());
-        }
+        play_untouched(row, [r] { return room == r; });
         rows.push_back(std::move(row));
     };
     if (argc <= 3 || std::find(argv + 3, argv + argc, std::string("rm_platformer")) != argv + argc)

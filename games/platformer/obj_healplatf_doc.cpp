@@ -223,7 +223,7 @@ void obj_healplatf_doc::place_camera(bool first) {
     });
 }
 
-void obj_healplatf_doc::pick_target() {
+obj_healplatf_enemy* healplatf_nearest_in_sight(double x, double y) {
     const View& v = view0();
     const double l = v.x - 30, t = v.y - 30, r = v.x + global.game_width + 30,
                  b = v.y + global.game_height + 30;
@@ -238,6 +238,11 @@ void obj_healplatf_doc::pick_target() {
             best_d = d;
         }
     });
+    return best;
+}
+
+void obj_healplatf_doc::pick_target() {
+    obj_healplatf_enemy* best = healplatf_nearest_in_sight(x, y);
     target_lock = best ? best->id : noone;
     shoot_count -= reload_spd;
     if (!best) {

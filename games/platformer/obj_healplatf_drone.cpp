@@ -68,22 +68,7 @@ void obj_healplatf_drone::on_step() {
     if (!d) return;
     // 1. Where to fly.
     double tx, ty = d->y - 80;
-    obj_healplatf_enemy* target = nullptr;
-    if (type_drone == 2) {
-        const View& v = view0();
-        const double l = v.x - 30, t = v.y - 30, r = v.x + global.game_width + 30,
-                     b = v.y + global.game_height + 30;
-        double best = 0;
-        with<obj_healplatf_enemy>([&](obj_healplatf_enemy& e) {
-            if (e.x < l || e.x > r || e.y < t || e.y > b) return;
-            if (!healplatf_line_clear(e.x, box_mid_y(e), x, y)) return;
-            const double dist = point_distance(x, y, e.x, e.y);
-            if (!target || dist < best) {
-                target = &e;
-                best = dist;
-            }
-        });
-    }
+    obj_healplatf_enemy* target = type_drone == 2 ? healplatf_nearest_in_sight(x, y) : nullptr;
     target_lock = target ? target->id : noone;
     if (target) {
         tx = d->x + clamp(target->x - x, -65, 65);
