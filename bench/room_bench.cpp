@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -222,18 +223,10 @@ int main(int argc, char** argv) {
 
     // The dock repair with one window open over the dock, untouched (its tool or hammer waits and
     // shows its hints).
-    auto repair_row = [&]<class W>(const char* name) {
-        RoomRow row;
-        row.name = name;
-        room_goto_ext(room_id("rm_gm_repair"), 0, true);
-        engine_frame();
-        for (int k = 0; k < 600 && (room != room_id("rm_gm_repair") || room_requested() >= 0 ||
-                                    !instance_exists<obj_repair_controller>());
-             ++k)
-            engine_frame();
-        if (!instance_exists<W>()) instance_create<W>(442, 456, -10);
+    // One entry's frames, untouched, while the condition holds.
+    auto play_untouched = [&](RoomRow& row, const std::function<bool()>& cond) {
         row.entries = 1;
-        while (row.frames < per_room && instance_exists<W>()) {
+        while (row.frames < per_room && cond()) {
             const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
             engine_frame();
             ++row.frames;
@@ -244,12 +237,50 @@ int main(int argc, char** argv) {
             row.skeletons += skeleton_draw_count() - k0;
             row.peak_mb = std::max(row.peak_mb, rss_mb());
         }
+    };
+    auto repair_row = [&]<class W>(const char* name) {
+        RoomRow row;
+        row.name = name;
+        room_goto_ext(room_id("rm_gm_repair"), 0, true);
+        engine_frame();
+        for (int k = 0; k < 600 && (room != room_id("rm_gm_repair") || room_requested() >= 0 ||
+                                    !instance_exists<obj_repair_controller>());
+             ++k)
+            engine_frame();
+        if (!instance_exists<W>()) instance_create<W>(442, 456, -10);
+        play_untouched(row, [] { return instance_exists<W>(); });
         rows.push_back(std::move(row));
     };
     if (argc <= 3 || std::find(argv + 3, argv + argc, std::string("rm_gm_repair")) != argv + argc) {
         repair_row.template operator()<obj_welding_controller>("rm_gm_repair (hull window open)");
         repair_row.template operator()<obj_vint_controller>("rm_gm_repair (propeller window open)");
     }
+
+    // The platformer's heaviest screens, untouched: level 9 with the boss, its spit and a laser
+    // drone, and the level menu entered with a stage just finished (thumbs-up, check mark, scroll).
+    auto platformer_row = [&](const char* name, const char* sav, const char* target) {
+        std::ofstream(save / "healplatf.sav") << sav;
+        RoomRow row;
+        row.name = name;
+        auto enter = [](const std::string& name) {
+            room_goto_ext(room_id(name), 0, true);
+            for (int k = 0; k < 600 && (room != room_id(name) || room_requested() >= 0); ++k)
+                engine_frame();
+        };
+        // Through the level menu, which reads the file, as a child goes.
+        if (std::string(target) != "rm_menu_platformer") enter("rm_menu_platformer");
+        enter(target);
+        const int r = room_id(target);
+        play_untouched(row, [r] { return room == r; });
+        rows.push_back(std::move(row));
+    };
+    if (argc <= 3 || std::find(argv + 3, argv + argc, std::string("rm_platformer")) != argv + argc)
+        platformer_row("rm_platformer (level 9: the boss, spit, a laser drone)",
+                       R"({"stg":0,"lvl":9,"stt":[400,0,20,5,5,5],"std":[2,100,5],"stgmenu":0})",
+                       "rm_platformer");
+    if (argc <= 3 || std::find(argv + 3, argv + argc, std::string("rm_menu_platformer")) != argv + argc)
+        platformer_row("rm_menu_platformer (stage 4 just finished)", R"({"stg":5,"stgmenu":4})",
+                       "rm_menu_platformer");
 
     std::printf(
         "\n| room | frames | entries | logic median ms | logic p99 ms | frames over 16.7 ms (logic + "

@@ -3,13 +3,21 @@
 // at a depth and are stepped and drawn by their holder each frame while their automatic flags are on.
 // Deterministic: every random choice draws from the engine's seeded generator.
 
+// Built-in particle shapes, drawn in code (a white picture the type's colour tints).
+constexpr int pt_shape_explosion = 1;
+
 int part_type_create();
 void part_type_destroy(int type);
 void part_type_sprite(int type, int sprite);
 void part_type_size(int type, double min, double max, double incr);
 void part_type_orientation(int type, bool along_motion);
+// A random start angle from min to max, turning by incr a frame; relative adds the motion's direction.
+void part_type_orientation(int type, double ang_min, double ang_max, double ang_incr, double ang_wiggle,
+                           bool relative);
+void part_type_shape(int type, int shape);
 void part_type_gravity(int type, double amount, double direction);
 void part_type_alpha3(int type, double a1, double a2, double a3);
+void part_type_alpha2(int type, double a1, double a2); // from the first to the second over the life
 void part_type_colour(int type, int col);
 void part_type_speed(int type, double min, double max);
 void part_type_direction(int type, double min, double max);

@@ -9,7 +9,10 @@
 #include "engine/runtime/collision.h"
 #include "engine/runtime/maths.h"
 #include "engine/runtime/world.h"
+#include "games/platformer/obj_healplatf_burst.h"
+#include "games/platformer/obj_healplatf_control.h"
 #include "games/platformer/obj_healplatf_doc.h"
+#include "games/platformer/obj_healplatf_drone.h"
 #include "games/platformer/obj_healplatf_enemy.h"
 #include "games/platformer/obj_healplatf_ground.h"
 #include "games/platformer/obj_healplatf_shield.h"
@@ -62,7 +65,11 @@ Kind kind_of(int kind, int variant) {
 }
 } // namespace
 
-void obj_healplatf_bullet::on_create() { depth = -4; }
+void obj_healplatf_bullet::on_create() {} // the creator gives the depth
+
+void obj_healplatf_bullet::on_destroy() {
+    if (b_type == 2 && !healplatf_level_ending()) healplatf_boss_burst(x, y);
+}
 
 void obj_healplatf_bullet::b_init(int kind, int var, double speed, double ang, double dmg) {
     b_type = kind;
@@ -147,6 +154,17 @@ bool obj_healplatf_bullet::test(double px, double py, double nx, double ny) {
                 }
             } else {
                 d->hit(damage);
+                instance_destroy(this);
+                return true;
+            }
+        }
+        if (shot) {
+            obj_healplatf_drone* hit = nullptr;
+            with<obj_healplatf_drone>([&](obj_healplatf_drone& dr) {
+                if (!hit && dr.box_contains(nx, ny)) hit = &dr;
+            });
+            if (hit) {
+                hit->hit(damage);
                 instance_destroy(this);
                 return true;
             }

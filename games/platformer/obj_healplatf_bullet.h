@@ -18,6 +18,7 @@ struct obj_healplatf_bullet : Instance {
     void on_create() override;
     void on_step() override;
     void on_draw() override;
+    void on_destroy() override; // a boss shot bursts
     void b_init(int kind, int var, double speed, double ang, double dmg);
 
   private:

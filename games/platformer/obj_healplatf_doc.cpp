@@ -17,6 +17,7 @@
 #include "games/platformer/obj_healplatf_bullet.h"
 #include "games/platformer/obj_healplatf_control.h"
 #include "games/platformer/obj_healplatf_controls.h"
+#include "games/platformer/obj_healplatf_drone.h"
 #include "games/platformer/obj_healplatf_enemy.h"
 #include "games/platformer/obj_healplatf_ground.h"
 #include "games/platformer/obj_healplatf_shield.h"
@@ -104,6 +105,11 @@ void obj_healplatf_doc::on_create() {
         bar_spr[n - 1] = load_sprite("barr" + std::to_string(n),
                                      "games/healplatf/hp_bar/hp_bar" + std::to_string(n) + ".png");
     place_camera(true);
+    if (const int kind = static_cast<int>(p.drone_setting[0]); kind != 0) {
+        auto* dr = instance_create<obj_healplatf_drone>(x - 50, y - 120, depth - 1);
+        dr->set_type_drone(kind);
+        drone = dr->id;
+    }
 }
 
 void obj_healplatf_doc::sit() {
@@ -217,7 +223,7 @@ void obj_healplatf_doc::place_camera(bool first) {
     });
 }
 
-void obj_healplatf_doc::pick_target() {
+obj_healplatf_enemy* healplatf_nearest_in_sight(double x, double y) {
     const View& v = view0();
     const double l = v.x - 30, t = v.y - 30, r = v.x + global.game_width + 30,
                  b = v.y + global.game_height + 30;
@@ -232,6 +238,11 @@ void obj_healplatf_doc::pick_target() {
             best_d = d;
         }
     });
+    return best;
+}
+
+void obj_healplatf_doc::pick_target() {
+    obj_healplatf_enemy* best = healplatf_nearest_in_sight(x, y);
     target_lock = best ? best->id : noone;
     shoot_count -= reload_spd;
     if (!best) {

@@ -54,3 +54,6 @@ struct obj_healplatf_doc : obj_healplatf_jumper {
 
 // Whether the segment crosses no solid block (pass-through shelves do not block).
 bool healplatf_line_clear(double x1, double y1, double x2, double y2);
+// The enemy nearest to the point among those inside the view grown by 30 px whose line to the
+// point crosses no solid block; nullptr when none.
+obj_healplatf_enemy* healplatf_nearest_in_sight(double x, double y);

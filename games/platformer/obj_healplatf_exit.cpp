@@ -12,6 +12,7 @@
 #include "engine/runtime/world.h"
 #include "games/platformer/exit_boosts.h"
 #include "games/platformer/obj_healplatf_doc.h"
+#include "games/platformer/obj_healplatf_drone.h"
 #include "games/platformer/platf_progress.h"
 #include "shell/show_inter_transition.h"
 #include "shell/sound_manager.h"
@@ -83,6 +84,7 @@ void obj_healplatf_exit::on_user(int n) {
         p.platf_pskill *= 0.93;
     if (d->down_skill) p.platf_pskill *= 0.93;
     if (p.platf_pskill > 1.5) p.platf_pskill *= 0.97;
+    if (auto* dr = instance_find<obj_healplatf_drone>()) p.drone_setting[1] = dr->hp;
     double hp = d->hp;
     apply_boost(boost_type, hp, d->max_hp);
     p.platf_stats[0] = hp;

@@ -13,7 +13,7 @@
 void platformer_register() {
     RoomDef menu = registered_or_layout_room("rm_menu_platformer");
     menu.creation_code = nullptr;
-    menu.placed.push_back(place<obj_fox_menu_controler>(0, 0, 0));
+    menu.placed.push_back(place<obj_fox_menu_controler>(512, 287.5, 0));
     room_register(std::move(menu));
 
     RoomDef level = registered_or_layout_room("rm_platformer");

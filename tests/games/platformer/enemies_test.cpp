@@ -1,11 +1,13 @@
 // Bacteria and projectiles: jump timing, the boss's aim, drops, shot sub-steps, homing life, contacts
-// with the stomp, and a shield pickup waiting for the bubble to go.
+// with the stomp, a shield pickup waiting for the bubble to go, and the boss shot's burst.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/runtime/maths.h"
+#include "engine/runtime/particles.h"
 #include "games/platformer/obj_healplatf_bullet.h"
+#include "games/platformer/obj_healplatf_burst.h"
 #include "games/platformer/obj_healplatf_shield.h"
 #include "tests/games/platformer/platformer_fixture.h"
 
@@ -213,4 +215,38 @@ TEST(PlatformerShots, AShieldPickupWaitsWhileTheDocHasABubble) {
     p.g.frames(2);
     EXPECT_FALSE(instance_exists(pick_id));
     EXPECT_TRUE(instance_exists(d->hat));
+}
+
+TEST(PlatformerShots, ABossShotEndsInABurstOfTenParticlesThatLiveFifteenToTwentyFiveFrames) {
+    Platf p(R"({"lvl":9})");
+    ASSERT_TRUE(p.enter());
+    // Shots still flying when the level is found clear burst too.
+    shot(600, 100, 2, 0, 6, 90, 10);
+    shot(700, 100, 2, 0, 6, 90, 10);
+    instance_destroy_all<obj_healplatf_enemy>();
+    p.g.frames(1);
+    auto* burst = instance_find<obj_healplatf_burst>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(part_particles_count(burst->sys), 20);
+    // The level's end makes none.
+    shot(600, 100, 2, 0, 6, 90, 10);
+    ASSERT_TRUE(p.restart());
+    EXPECT_EQ(instance_find<obj_healplatf_burst>(), nullptr);
+
+    clear_level(p);
+    doc_on_floor(p, 200);
+    // A spit ends without a burst; a boss shot into the floor ends with one.
+    shot(600, 530, 1, 0, 9, 270, 10);
+    p.g.frames(3);
+    EXPECT_EQ(instance_find<obj_healplatf_burst>(), nullptr);
+    auto* b = shot(600, 530, 2, 0, 6, 270, 10);
+    const int id = b->id;
+    ASSERT_TRUE(p.g.run_until([&] { return !instance_exists(id); }, 20));
+    burst = instance_find<obj_healplatf_burst>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(part_particles_count(burst->sys), 10);
+    p.g.frames(13);
+    EXPECT_EQ(part_particles_count(burst->sys), 10) << "none shorter than 15 frames";
+    p.g.frames(12);
+    EXPECT_EQ(part_particles_count(burst->sys), 0) << "none longer than 25";
 }

@@ -1,9 +1,14 @@
 // Pictures for a person to look at, under the build folder: a level's start with the controls,
-// and the doc jumping over a shelf.
+// the doc jumping over a shelf, a healer drone at work and the level menu mid check mark.
 #include <gtest/gtest.h>
 
+#include "engine/io/json.h"
+
+#include "core/whole_file.h"
 #include "engine/input/input.h"
 #include "engine/runtime/maths.h"
+#include "games/platformer/obj_fox_menu_controler.h"
+#include "games/platformer/obj_healplatf_drone.h"
 #include "tests/games/platformer/platformer_fixture.h"
 #include "tests/support/screen_shot.h"
 
@@ -59,4 +64,60 @@ TEST(PlatformerScreens, TheDocJumpingOverAShelf) {
     const int sh = at(s, shelf->mid_x() - view0().x, shelf->top() + 20 - view0().y);
     EXPECT_TRUE(near_colour(sh, 0xc8, 0xa0, 0x60)) << std::hex << sh;
     p.g.release(1, 0, 0);
+}
+
+TEST(PlatformerScreens, TheLevelMenuMidCheckMark) {
+    Platf p(R"({"stg":4,"stgmenu":4})", TestGameOptions{.window_w = 1024, .window_h = 575, .draw = true});
+    ASSERT_TRUE(p.boot());
+    p.g.touch(0, 420, 110);
+    ASSERT_TRUE(p.g.run_until_room(room_id("rm_menu_platformer"), 300));
+    p.g.frames(40); // the fade-in of the room
+    // Stage 4 finished, as the last door writes it; the menu made again finds it.
+    write_file(platf_save_file, nlohmann::json(R"({"stg":5,"stgmenu":4})"));
+    room_restart();
+    ASSERT_TRUE(p.g.run_until([] { return instance_exists<obj_fox_menu_controler>(); }, 10));
+    p.g.frames(8); // the stroke half way, the column on its way down
+    const Shot s = screen_shot(p.g, "platformer_level_menu_check_mark.png");
+    ASSERT_EQ(s.w, 1024);
+    auto* m = instance_find<obj_fox_menu_controler>();
+    ASSERT_GT(m->counter, 0.3);
+    ASSERT_LT(m->counter, 0.6);
+    const double vx = view0().x, vy = view0().y;
+    const double cy4 = m->scroll_val_y + 180 + 160 * 4, cy3 = cy4 - 160;
+    auto px = [&](double x, double y) { return at(s, x - vx, y - vy); };
+    // The stroke's start shows the mark's green; its end not yet.
+    EXPECT_TRUE(near_colour(px(811 + 14, cy4 - 59 + 56), 0x30, 0xc0, 0x30)) << std::hex << px(825, cy4 - 3);
+    EXPECT_FALSE(near_colour(px(811 + 90, cy4 - 59 + 16), 0x30, 0xc0, 0x30)) << std::hex;
+    // The frame on the panel just finished, the done mark on the one before (inside the clip).
+    EXPECT_TRUE(near_colour(px(451 - 70 + 4, cy4), 0xf0, 0xd0, 0x20)) << std::hex << px(385, cy4);
+    ASSERT_GT(cy3 + 40, 88);
+    EXPECT_TRUE(near_colour(px(866, std::max(cy3, 95.0) + 20), 0x30, 0xc0, 0x30)) << std::hex;
+    EXPECT_FALSE(near_colour(px(866, 80), 0x30, 0xc0, 0x30)) << "clipped above the window";
+    // The fox beside the tablet.
+    EXPECT_TRUE(near_colour(px(212, global.view_y2 - 100), 0xe0, 0x78, 0x28)) << std::hex;
+}
+
+TEST(PlatformerScreens, AHealerDroneHealingTheDoc) {
+    Platf p(R"({"std":[1,100,5]})", TestGameOptions{.window_w = 1024, .window_h = 575, .draw = true});
+    ASSERT_TRUE(p.enter());
+    clear_level(p);
+    auto* d = doc_on_floor(p, 400);
+    d->hp = 30;
+    auto* dr = instance_find<obj_healplatf_drone>();
+    ASSERT_TRUE(p.g.run_until([&] { return dr->draw_activity; }, 200));
+    p.g.frames(40);
+    const Shot s = screen_shot(p.g, "platformer_healer_drone.png");
+    ASSERT_EQ(s.w, 1024);
+    ASSERT_TRUE(dr->draw_activity);
+    auto px = [&](double x, double y) { return at(s, x - view0().x, y - view0().y); };
+    EXPECT_TRUE(near_colour(px(dr->x - 22, dr->y + 12), 0x40, 0xc0, 0x80))
+        << std::hex << px(dr->x - 22, dr->y + 12);
+    // The glow beside it, toward the doc.
+    const double f = dr->image_xscale < 0 ? -1 : 1;
+    const int glow = px(dr->x + 60 * f + 10 * f, dr->y + 36 - 10);
+    EXPECT_GT((glow >> 8) & 255, 200) << std::hex << glow;
+    // The battery's charge, most of it left.
+    const double q = dr->revive_max_hp / dr->revive_max_hp_static;
+    EXPECT_GT(q, 0.5);
+    EXPECT_TRUE(near_colour(px(dr->x - 15 + (q + 0.2) * 11, dr->y - 22), 0x40, 0xe0, 0x40)) << std::hex;
 }
