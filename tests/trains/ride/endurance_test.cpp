@@ -106,6 +106,14 @@ struct Child {
 };
 } // namespace
 
+// The sanitizer build plays a quarter of the run: its memory checks see every kind of frame well
+// before that, and the normal build plays the whole hundred thousand.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long long kEndlessFrames = 25000;
+#else
+constexpr long long kEndlessFrames = 100000;
+#endif
+
 TEST(Endless, AHundredThousandFramesOfPlayStayBounded) {
     Ride r;
     ASSERT_TRUE(r.enter());
@@ -114,17 +122,17 @@ TEST(Endless, AHundredThousandFramesOfPlayStayBounded) {
     Counts early, late;
     int stations_seen = 0;
     long long next_check = start + 500;
-    while (r.g.frame() - start < 100000) {
+    while (r.g.frame() - start < kEndlessFrames) {
         child.act();
         ASSERT_EQ(room, room_id("rm_wagons_mech")) << "the ride never ends by itself";
         if (r.g.frame() >= next_check) {
             next_check += 500;
             const Counts c = now();
-            (r.g.frame() - start < 50000 ? early : late).at_least(c);
+            (r.g.frame() - start < kEndlessFrames / 2 ? early : late).at_least(c);
             stations_seen = std::max(stations_seen, r.ctrl()->count_finished_stations + 1);
         }
     }
-    EXPECT_GE(stations_seen, 25) << "the child rode through many stations";
+    EXPECT_GE(stations_seen, 25 * kEndlessFrames / 100000) << "the child rode through many stations";
     // What lives in the second half never outgrows the first.
     EXPECT_LE(late.instances, early.instances + 20);
     EXPECT_LE(late.sprites, early.sprites + 10);
