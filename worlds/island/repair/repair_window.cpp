@@ -24,6 +24,7 @@
 #include "worlds/island/repair/obj_repair_trans.h"
 #include "worlds/island/repair/obj_vint_controller.h"
 #include "worlds/island/repair/obj_welding_controller.h"
+#include "worlds/island/repair/obj_yak_cleaning_controller.h"
 
 namespace {
 constexpr double cx = 512, cy = 288;
@@ -33,6 +34,8 @@ constexpr int grey = 0x808080;
 void repair_open_window(const std::string& task, double x, double y) {
     if (task == "welding" && !instance_exists<obj_welding_controller>())
         instance_create<obj_welding_controller>(x, y, -10);
+    else if (task == "cleaning" && !instance_exists<obj_yak_cleaning_controller>())
+        instance_create<obj_yak_cleaning_controller>(x, y, -10);
     else if (task == "vint" && !instance_exists<obj_vint_controller>())
         instance_create<obj_vint_controller>(x, y, -10);
 }
