@@ -6,11 +6,13 @@
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/surface.h"
 #include "engine/io/json.h"
+#include "engine/motion/path.h"
 #include "engine/runtime/globals.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_hnd.h"
 #include "tests/worlds/island/repair_fixture.h"
+#include "tests/worlds/island/repair_play.h"
 #include "worlds/island/repair/obj_weld_wire.h"
 #include "worlds/island/repair/obj_yak_cleaning_controller.h"
 #include "worlds/island/repair/yak_tools.h"
@@ -30,40 +32,6 @@ obj_yak_cleaning_controller* open_anchor(Repair& t) {
 
 int pixel(double x, double y) {
     return surface_getpixel(application_surface, static_cast<int>(x), static_cast<int>(y));
-}
-
-bool at_rest(coverage_tool* tool) {
-    return tool && std::fabs(tool->x - tool->xstart) < 1 && std::fabs(tool->y - tool->ystart) < 20;
-}
-
-std::vector<CoverSample> tested(const coverage_tool& tool) {
-    std::vector<CoverSample> out;
-    for (size_t i = 0; i < tool.gr_list.size(); i += 3)
-        out.push_back(tool.gr_list[i]);
-    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.x < b.x; });
-    return out;
-}
-
-// Grabs the resting tool; the finger's offset from it.
-std::pair<double, double> grab(Repair& t, coverage_tool* tool) {
-    EXPECT_TRUE(t.g.run_until([&] { return at_rest(tool); }, 300));
-    const double px = tool->x, py = tool->y;
-    t.g.press(0, px, py);
-    t.g.frames(1);
-    return {tool->x - px, tool->y - py};
-}
-
-// Moves the held tool's hot spot over its tested samples, left to right, wiggling so that each
-// frame moves, until it is done or `share` of them has been visited.
-void rub(Repair& t, coverage_tool* tool, std::pair<double, double> off, double hx, double hy,
-         double share = 1) {
-    const auto smp = tested(*tool);
-    const size_t stop = static_cast<size_t>(std::ceil(smp.size() * share));
-    for (size_t i = 0; i < stop && !tool->done; ++i)
-        for (int k = 0; k < 2 && !tool->done; ++k) {
-            t.g.move(0, smp[i].x - hx - off.first + k, smp[i].y - hy - off.second);
-            t.g.frames(1);
-        }
 }
 
 bool blasting_now(Repair& t) {
@@ -115,7 +83,7 @@ TEST(RepairAnchor, ACleaningEndsTheVisitWithTheSwimOut) {
     EXPECT_LT((shade & 0xFF) + 30, bare & 0xFF) << std::hex << shade << " " << bare;
 
     // Over the anchor during "start", then held still in "action": nothing is blasted.
-    auto off = grab(t, b);
+    auto off = grab_tool(t, b);
     const double ax = w->yakor_pos[0], ay = w->yakor_pos[1];
     for (int k = 0; k < 5; ++k) {
         t.g.move(0, ax - off.first + 4 * k, ay - off.second);
@@ -129,7 +97,7 @@ TEST(RepairAnchor, ACleaningEndsTheVisitWithTheSwimOut) {
 
     // Rubbed halfway: clean metal shows where it has been, rust where it has not (the picture's
     // border and name aside).
-    rub(t, b, off, 0, 0, 0.4);
+    rub_held(t, b, off, 0, 0, 0.4);
     ASSERT_GT(b->covered_count(), 0);
     ASSERT_FALSE(b->done);
     t.g.frames(1);
@@ -154,7 +122,7 @@ TEST(RepairAnchor, ACleaningEndsTheVisitWithTheSwimOut) {
     EXPECT_GT(rusty, ahead * 0.7);
 
     // 80 % while held: taken away 3 s later; the rest of the rust fades in 15 frames.
-    rub(t, b, off, 0, 0);
+    rub_held(t, b, off, 0, 0);
     ASSERT_TRUE(b->done);
     EXPECT_GE(b->covered_count(), 0.8 * b->gr_list.size());
     EXPECT_EQ(b->xstart, global.view_x_2 + 100);
@@ -185,14 +153,14 @@ TEST(RepairAnchor, ACleaningEndsTheVisitWithTheSwimOut) {
     EXPECT_EQ(players_ending_with("ph_repair_an_color_start_1") +
                   players_ending_with("ph_repair_an_color_start_2"),
               1);
-    off = grab(t, p);
-    const auto smp = tested(*p);
+    off = grab_tool(t, p);
+    const auto smp = tested_samples(*p);
     const auto& mid = smp[smp.size() / 2];
     t.g.move(0, mid.x + 140 - off.first, mid.y - 10 - off.second);
     t.g.frames(2);
     const int still = p->covered_count();
     EXPECT_GT(still, 0);
-    rub(t, p, off, -140, 10);
+    rub_held(t, p, off, -140, 10);
     ASSERT_TRUE(p->done);
     t.g.release(0, p->x, p->y);
     t.g.frames(2);
@@ -213,4 +181,196 @@ TEST(RepairAnchor, ACleaningEndsTheVisitWithTheSwimOut) {
     EXPECT_EQ(t.debug_count("finish_repair"), 1);
     EXPECT_EQ(t.progress("cur_ship"), 1);
     EXPECT_EQ(t.progress("cur_ship_stage"), 0);
+}
+
+// The first run: 5 frames after the start voice the sandblaster demonstrates its loop and really
+// blasts; a hint due while it is held shows nothing, the next comes 5 s after the release and is
+// a plain one (something is marked now); the held sandblaster keeps off the right edge's top and
+// the banner's corner; the sprayer demonstrates 10 frames after it appears.
+TEST(RepairAnchor, TheTutorialDemonstratesThenHints) {
+    Repair t;
+    ASSERT_TRUE(t.enter());
+    auto* w = open_anchor(t);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->tutorial);
+    auto start_voices = [] {
+        return players_ending_with("ph_repair_sand_start_1") + players_ending_with("ph_repair_sand_start_2");
+    };
+    ASSERT_TRUE(t.g.run_until([&] { return start_voices() == 0; }, 300));
+    const long long voice_end = t.g.frame();
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_hnd>(); }, 30));
+    EXPECT_NEAR(t.g.frame() - voice_end, 7, 2);
+    auto* b = blaster();
+    auto* hand = instance_find<obj_hnd>();
+    EXPECT_EQ(hand->drug_obj, b->id);
+    ASSERT_TRUE(path_exists(hand->path));
+    EXPECT_NEAR(path_get_x(hand->path, 0), b->x + 180, 1e-6) << "the gesture starts at the hand";
+    EXPECT_FALSE(hand->change_drug_depth);
+    EXPECT_TRUE(b->amd);
+    EXPECT_EQ(players_ending_with("ph_light_tutor_auto_repair_sand"), 1);
+    ASSERT_TRUE(t.g.run_until([&] { return !b->amd; }, 300));
+    EXPECT_FALSE(b->md);
+    EXPECT_GT(b->covered_count(), 0) << "the demonstration blasts where its loop passes";
+    const long long demo_end = t.g.frame();
+
+    // Held when the hint falls due: nothing shows; the next comes 5 s after the release.
+    t.g.frames(280);
+    EXPECT_FALSE(instance_exists<obj_hnd>());
+    auto off = grab_tool(t, b);
+    ASSERT_TRUE(b->md);
+    // Ads off, at the room width - 200: it cannot rise above y 300; with ads, left of x 400, 200.
+    global.ad = 0;
+    t.g.move(0, room_width - 200 - off.first, 0);
+    t.g.frames(2);
+    EXPECT_NEAR(b->x, room_width - 200, 0.5);
+    EXPECT_NEAR(b->y, 300, 0.5);
+    t.g.move(0, room_width - off.first, room_height - off.second);
+    t.g.frames(2);
+    EXPECT_NEAR(b->x, room_width - 200, 0.5);
+    EXPECT_NEAR(b->y, room_height - 50, 0.5);
+    global.ad = 1;
+    t.g.move(0, 300 - off.first, 0);
+    t.g.frames(2);
+    EXPECT_NEAR(b->y, 200, 0.5);
+    t.g.move(0, -500, 300 - off.second);
+    t.g.frames(2);
+    EXPECT_NEAR(b->x, -50, 0.5);
+    t.g.frames(20);
+    ASSERT_GT(t.g.frame() - demo_end, 300);
+    EXPECT_FALSE(instance_exists<obj_hnd>());
+    t.g.release(0, b->x, b->y);
+    t.g.frames(1);
+    const long long released = t.g.frame();
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_hnd>(); }, 320));
+    EXPECT_NEAR(t.g.frame() - released, 300, 2);
+    hand = instance_find<obj_hnd>();
+    EXPECT_EQ(hand->drug_obj, noone) << "a plain hint carries nothing";
+    ASSERT_TRUE(hand->end_point.has_value());
+    bool unmarked = false;
+    for (const auto& s : b->gr_list)
+        unmarked = unmarked || (!s.covered && std::fabs(s.x - hand->end_point->first) < 1e-6 &&
+                                std::fabs(s.y - hand->end_point->second) < 1e-6);
+    EXPECT_TRUE(unmarked);
+    EXPECT_EQ(players_ending_with("ph_repair_sand_help_1") + players_ending_with("ph_repair_sand_help_2"), 1);
+
+    // Finished by hand and let go: the finish step the next frame; the sprayer's demonstration.
+    off = grab_tool(t, b);
+    EXPECT_FALSE(instance_exists<obj_hnd>()) << "a grab sends the hand away";
+    ASSERT_TRUE(blasting_now(t));
+    rub_held(t, b, off, 0, 0);
+    ASSERT_TRUE(b->done);
+    t.g.release(0, b->x, b->y);
+    t.g.frames(2);
+    EXPECT_TRUE(t.g.debug_has("shlif done!"));
+    ASSERT_TRUE(t.g.run_until([] { return sprayer() != nullptr; }, 120));
+    auto* p = sprayer();
+    const long long made = t.g.frame();
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_hnd>(); }, 30));
+    EXPECT_EQ(t.g.frame() - made, 10);
+    EXPECT_EQ(instance_find<obj_hnd>()->drug_obj, p->id);
+    EXPECT_EQ(players_ending_with("ph_light_tutor_auto_repair_anchor_color"), 1);
+    ASSERT_TRUE(t.g.run_until([&] { return !p->amd; }, 300));
+    EXPECT_GT(p->covered_count(), 0);
+}
+
+// Surfaces lost (the app in the background) come back with what each stage had drawn.
+TEST(RepairAnchor, LostLayersComeBackByStage) {
+    Repair t(0, true, anch_done);
+    ASSERT_TRUE(t.enter());
+    auto* w = open_anchor(t);
+    ASSERT_NE(w, nullptr);
+    auto* b = blaster();
+    auto alpha = [](int s, double x, double y) {
+        return static_cast<int>(surface_getpixel_ext(s, static_cast<int>(x), static_cast<int>(y)) >> 24);
+    };
+    auto off = grab_tool(t, b);
+    ASSERT_TRUE(blasting_now(t));
+    rub_held(t, b, off, 0, 0, 0.3);
+    t.g.release(0, 0, 0);
+    t.g.frames(1);
+    const auto smp = tested_samples(*b);
+    const CoverSample& hit = smp.front();
+    const CoverSample& far = smp.back();
+    ASSERT_TRUE(hit.covered);
+    ASSERT_FALSE(far.covered);
+    gfx_lose_context_for_test();
+    t.g.frames(2);
+    ASSERT_TRUE(surface_exists(b->surf_2));
+    EXPECT_LT(alpha(b->surf_2, hit.x, hit.y), 40) << "grinder: the blasted rust stays away";
+    EXPECT_EQ(alpha(b->surf_2, far.x, far.y), 255) << "grinder: the rest of the rust is back";
+    ASSERT_TRUE(surface_exists(w->surf));
+    EXPECT_EQ(alpha(w->surf, hit.x, hit.y), 255) << "grinder: the clean anchor under it";
+
+    off = grab_tool(t, b);
+    ASSERT_TRUE(blasting_now(t));
+    rub_held(t, b, off, 0, 0);
+    t.g.release(0, 0, 0);
+    ASSERT_TRUE(t.g.run_until([] { return sprayer() != nullptr; }, 120));
+    auto* p = sprayer();
+    off = grab_tool(t, p);
+    rub_held(t, p, off, -140, 10, 0.3);
+    t.g.release(0, 0, 0);
+    t.g.frames(1);
+    const auto painted = tested_samples(*p).front();
+    ASSERT_TRUE(painted.covered);
+    gfx_lose_context_for_test();
+    t.g.frames(2);
+    ASSERT_TRUE(surface_exists(w->surf));
+    EXPECT_TRUE(near_colour(
+        surface_getpixel(w->surf, static_cast<int>(far.x) + 5, static_cast<int>(far.y) + 5), clean))
+        << "coloring: the clean anchor";
+    ASSERT_TRUE(surface_exists(p->surf_2));
+    EXPECT_GT(alpha(p->surf_2, painted.x, painted.y), 200)
+        << "sprayer: the paint comes back from the snapshot";
+
+    off = grab_tool(t, p);
+    rub_held(t, p, off, -140, 10);
+    t.g.release(0, 0, 0);
+    ASSERT_TRUE(t.g.run_until([&] { return w->clear_etap == "final"; }, 200));
+    gfx_lose_context_for_test();
+    t.g.frames(2);
+    ASSERT_TRUE(surface_exists(w->surf));
+    EXPECT_TRUE(near_colour(
+        surface_getpixel(w->surf, static_cast<int>(far.x) + 5, static_cast<int>(far.y) + 5), black))
+        << "final: the black anchor";
+}
+
+// Leaving by the back button mid-sandblast saves nothing; the next visit's window gets its own
+// background and the brush made in the first.
+TEST(RepairAnchor, TheBackButtonSavesNothingAndTheBrushIsMadeOnce) {
+    Repair t;
+    ASSERT_TRUE(t.enter());
+    auto* w = open_anchor(t);
+    ASSERT_NE(w, nullptr);
+    const int brush = variable_global_get("shader_brush_repair").get<int>();
+    ASSERT_TRUE(sprite_exists(brush));
+    EXPECT_EQ(sprite_get_width(brush), 400);
+    auto off = grab_tool(t, blaster());
+    ASSERT_TRUE(blasting_now(t));
+    rub_held(t, blaster(), off, 0, 0, 0.3);
+    t.g.release(0, 0, 0);
+    t.g.frames(1);
+    auto* back = instance_find<obj_btnBack>();
+    ASSERT_NE(back, nullptr);
+    t.g.touch(0, back->x, back->y);
+    ASSERT_TRUE(t.g.run_until_room(room_id("rm_menu"), 600));
+    EXPECT_EQ(t.progress("island_repair_anch_tutor"), 1);
+    EXPECT_EQ(t.progress("cur_ship_stage"), 3);
+    EXPECT_EQ(t.debug_count("finish_repair"), 0);
+    EXPECT_FALSE(instance_exists<coverage_tool>());
+
+    t.g.frames(2);
+    obj_menu_game_button* tile = nullptr;
+    with<obj_menu_game_button>([&](obj_menu_game_button& m) {
+        if (m.game_room == room_id("rm_gm_puzzle")) tile = &m;
+    });
+    ASSERT_NE(tile, nullptr);
+    t.g.touch(0, tile->x, tile->y);
+    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_gm_repair") && Repair::hub(); }, 600));
+    w = open_anchor(t);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->tutorial);
+    EXPECT_EQ(variable_global_get("shader_brush_repair").get<int>(), brush);
+    EXPECT_TRUE(sprite_exists(w->spr_back));
+    EXPECT_TRUE(sprite_exists(w->yak_sprites[0]));
 }
