@@ -335,8 +335,8 @@ TEST(RepairAnchor, LostLayersComeBackByStage) {
         << "final: the black anchor";
 }
 
-// Leaving by the back button mid-sandblast saves nothing; the next visit's window gets its own
-// background and the brush made in the first.
+// A pause lets the held sandblaster go; leaving by the back button mid-sandblast saves nothing;
+// the next visit's window gets its own background and the brush made in the first.
 TEST(RepairAnchor, TheBackButtonSavesNothingAndTheBrushIsMadeOnce) {
     Repair t;
     ASSERT_TRUE(t.enter());
@@ -348,6 +348,14 @@ TEST(RepairAnchor, TheBackButtonSavesNothingAndTheBrushIsMadeOnce) {
     auto off = grab_tool(t, blaster());
     ASSERT_TRUE(blasting_now(t));
     rub_held(t, blaster(), off, 0, 0, 0.3);
+    // Sent to the background while held: let go at once, its rust layer snapshotted.
+    const int snapshot = blaster()->surf_spr;
+    t.g.platform().device().report_paused(true);
+    t.g.frames(2);
+    EXPECT_FALSE(blaster()->md);
+    EXPECT_NE(blaster()->surf_spr, snapshot);
+    EXPECT_TRUE(sprite_exists(blaster()->surf_spr));
+    t.g.platform().device().report_paused(false);
     t.g.release(0, 0, 0);
     t.g.frames(1);
     auto* back = instance_find<obj_btnBack>();
@@ -374,3 +382,81 @@ TEST(RepairAnchor, TheBackButtonSavesNothingAndTheBrushIsMadeOnce) {
     EXPECT_TRUE(sprite_exists(w->spr_back));
     EXPECT_TRUE(sprite_exists(w->yak_sprites[0]));
 }
+
+namespace {
+// Plays the window of the task, opened by a tap on its bubble, until it has gone.
+void play_task(Repair& t, const std::string& task) {
+    auto* bubble = t.bubble(task);
+    ASSERT_NE(bubble, nullptr) << task;
+    instance_destroy_all<obj_hnd>();
+    if (!repair_window_exists()) t.g.touch(0, bubble->x, bubble->y);
+    ASSERT_TRUE(t.g.run_until([] { return repair_window_exists(); }, 40)) << task;
+    auto* w = instance_find<repair_window>();
+    ASSERT_TRUE(t.g.run_until([&] { return w->bbol; }, 300)) << task;
+    if (task == "cleaning") {
+        for (int k = 0; k < 2; ++k) {
+            coverage_tool* tool = k == 0 ? static_cast<coverage_tool*>(blaster()) : sprayer();
+            ASSERT_NE(tool, nullptr);
+            const auto off = grab_tool(t, tool);
+            if (k == 0) {
+                ASSERT_TRUE(blasting_now(t));
+            }
+            rub_held(t, tool, off, k == 0 ? 0 : -140, k == 0 ? 0 : 10);
+            ASSERT_TRUE(tool->done);
+            t.g.release(0, 0, 0);
+            if (k == 0) {
+                ASSERT_TRUE(t.g.run_until([] { return sprayer() != nullptr; }, 120));
+            }
+        }
+    } else if (task == "vint") {
+        ASSERT_TRUE(straighten_all(t, static_cast<obj_vint_controller*>(w)));
+    } else {
+        ASSERT_TRUE(t.g.run_until([] { return welder() && welder()->weld_ready(); }, 120));
+        push_weld(t);
+        t.g.release(0, 0, 0);
+        auto* gr = rub_until_done<obj_welding_grinder>(t, -39.6, -69.3);
+        ASSERT_TRUE(gr && gr->done);
+        t.g.release(0, 0, 0);
+        auto* pu = rub_until_done<obj_welding_pulver>(t, -154, 11);
+        ASSERT_TRUE(pu && pu->done);
+        t.g.release(0, 0, 0);
+    }
+    ASSERT_TRUE(t.g.run_until([] { return !repair_window_exists(); }, 300)) << task;
+}
+
+struct Pair {
+    const char* first;
+    const char* second;
+};
+class RepairPairs : public ::testing::TestWithParam<Pair> {};
+} // namespace
+
+// From the last stage of the first barge, both repairs played by touches end in the swim-out and
+// the second barge's dock puzzle.
+TEST_P(RepairPairs, BothRepairsEndInTheSwimOut) {
+    Repair t(0, true,
+             R"("island_repair_tutor":0,"island_repair_hull_tutor":0,"island_repair_anch_tutor":0,)"
+             R"("island_repair_prop_tutor":0)");
+    ASSERT_TRUE(t.enter());
+    const std::string a = GetParam().first, b = GetParam().second;
+    for (int k = 0; k < 50 && !(t.bubble(a) && t.bubble(b)); ++k) {
+        instance_destroy_all<obj_buble_to_do>();
+        event_user(*Repair::hub(), 3);
+    }
+    ASSERT_TRUE(t.touchable());
+    play_task(t, a);
+    EXPECT_EQ(t.debug_count("repair: swim out"), 0) << "a bubble is left";
+    play_task(t, b);
+    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_gm_puzzle"); }, 600));
+    EXPECT_EQ(t.debug_count("finish_repair"), 1);
+    EXPECT_EQ(t.progress("cur_ship"), 1);
+    EXPECT_EQ(t.progress("cur_ship_stage"), 0);
+    EXPECT_EQ(get_island_trans_name(), "g6_yellow_barge");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPair, RepairPairs,
+                         ::testing::Values(Pair{"cleaning", "vint"}, Pair{"welding", "cleaning"},
+                                           Pair{"vint", "welding"}),
+                         [](const auto& info) {
+                             return std::string(info.param.first) + "_" + info.param.second;
+                         });
