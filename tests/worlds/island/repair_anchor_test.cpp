@@ -177,10 +177,7 @@ TEST(RepairAnchor, ACleaningEndsTheVisitWithTheSwimOut) {
     EXPECT_EQ(players_ending_with("gc_end"), 1);
     EXPECT_TRUE(near_colour(pixel(w->yakor_pos[0], w->yakor_pos[1]), black) || w->out_y > 288);
     ASSERT_TRUE(t.g.run_until([] { return !instance_exists<obj_yak_cleaning_controller>(); }, 30));
-    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_gm_puzzle"); }, 600));
-    EXPECT_EQ(t.debug_count("finish_repair"), 1);
-    EXPECT_EQ(t.progress("cur_ship"), 1);
-    EXPECT_EQ(t.progress("cur_ship_stage"), 0);
+    expect_next_barge(t);
 }
 
 // The first run: 5 frames after the start voice the sandblaster demonstrates its loop and really
@@ -428,6 +425,7 @@ struct Pair {
     const char* first;
     const char* second;
 };
+void PrintTo(const Pair& p, std::ostream* os) { *os << p.first << " then " << p.second; }
 class RepairPairs : public ::testing::TestWithParam<Pair> {};
 } // namespace
 
@@ -435,8 +433,7 @@ class RepairPairs : public ::testing::TestWithParam<Pair> {};
 // the second barge's dock puzzle.
 TEST_P(RepairPairs, BothRepairsEndInTheSwimOut) {
     Repair t(0, true,
-             R"("island_repair_tutor":0,"island_repair_hull_tutor":0,"island_repair_anch_tutor":0,)"
-             R"("island_repair_prop_tutor":0)");
+             R"("island_repair_hull_tutor":0,"island_repair_anch_tutor":0,"island_repair_prop_tutor":0)");
     ASSERT_TRUE(t.enter());
     const std::string a = GetParam().first, b = GetParam().second;
     for (int k = 0; k < 50 && !(t.bubble(a) && t.bubble(b)); ++k) {
@@ -447,11 +444,7 @@ TEST_P(RepairPairs, BothRepairsEndInTheSwimOut) {
     play_task(t, a);
     EXPECT_EQ(t.debug_count("repair: swim out"), 0) << "a bubble is left";
     play_task(t, b);
-    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_gm_puzzle"); }, 600));
-    EXPECT_EQ(t.debug_count("finish_repair"), 1);
-    EXPECT_EQ(t.progress("cur_ship"), 1);
-    EXPECT_EQ(t.progress("cur_ship_stage"), 0);
-    EXPECT_EQ(get_island_trans_name(), "g6_yellow_barge");
+    expect_next_barge(t);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPair, RepairPairs,

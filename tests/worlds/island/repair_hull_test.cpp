@@ -150,11 +150,7 @@ TEST(RepairHull, AWholeHullRepairEndsTheVisitWithTheSwimOut) {
     EXPECT_EQ(t.debug_count("repair: swim out"), 0) << "never before the window has gone";
     ASSERT_TRUE(t.g.run_until([] { return !instance_exists<obj_welding_controller>(); }, 30));
     EXPECT_NEAR(t.g.frame() - close, 15, 1);
-    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_gm_puzzle"); }, 600));
-    EXPECT_EQ(t.debug_count("repair: swim out"), 1);
-    EXPECT_EQ(t.debug_count("finish_repair"), 1);
-    EXPECT_EQ(t.progress("cur_ship"), 1);
-    EXPECT_EQ(t.progress("cur_ship_stage"), 0);
+    expect_next_barge(t);
 }
 
 // The first run: the welder welds 40 % alone, the grinder's demonstration comes 30 frames after

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/worlds/island/repair_fixture.h"
+#include "worlds/island/chain/island_chain.h"
 #include "worlds/island/repair/coverage_tool.h"
 #include "worlds/island/repair/obj_welding_svarka.h"
 #include "worlds/island/repair/vint_parts.h"
@@ -96,4 +97,14 @@ inline bool straighten_all(Repair& t, obj_vint_controller* w) {
             return false;
     }
     return false;
+}
+
+// Started from barge 0: the barge has swum out once and the next barge's dock puzzle is open.
+inline void expect_next_barge(Repair& t) {
+    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_gm_puzzle"); }, 600));
+    EXPECT_EQ(t.debug_count("repair: swim out"), 1);
+    EXPECT_EQ(t.debug_count("finish_repair"), 1);
+    EXPECT_EQ(t.progress("cur_ship"), 1);
+    EXPECT_EQ(t.progress("cur_ship_stage"), 0);
+    EXPECT_EQ(get_island_trans_name(), "g6_yellow_barge");
 }

@@ -185,7 +185,12 @@ void coverage_tool::on_end_step() {
         }
     }
     if (auto* c = instance_get_as<obj_weld_wire>(my_wire)) {
-        place_cable(*c);
+        c->x = x + cable_sx;
+        c->y = y + cable_sy;
+        c->x1 = x + cable_c1x;
+        c->y1 = y + cable_c1y;
+        c->x2 = x + lerp(900, 600, xstart != 0 ? x / xstart : 1);
+        c->y2 = y + cable_c2y;
         c->depth = depth + 1;
         c->image_alpha = image_alpha;
     }
@@ -247,10 +252,7 @@ void coverage_tool::on_user(int n) {
         else if (win)
             event_user(*win, 4);
     } else if (n == 2) {
-        const int from = snapshot_surface();
-        if (!surface_exists(from)) return;
-        if (sprite_exists(surf_spr)) sprite_delete(surf_spr);
-        surf_spr = sprite_create_from_surface(from, 0, 0, surf_w, surf_h, 0, 0);
+        repair_snapshot(snapshot_surface(), surf_spr);
     } else if (n == 3) {
         surfaces();
     }

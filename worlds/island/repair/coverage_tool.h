@@ -57,6 +57,9 @@ struct coverage_tool : mtObj {
     const char* release_anim = "idle";
     const char* done_line = "";
     std::vector<std::pair<double, double>> gesture;
+    // The cable from the tool: its start and first control point from the tool's position, and
+    // the second control point's y; its x lies 600 px right of the tool at rest, up to 900.
+    double cable_sx = 0, cable_sy = 0, cable_c1x = 0, cable_c1y = 0, cable_c2y = 150;
     // The sample grid over the picture as placed, then the tool's own look.
     void tool_create(const char* name, const char* file, double scale, double angle, int grid_spr, double gx,
                      double gy, double gangle);
@@ -65,7 +68,6 @@ struct coverage_tool : mtObj {
     virtual bool counts(bool moved) const { return counts_still || moved; }
     // The finger's position, kept where the tool may go.
     virtual void clamp_held();
-    virtual void place_cable(obj_weld_wire& c) = 0;
     virtual void grab_look();
     // The layers: made (restored when lost), stamped under the brush, drawn, snapshotted.
     virtual bool surfaces();
@@ -104,7 +106,6 @@ struct obj_welding_grinder : coverage_tool {
 
   protected:
     obj_welding_controller* win() const;
-    void place_cable(obj_weld_wire& c) override;
     bool bake() override;
     void draw_covering() override;
     void on_grab_sound() override;
@@ -124,7 +125,6 @@ struct obj_welding_pulver : coverage_tool {
 
   protected:
     obj_welding_controller* win() const;
-    void place_cable(obj_weld_wire& c) override;
     bool bake() override;
     void draw_covering() override;
     void on_grab_sound() override;

@@ -61,24 +61,6 @@ bool obj_welding_grinder::bake() { return bake_into(win(), surf_2); }
 
 bool obj_welding_pulver::bake() { return bake_into(win(), surf_2); }
 
-void obj_welding_grinder::place_cable(obj_weld_wire& c) {
-    c.x = x + 67 * 1.1;
-    c.y = y + 83 * 1.1;
-    c.x1 = x + 160;
-    c.y1 = y + 240;
-    c.x2 = x + lerp(900, 600, xstart != 0 ? x / xstart : 1);
-    c.y2 = y + 150;
-}
-
-void obj_welding_pulver::place_cable(obj_weld_wire& c) {
-    c.x = x + 44 * 1.1;
-    c.y = y + 100 * 1.1;
-    c.x1 = x + 100;
-    c.y1 = y + 240;
-    c.x2 = x + lerp(900, 600, xstart != 0 ? x / xstart : 1);
-    c.y2 = y + 150;
-}
-
 void obj_welding_grinder::on_create() {
     mtObj::on_create();
     hot_dx = -36 * 1.1;
@@ -91,6 +73,10 @@ void obj_welding_grinder::on_create() {
     grab_anim = "action_2";
     release_anim = "action_1";
     done_line = "shlif done!";
+    cable_sx = 67 * 1.1;
+    cable_sy = 83 * 1.1;
+    cable_c1x = 160;
+    cable_c1y = 240;
     // Left along the seam, round a bend, back right below it, then down and left.
     gesture =
         ::gesture({{0, 0}, {-285, -14}, {-354, 27}, {-340, 42}, {-88, 50}, {-50, 86}, {-51, 97}, {-98, 110}},
@@ -200,6 +186,10 @@ void obj_welding_pulver::on_create() {
     grab_anim = "action";
     release_anim = "idle";
     done_line = "coloring done!";
+    cable_sx = 44 * 1.1;
+    cable_sy = 100 * 1.1;
+    cable_c1x = 100;
+    cable_c1y = 240;
     // Five strokes up and down, drifting left.
     gesture =
         ::gesture({{0, 0}, {6, -91}, {-5, 95}, {-57, -101}, {-107, 79}, {-155, -100}}, {6, 11, 12, 12, 11});

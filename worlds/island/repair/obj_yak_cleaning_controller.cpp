@@ -89,12 +89,7 @@ void obj_yak_cleaning_controller::bake_shadow() {
     draw_sprite(spr_back, 0, w / 2.0, h / 2.0);
     // Colour only: the shadow falls only where the background is opaque.
     gpu_set_colorwriteenable(true, true, true, false);
-    const int blur = repair_shader("shd_blur_5");
-    shader_set(blur);
-    shader_set_uniform_f(shader_get_uniform(blur, "v_ps"), 1.0f / w, 0);
-    shader_set_uniform_f(shader_get_uniform(blur, "f_rad"), 4);
-    draw_sprite_ext(sil, 0, 10, 10, 1, 1, 0, 0x000000, 0.5);
-    shader_reset();
+    draw_soft_shadow(sil, w, 0.5);
     gpu_set_colorwriteenable(true, true, true, true);
     surface_reset_target();
     sprite_delete(sil);
@@ -120,16 +115,10 @@ void obj_yak_cleaning_controller::draw_background_at_rest() { draw_sprite(spr_ba
 
 void obj_yak_cleaning_controller::draw_content_at_rest() {
     draw_anchor(0, 1);
-    if (auto* c = instance_get_as<obj_weld_wire>(wire)) c->draw_cable(1);
-    if (Instance* g = instance_get(grinder))
-        if (SkeletonInstance* s = g->skeleton())
-            skeleton_draw_pose(s->data_ptr(), "idle", 0, "default", {g->xstart, g->ystart, 1, 1, 0});
+    if (Instance* g = instance_get(grinder)) draw_tool_at_rest(grinder, wire, g->xstart, g->ystart);
 }
 
-void obj_yak_cleaning_controller::show_content() {
-    if (Instance* g = instance_get(grinder)) g->image_alpha = 1;
-    if (Instance* c = instance_get(wire)) c->image_alpha = 1;
-}
+void obj_yak_cleaning_controller::show_content() { show_tool(grinder, wire); }
 
 void obj_yak_cleaning_controller::draw_content() {
     draw_background_at_rest();
@@ -196,10 +185,7 @@ void obj_yak_cleaning_controller::on_user(int n) {
         if (!tutorial) event_user(*this, 4);
         break;
     case 2:
-        if (!surface_exists(surf)) return;
-        delete_sprite(surf_spr);
-        surf_spr =
-            sprite_create_from_surface(surf, 0, 0, surface_get_width(surf), surface_get_height(surf), 0, 0);
+        repair_snapshot(surf, surf_spr);
         break;
     case 3:
         if (!surface_exists(surf)) surf = surface_create(room_width - 50, room_height - 50);

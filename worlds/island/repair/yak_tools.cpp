@@ -44,9 +44,6 @@ const std::vector<std::pair<double, double>> paint_gesture{
     {-168, -23},  {-173, -40},  {-178, -56},  {-186, -72},  {-197, -87}, {-211, -98}, {-223, -105},
     {-232, -111}, {-245, -115}, {-256, -116}, {-269, -113}, {-278, -107}};
 
-// The cable's second control point: 600 px right of the tool at its rest, up to 900 further left.
-double cable_far_x(double x, double rest) { return x + 900 - 300 * (rest != 0 ? x / rest : 1); }
-
 // A tool's layer into the window's anchor layer, colour only, so it shows in the anchor's shape.
 bool bake_into(obj_yak_cleaning_controller* w, int layer) {
     if (!w || !surface_exists(layer) || !surface_set_target(w->layer())) return false;
@@ -109,6 +106,10 @@ void obj_yak_grinder::on_create() {
     surf_h = room_height - 50;
     release_anim = "end";
     done_line = "shlif done!";
+    cable_sx = 280;
+    cable_sy = 70;
+    cable_c1x = 340;
+    cable_c1y = 320;
     gesture = sand_gesture;
 }
 
@@ -133,15 +134,6 @@ void obj_yak_grinder::clamp_held() {
     const double top = global.ad >= 0.5 ? 100 + std::min(100.0, std::max(0.0, 500 - x)) + k : 100 + k;
     const double bottom = global.ad >= 0.5 ? room_height - 100.0 : room_height - 50.0;
     y = std::clamp(mt_mouse_y + grab_dy, top, std::max(top, bottom));
-}
-
-void obj_yak_grinder::place_cable(obj_weld_wire& c) {
-    c.x = x + 280;
-    c.y = y + 70;
-    c.x1 = x + 340;
-    c.y1 = y + 320;
-    c.x2 = cable_far_x(x, xstart);
-    c.y2 = y + 150;
 }
 
 void obj_yak_grinder::grab_look() {
@@ -259,6 +251,10 @@ void obj_yak_pulver::on_create() {
     grab_anim = "action";
     release_anim = "idle";
     done_line = "paint done!";
+    cable_sx = 44;
+    cable_sy = 100;
+    cable_c1x = 100;
+    cable_c1y = 240;
     gesture = paint_gesture;
 }
 
@@ -290,15 +286,6 @@ void obj_yak_pulver::on_user(int n) {
         return;
     }
     coverage_tool::on_user(n);
-}
-
-void obj_yak_pulver::place_cable(obj_weld_wire& c) {
-    c.x = x + 44;
-    c.y = y + 100;
-    c.x1 = x + 100;
-    c.y1 = y + 240;
-    c.x2 = cable_far_x(x, xstart);
-    c.y2 = y + 150;
 }
 
 void obj_yak_pulver::draw_covering() {

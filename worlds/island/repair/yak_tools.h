@@ -24,7 +24,6 @@ struct obj_yak_grinder : coverage_tool {
     obj_yak_cleaning_controller* win() const;
     bool counts(bool moved) const override { return blasting && moved; }
     void clamp_held() override;
-    void place_cable(obj_weld_wire& c) override;
     void grab_look() override;
     bool surfaces() override;
     void stamp(double hx, double hy) override;
@@ -52,7 +51,6 @@ struct obj_yak_pulver : coverage_tool {
 
   protected:
     obj_yak_cleaning_controller* win() const;
-    void place_cable(obj_weld_wire& c) override;
     int brush_sprite() const override;
     bool bake() override;
     void draw_covering() override;
