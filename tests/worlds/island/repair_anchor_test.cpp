@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/gfx/shader.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/surface.h"
 #include "engine/io/json.h"
@@ -13,6 +14,7 @@
 #include "shell/obj_hnd.h"
 #include "tests/worlds/island/repair_fixture.h"
 #include "tests/worlds/island/repair_play.h"
+#include "worlds/island/repair/blur_back.h"
 #include "worlds/island/repair/obj_weld_wire.h"
 #include "worlds/island/repair/obj_yak_cleaning_controller.h"
 #include "worlds/island/repair/yak_tools.h"
@@ -342,6 +344,7 @@ TEST(RepairAnchor, TheBackButtonSavesNothingAndTheBrushIsMadeOnce) {
     const int brush = variable_global_get("shader_brush_repair").get<int>();
     ASSERT_TRUE(sprite_exists(brush));
     EXPECT_EQ(sprite_get_width(brush), 400);
+    EXPECT_TRUE(shader_is_compiled(repair_shader("shd_circ_brush"))) << "the soft brush, not the plain disc";
     auto off = grab_tool(t, blaster());
     ASSERT_TRUE(blasting_now(t));
     rub_held(t, blaster(), off, 0, 0, 0.3);
