@@ -46,6 +46,7 @@
 #include "worlds/island/repair/obj_repair_controller.h"
 #include "worlds/island/repair/obj_vint_controller.h"
 #include "worlds/island/repair/obj_welding_controller.h"
+#include "worlds/island/repair/obj_yak_cleaning_controller.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -254,6 +255,7 @@ int main(int argc, char** argv) {
     if (argc <= 3 || std::find(argv + 3, argv + argc, std::string("rm_gm_repair")) != argv + argc) {
         repair_row.template operator()<obj_welding_controller>("rm_gm_repair (hull window open)");
         repair_row.template operator()<obj_vint_controller>("rm_gm_repair (propeller window open)");
+        repair_row.template operator()<obj_yak_cleaning_controller>("rm_gm_repair (anchor window open)");
     }
 
     // The platformer's heaviest screens, untouched: level 9 with the boss, its spit and a laser

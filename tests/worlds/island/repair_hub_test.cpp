@@ -100,9 +100,8 @@ TEST(RepairHub, TwoQuickTapsOpenOneWindow) {
     t.g.release(0, bs[0]->x, bs[0]->y);
     t.g.release(1, bs[1]->x, bs[1]->y);
     ASSERT_EQ(static_cast<int>(bs[0]->popping) + static_cast<int>(bs[1]->popping), 1);
-    const std::string opened = bs[0]->popping ? bs[0]->mg_name : bs[1]->mg_name;
     t.g.frames(20);
-    EXPECT_EQ(instance_number<repair_window>(), opened == "cleaning" ? 0 : 1);
+    EXPECT_EQ(instance_number<repair_window>(), 1);
 }
 
 // The start voice is missing: no callback ever comes, and the bubbles still become touchable.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <type_traits>
 
 #include "engine/gfx/shader.h"
 #include "engine/gfx/sprite.h"
@@ -12,6 +13,7 @@
 #include "shell/obj_btnBack.h"
 #include "shell/obj_hnd.h"
 #include "tests/worlds/island/repair_fixture.h"
+#include "tests/worlds/island/repair_play.h"
 #include "worlds/island/dock_puzzle/obj_pzl_lift.h"
 #include "worlds/island/repair/blur_back.h"
 #include "worlds/island/repair/coverage_tool.h"
@@ -23,53 +25,10 @@ const char* const hull_done = R"("island_repair_hull_tutor":0)";
 
 int channel(int c, int n) { return (c >> (8 * n)) & 0xFF; }
 
-obj_welding_svarka* welder() { return instance_find<obj_welding_svarka>(); }
-
-// Pushes the welder along by dragging its grip to the right; the largest step it made.
-double push_weld(Repair& t, double stop_at = 2) {
-    auto* s = welder();
-    double fx = s->x + 220, fy = s->y - 50, most = 0;
-    t.g.press(0, fx, fy);
-    t.g.frames(1);
-    while (welder() && welder()->weld_ready() && welder()->path_position < stop_at) {
-        const double before = welder()->x, by = welder()->y;
-        fx += 20;
-        t.g.move(0, fx, fy);
-        t.g.frames(1);
-        if (welder()) most = std::max(most, std::hypot(welder()->x - before, welder()->y - by));
-    }
-    return most;
-}
-
 // Rubs the resting tool over its tested samples, left to right, until it is done.
 template <class Tool> Tool* rub(Repair& t) {
-    Tool* tool = nullptr;
-    EXPECT_TRUE(t.g.run_until(
-        [&] {
-            tool = instance_find<Tool>();
-            return tool && std::fabs(tool->x - tool->xstart) < 1 && std::fabs(tool->y - tool->ystart) < 20;
-        },
-        300));
-    if (!tool) return nullptr;
-    std::vector<CoverSample> tested;
-    for (size_t i = 0; i < tool->gr_list.size(); i += 3)
-        tested.push_back(tool->gr_list[i]);
-    std::sort(tested.begin(), tested.end(), [](auto& a, auto& b) { return a.x < b.x; });
-    const bool grinder = dynamic_cast<obj_welding_grinder*>(tool) != nullptr;
-    const double hx = grinder ? -39.6 : -154, hy = grinder ? -69.3 : 11;
-    const double px = tool->x, py = tool->y;
-    t.g.press(0, px, py);
-    t.g.frames(1);
-    const double gx = tool->x - px, gy = tool->y - py;
-    for (const auto& s : tested) {
-        if (tool->done) break;
-        // A small wiggle, so the sprayer (which counts only while moving) counts too.
-        for (int k = 0; k < 2 && !tool->done; ++k) {
-            t.g.move(0, s.x - hx - gx + k, s.y - hy - gy);
-            t.g.frames(1);
-        }
-    }
-    return tool;
+    const bool grinder = std::is_same_v<Tool, obj_welding_grinder>;
+    return rub_until_done<Tool>(t, grinder ? -39.6 : -154, grinder ? -69.3 : 11);
 }
 } // namespace
 
@@ -191,11 +150,7 @@ TEST(RepairHull, AWholeHullRepairEndsTheVisitWithTheSwimOut) {
     EXPECT_EQ(t.debug_count("repair: swim out"), 0) << "never before the window has gone";
     ASSERT_TRUE(t.g.run_until([] { return !instance_exists<obj_welding_controller>(); }, 30));
     EXPECT_NEAR(t.g.frame() - close, 15, 1);
-    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_gm_puzzle"); }, 600));
-    EXPECT_EQ(t.debug_count("repair: swim out"), 1);
-    EXPECT_EQ(t.debug_count("finish_repair"), 1);
-    EXPECT_EQ(t.progress("cur_ship"), 1);
-    EXPECT_EQ(t.progress("cur_ship_stage"), 0);
+    expect_next_barge(t);
 }
 
 // The first run: the welder welds 40 % alone, the grinder's demonstration comes 30 frames after

@@ -6,6 +6,7 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_hnd.h"
 #include "tests/worlds/island/repair_fixture.h"
+#include "tests/worlds/island/repair_play.h"
 #include "worlds/island/repair/vint_parts.h"
 
 namespace {
@@ -194,10 +195,7 @@ TEST(RepairVint, AWholePropellerRepairEndsWithTheSwimOut) {
     }
     EXPECT_TRUE(turning);
     EXPECT_NEAR(last, 360, 30);
-    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_gm_puzzle"); }, 600));
-    EXPECT_EQ(t.debug_count("finish_repair"), 1);
-    EXPECT_EQ(t.progress("cur_ship"), 1);
-    EXPECT_EQ(t.progress("cur_ship_stage"), 0);
+    expect_next_barge(t);
 }
 
 // With the welding bubble still there, the propeller window leaves the hub alone, and the welding

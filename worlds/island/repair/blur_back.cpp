@@ -5,6 +5,7 @@
 #include "engine/gfx/draw_state.h"
 #include "engine/gfx/shader.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/sprite_draw.h"
 #include "engine/gfx/surface.h"
 #include "engine/gfx/surface_draw.h"
 
@@ -67,4 +68,13 @@ int get_blur_back(int width) {
         blur_surf(n) = -1;
     }
     return spr;
+}
+
+void draw_soft_shadow(int silhouette, int w, double alpha) {
+    const int blur = repair_shader("shd_blur_5");
+    shader_set(blur);
+    shader_set_uniform_f(shader_get_uniform(blur, "v_ps"), 1.0f / w, 0);
+    shader_set_uniform_f(shader_get_uniform(blur, "f_rad"), 4);
+    draw_sprite_ext(silhouette, 0, 10, 10, 1, 1, 0, 0x000000, alpha);
+    shader_reset();
 }

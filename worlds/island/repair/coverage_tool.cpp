@@ -24,23 +24,26 @@
 #include "shell/obj_hnd.h"
 #include "worlds/island/chain/island_loader.h"
 #include "worlds/island/repair/obj_weld_wire.h"
-#include "worlds/island/repair/obj_welding_controller.h"
 #include "worlds/island/repair/repair_curves.h"
+#include "worlds/island/repair/repair_window.h"
 
 namespace {
 int brush() { return scr_load_sprite("spr_brush_circ", "repair/spr_brush_circ.png"); }
 } // namespace
 
-void coverage_tool::tool_create(const char* name, const char* file, double scale, double angle) {
-    mtObj::on_create();
-    auto* win = welding_window();
+repair_window* coverage_tool::host_window() const { return instance_get_as<repair_window>(host); }
+
+int coverage_tool::brush_sprite() const { return brush(); }
+
+void coverage_tool::tool_create(const char* name, const char* file, double scale, double angle, int grid_spr,
+                                double gx, double gy, double gangle) {
     const double cx = x, cy = y;
-    if (win) {
-        // The grid: every 20 px of the seam's box that lies on its precise mask.
-        sprite_index = win->spr_damage_shlif;
-        x = win->dmagage_pos[0];
-        y = win->dmagage_pos[1];
-        image_angle = win->damage_ang;
+    if (sprite_exists(grid_spr)) {
+        // The grid: every 20 px of the picture's box that lies on its precise mask.
+        sprite_index = grid_spr;
+        x = gx;
+        y = gy;
+        image_angle = gangle;
         const BBox b = bbox();
         for (double px = b.left; px < b.right; px += 20)
             for (double py = b.top; py < b.bottom; py += 20)
@@ -108,6 +111,17 @@ int coverage_tool::covered_count() const {
     return n;
 }
 
+void coverage_tool::stamp(double hx, double hy) {
+    surface_set_target(surf);
+    gpu_set_blendmode(bm_subtract);
+    shader_set(shd_colf);
+    draw_sprite_ext(brush_sprite(), 0, hx, hy, brush_scale, brush_scale, 0, 0xFFFFFF, 1);
+    shader_reset();
+    gpu_set_blendmode(bm_normal);
+    surface_reset_target();
+    recompose();
+}
+
 void coverage_tool::count() {
     const double hx = x + hot_dx, hy = y + hot_dy;
     bool active = false;
@@ -118,14 +132,7 @@ void coverage_tool::count() {
         active = true;
     }
     on_active(active);
-    surface_set_target(surf);
-    gpu_set_blendmode(bm_subtract);
-    shader_set(shd_colf);
-    draw_sprite_ext(brush(), 0, hx, hy, brush_scale, brush_scale, 0, 0xFFFFFF, 1);
-    shader_reset();
-    gpu_set_blendmode(bm_normal);
-    surface_reset_target();
-    recompose();
+    stamp(hx, hy);
     if (!done && covered_count() >= 0.8 * gr_list.size()) {
         done = true;
         alarm[0] = 180;
@@ -133,13 +140,15 @@ void coverage_tool::count() {
     }
 }
 
+void coverage_tool::draw_layers() { draw_surface(surf_2, 0, 0); }
+
 void coverage_tool::on_draw() {
     if (!surfaces()) return;
     const bool moved = x != prev_x || y != prev_y;
-    if (mt_enable && (md || amd) && (counts_still || moved)) count();
+    if (mt_enable && (md || amd) && counts(moved)) count();
     prev_x = x;
     prev_y = y;
-    draw_surface(surf_2, 0, 0);
+    draw_layers();
     if (auto* c = instance_get_as<obj_weld_wire>(my_wire)) c->draw_cable(c->image_alpha);
     shader_set(shd_rectCutOut);
     shader_set_uniform_f(shader_get_uniform(shd_rectCutOut, "v_rect"), 50, 20, room_width - 50,
@@ -153,13 +162,17 @@ void coverage_tool::on_step() {
     if (!md && !finished && done && !mt_enable && x >= global.view_x_2 + 50) hand_over();
 }
 
+void coverage_tool::clamp_held() {
+    x = std::clamp(mt_mouse_x + grab_dx, 100.0, room_width - 100.0);
+    y = mt_mouse_y + grab_dy;
+    const double top = global.ad >= 0.5 ? 100 + std::clamp(500 - x, 0.0, 100.0) : 100;
+    y = std::clamp(y, top, room_height - 100.0);
+}
+
 void coverage_tool::on_end_step() {
     if (destroyed()) return;
     if (md) {
-        x = std::clamp(mt_mouse_x + grab_dx, 100.0, room_width - 100.0);
-        y = mt_mouse_y + grab_dy;
-        const double top = global.ad >= 0.5 ? 100 + std::clamp(500 - x, 0.0, 100.0) : 100;
-        y = std::clamp(y, top, room_height - 100.0);
+        clamp_held();
     } else if (path_index < 0) {
         x = lerp(x, xstart, done ? 0.2 : 0.3);
         if (std::fabs(x - xstart) < 3) x = xstart;
@@ -172,20 +185,18 @@ void coverage_tool::on_end_step() {
         }
     }
     if (auto* c = instance_get_as<obj_weld_wire>(my_wire)) {
-        const bool grinder = dynamic_cast<obj_welding_grinder*>(this) != nullptr;
-        c->x = x + (grinder ? 67 : 44) * 1.1;
-        c->y = y + (grinder ? 83 : 100) * 1.1;
-        c->x1 = x + (grinder ? 160 : 100);
-        c->y1 = y + 240;
+        c->x = x + cable_sx;
+        c->y = y + cable_sy;
+        c->x1 = x + cable_c1x;
+        c->y1 = y + cable_c1y;
         c->x2 = x + lerp(900, 600, xstart != 0 ? x / xstart : 1);
-        c->y2 = y + 150;
+        c->y2 = y + cable_c2y;
         c->depth = depth + 1;
         c->image_alpha = image_alpha;
     }
 }
 
 void coverage_tool::on_alarm(int n) {
-    auto* win = welding_window();
     if (n == 0) {
         finish_step();
     } else if (n == 1) {
@@ -194,28 +205,23 @@ void coverage_tool::on_alarm(int n) {
     } else if (n == 7) {
         event_user(*this, 14);
     }
-    (void)win;
 }
 
 void coverage_tool::finish_step() {
     if (!mt_enable) return;
     event_user(*this, 14);
     mt_enable = false;
-    auto* win = welding_window();
-    if (win && surface_exists(surf_2)) {
-        surface_set_target(win->layer());
-        draw_surface(surf_2, 0, 0);
-        surface_reset_target();
-        event_user(*win, 2);
-    } else {
-        dlog("repair: no layer to bake the tool's work into");
-    }
+    if (!bake()) dlog("repair: no layer to bake the tool's work into");
     on_finish();
     dlog(done_line);
 }
 
+void coverage_tool::grab_look() {
+    if (SkeletonInstance* s = skeleton()) s->set_animation(grab_anim);
+}
+
 void coverage_tool::on_user(int n) {
-    auto* win = welding_window();
+    repair_window* win = host_window();
     if (n == 15) {
         if (image_alpha <= 0 || md || !mt_enable) return;
         if (amd) {
@@ -225,7 +231,7 @@ void coverage_tool::on_user(int n) {
         md = true;
         grab_dx = x - mt_mouse_x;
         grab_dy = y - mt_mouse_y;
-        if (SkeletonInstance* s = skeleton()) s->set_animation(grab_anim);
+        grab_look();
         on_grab_sound();
         alarm[1] = 60;
         if (win) {
@@ -246,9 +252,7 @@ void coverage_tool::on_user(int n) {
         else if (win)
             event_user(*win, 4);
     } else if (n == 2) {
-        if (!surface_exists(surf)) return;
-        if (sprite_exists(surf_spr)) sprite_delete(surf_spr);
-        surf_spr = sprite_create_from_surface(surf, 0, 0, surf_w, surf_h, 0, 0);
+        repair_snapshot(snapshot_surface(), surf_spr);
     } else if (n == 3) {
         surfaces();
     }
@@ -258,7 +262,7 @@ void coverage_tool::demonstrate(obj_hnd& hand) {
     const int p = path_add();
     path_set_closed(p, false);
     for (auto [dx, dy] : gesture)
-        path_add_point(p, x + dx, y + dy, 50);
+        path_add_point(p, hand.x + dx, hand.y + dy, 50);
     hand.path = p;
     hand.drug_obj = id;
     hand.change_drug_depth = false;

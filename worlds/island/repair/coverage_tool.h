@@ -1,15 +1,18 @@
 #pragma once
-// The coverage tools of the hull window, the grinder and the sprayer: they follow the finger,
-// sample the seam on a 20 px grid and finish at 80 % of it, bake their work into the window's
-// weld layer, glide off to the right and hand over. User events: 2 snapshot of the mask, 3
-// restore, 4 (grinder) its start voice has ended, 14 release, 15 grab. Alarms: 0 the finish step,
-// 1 a snapshot every second while held, 7 release after a pause.
+// The coverage tools of the repair windows (the hull's grinder and sprayer, the anchor's
+// sandblaster and sprayer): they follow the finger, sample their picture on a 20 px grid and
+// finish at 80 % of it, bake their work into their window, glide off to the right and hand over.
+// The window that makes a tool tells it its id (`host`) before `begin()`. User events: 2
+// snapshot of the mask, 3 restore, 14 release, 15 grab. Alarms: 0 the finish step, 1 a snapshot
+// every second while held, 7 release after a pause.
 #include <string>
 #include <vector>
 
 #include "core/mtObj.h"
 
 struct obj_hnd;
+struct obj_weld_wire;
+struct repair_window;
 
 struct CoverSample {
     double x, y;
@@ -17,6 +20,7 @@ struct CoverSample {
 };
 
 struct coverage_tool : mtObj {
+    int host = -4; // the window it works for
     bool md = false, amd = false, done = false;
     double grab_dx = 0, grab_dy = 0;
     std::vector<CoverSample> gr_list;
@@ -36,10 +40,13 @@ struct coverage_tool : mtObj {
     void on_mt_press(int dev) override { event_user(*this, 15); }
     void on_mt_global_release(int dev) override { event_user(*this, 14); }
 
+    // The rest of the creation, once the creator has set `host` (and the rest position).
+    virtual void begin() = 0;
+    repair_window* host_window() const;
     int covered_count() const; // 3 per covered tested sample
-    // The window's demonstration: the hand drags the tool along the tool's gesture.
+    // The window's demonstration: the hand drags the tool along the gesture from its own start.
     void demonstrate(obj_hnd& hand);
-    virtual const char* help_voice() const = 0;
+    virtual std::string help_voice() const = 0;
 
   protected:
     // What differs between the tools.
@@ -50,7 +57,25 @@ struct coverage_tool : mtObj {
     const char* release_anim = "idle";
     const char* done_line = "";
     std::vector<std::pair<double, double>> gesture;
-    void tool_create(const char* name, const char* file, double scale, double angle);
+    // The cable from the tool: its start and first control point from the tool's position, and
+    // the second control point's y; its x lies 600 px right of the tool at rest, up to 900.
+    double cable_sx = 0, cable_sy = 0, cable_c1x = 0, cable_c1y = 0, cable_c2y = 150;
+    // The sample grid over the picture as placed, then the tool's own look.
+    void tool_create(const char* name, const char* file, double scale, double angle, int grid_spr, double gx,
+                     double gy, double gangle);
+    virtual int brush_sprite() const;
+    // Whether this frame counts, held or demonstrated.
+    virtual bool counts(bool moved) const { return counts_still || moved; }
+    // The finger's position, kept where the tool may go.
+    virtual void clamp_held();
+    virtual void grab_look();
+    // The layers: made (restored when lost), stamped under the brush, drawn, snapshotted.
+    virtual bool surfaces();
+    virtual void stamp(double hx, double hy);
+    virtual void draw_layers();
+    virtual int snapshot_surface() const { return surf; }
+    // The finish step's bake into the window; false when there was nothing to bake into.
+    virtual bool bake() = 0;
     virtual void draw_covering() = 0;
     virtual void on_grab_sound() = 0;
     virtual void silence() = 0;
@@ -60,23 +85,28 @@ struct coverage_tool : mtObj {
     // A counting frame found a tested sample under the hot spot (the grinder's switch).
     virtual void on_active(bool active) {}
 
+    void recompose();
+
   private:
     void count();
-    void recompose();
     void finish_step();
-    bool surfaces();
 };
+
+struct obj_welding_controller;
 
 struct obj_welding_grinder : coverage_tool {
     int snd_work = -4, snd_over = -4;
     bool active = false;
     void on_create() override;
+    void begin() override;
     void on_animation_end(const std::string& anim) override;
-    void on_user(int n) override;
+    void on_user(int n) override; // 4 its start voice has ended
     void on_destroy() override;
-    const char* help_voice() const override { return "island/sound/ph_repair_polish_help"; }
+    std::string help_voice() const override { return "island/sound/ph_repair_polish_help"; }
 
   protected:
+    obj_welding_controller* win() const;
+    bool bake() override;
     void draw_covering() override;
     void on_grab_sound() override;
     void silence() override;
@@ -89,10 +119,13 @@ struct obj_welding_grinder : coverage_tool {
 struct obj_welding_pulver : coverage_tool {
     int snd_spray = -4;
     void on_create() override;
+    void begin() override;
     void on_destroy() override;
-    const char* help_voice() const override { return "island/sound/ph_repair_color_help"; }
+    std::string help_voice() const override { return "island/sound/ph_repair_color_help"; }
 
   protected:
+    obj_welding_controller* win() const;
+    bool bake() override;
     void draw_covering() override;
     void on_grab_sound() override;
     void silence() override;

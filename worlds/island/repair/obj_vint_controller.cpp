@@ -93,12 +93,7 @@ void obj_vint_controller::make_shadow() {
     const int sil = sprite_create_from_surface(s, 0, 0, w, h, 0, 0);
     surface_set_target(s);
     draw_clear_alpha(0, 0);
-    const int blur = repair_shader("shd_blur_5");
-    shader_set(blur);
-    shader_set_uniform_f(shader_get_uniform(blur, "v_ps"), 1.0f / w, 0);
-    shader_set_uniform_f(shader_get_uniform(blur, "f_rad"), 4);
-    draw_sprite_ext(sil, 0, 10, 10, 1, 1, 0, 0x000000, 0.7);
-    shader_reset();
+    draw_soft_shadow(sil, w, 0.7);
     surface_reset_target();
     sprite_delete(sil);
     delete_sprite(spr_shadow);

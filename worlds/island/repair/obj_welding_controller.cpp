@@ -125,16 +125,10 @@ void obj_welding_controller::draw_background_at_rest() {
 
 void obj_welding_controller::draw_content_at_rest() {
     draw_seam(spr_damage, 1);
-    if (auto* c = instance_get_as<obj_weld_wire>(wire)) c->draw_cable(1);
-    if (Instance* w = instance_get(svarka))
-        if (SkeletonInstance* s = w->skeleton())
-            skeleton_draw_pose(s->data_ptr(), "idle", 0, "default", {w->x, w->y, 1, 1, 0});
+    if (Instance* w = instance_get(svarka)) draw_tool_at_rest(svarka, wire, w->x, w->y);
 }
 
-void obj_welding_controller::show_content() {
-    if (Instance* w = instance_get(svarka)) w->image_alpha = 1;
-    if (Instance* c = instance_get(wire)) c->image_alpha = 1;
-}
+void obj_welding_controller::show_content() { show_tool(svarka, wire); }
 
 void obj_welding_controller::draw_content() {
     draw_background_at_rest();
@@ -200,10 +194,7 @@ void obj_welding_controller::on_user(int n) {
         repair_window::on_user(1);
         break;
     case 2:
-        if (!surface_exists(surf)) return;
-        delete_sprite(surf_spr);
-        surf_spr =
-            sprite_create_from_surface(surf, 0, 0, surface_get_width(surf), surface_get_height(surf), 0, 0);
+        repair_snapshot(surf, surf_spr);
         break;
     case 3:
         if (!surface_exists(surf)) surf = surface_create(room_width - 50, room_height - 50);

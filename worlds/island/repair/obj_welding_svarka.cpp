@@ -204,9 +204,11 @@ void obj_welding_svarka::hand_over() {
     win->alarm[4] = -1;
     win->welding_etap = "grinder";
     auto* g = instance_create<obj_welding_grinder>(x, y, depth);
+    g->host = win->id;
     g->my_wire = my_wire;
     g->xstart = 820;
     g->ystart = 288;
+    g->begin();
     my_wire = -4;
     dlog("welding done!");
     instance_destroy(this);

@@ -15,6 +15,7 @@
 #include "engine/runtime/random.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
+#include "engine/skeleton/skeleton_instance.h"
 #include "services/mediation_child.h"
 #include "shell/snd_play.h"
 #include "worlds/island/dock_puzzle/obj_pzl_lift.h"
@@ -23,7 +24,9 @@
 #include "worlds/island/repair/obj_repair_controller.h"
 #include "worlds/island/repair/obj_repair_trans.h"
 #include "worlds/island/repair/obj_vint_controller.h"
+#include "worlds/island/repair/obj_weld_wire.h"
 #include "worlds/island/repair/obj_welding_controller.h"
+#include "worlds/island/repair/obj_yak_cleaning_controller.h"
 
 namespace {
 constexpr double cx = 512, cy = 288;
@@ -33,8 +36,16 @@ constexpr int grey = 0x808080;
 void repair_open_window(const std::string& task, double x, double y) {
     if (task == "welding" && !instance_exists<obj_welding_controller>())
         instance_create<obj_welding_controller>(x, y, -10);
+    else if (task == "cleaning" && !instance_exists<obj_yak_cleaning_controller>())
+        instance_create<obj_yak_cleaning_controller>(x, y, -10);
     else if (task == "vint" && !instance_exists<obj_vint_controller>())
         instance_create<obj_vint_controller>(x, y, -10);
+}
+
+void repair_snapshot(int surf, int& spr) {
+    if (!surface_exists(surf)) return;
+    delete_sprite(spr);
+    spr = sprite_create_from_surface(surf, 0, 0, surface_get_width(surf), surface_get_height(surf), 0, 0);
 }
 
 void repair_window::frame_create(const char* front_name) {
@@ -53,6 +64,18 @@ void repair_window::frame_create(const char* front_name) {
 void repair_window::draw_front_at(double fy) {
     if (Instance* f = instance_get(obj_front))
         draw_sprite_ext(f->sprite_index, 0, cx, fy, 1, 1, 0, 0xFFFFFF, 1);
+}
+
+void repair_window::draw_tool_at_rest(int tool, int wire, double tx, double ty) {
+    if (auto* c = instance_get_as<obj_weld_wire>(wire)) c->draw_cable(1);
+    if (Instance* t = instance_get(tool))
+        if (SkeletonInstance* s = t->skeleton())
+            skeleton_draw_pose(s->data_ptr(), "idle", 0, "default", {tx, ty, 1, 1, 0});
+}
+
+void repair_window::show_tool(int tool, int wire) {
+    if (Instance* t = instance_get(tool)) t->image_alpha = 1;
+    if (Instance* c = instance_get(wire)) c->image_alpha = 1;
 }
 
 void repair_window::frame_snapshot() {

@@ -41,10 +41,17 @@ struct repair_window : mtObj {
     virtual void draw_content() {}
     virtual void draw_closing() {}
     void draw_front_at(double y);
+    // A tool and its cable as the opening snapshot shows them (the tool's "idle" pose at a point),
+    // and both made visible on arrival.
+    static void draw_tool_at_rest(int tool, int wire, double tx, double ty);
+    static void show_tool(int tool, int wire);
 
   private:
     void opened_step();
 };
+
+// A picture of the whole surface in place of the previous one; nothing when the surface is gone.
+void repair_snapshot(int surf, int& spr);
 
 // The window of a task at the bubble's position; nothing for a task with no window yet.
 void repair_open_window(const std::string& task, double x, double y);
