@@ -13,6 +13,7 @@
 #include "worlds/space/puzzle/obj_puzle_controll.h"
 #include "worlds/space/puzzle/obj_space_puzle_control.h"
 #include "worlds/space/puzzle/puzzle_tables.h"
+#include "worlds/space/rocket/obj_rocket_control.h"
 #include "worlds/space/scene/obj_space_action_controll.h"
 
 void space_register() {
@@ -54,4 +55,8 @@ void space_register() {
     RoomDef info_wash = registered_or_layout_room("rm_info_wash");
     info_wash.placed.push_back(place<obj_info_wash_control>(0, 0));
     room_register(std::move(info_wash));
+
+    RoomDef rocket = registered_or_layout_room("rm_rocket_control");
+    rocket.placed.push_back(place<obj_rocket_control>(0, 0));
+    room_register(std::move(rocket));
 }
