@@ -2,6 +2,7 @@
 // the finishing turn, the green ring and the flight, the desk, the hints and the automatic turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/saved_maps.h"
@@ -300,4 +301,153 @@ TEST(SpaceRocketSteering, AlignedTheRingTurnsGreenAndTheModuleFliesIntoTheNextSt
     ASSERT_TRUE(s.g.run_until_room(room_id("rm_space_action_lvl"), 200));
     EXPECT_EQ(read_json(s.g.save("setting.json"))["tutor_rocket"], 1);
     EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 13);
+}
+
+// While the tutorial is pending the first hint turns the vehicle once by itself; later hints only
+// show the hand and speak.
+TEST(SpaceRocketSteering, TheFirstHintTurnsTheVehicleOnceLaterHintsOnlyShow) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    ASSERT_TRUE(open_rocket(s, 12));
+    ASSERT_TRUE(ctrl()->auto_tutor);
+    rocket()->image_angle = 100;
+    // The intro voice (2 s) and one second more.
+    ASSERT_TRUE(s.g.run_until([] { return instance_exists<obj_rocket_helper>(); }, 200));
+    auto* h = instance_find<obj_rocket_helper>();
+    EXPECT_EQ(h->x, 312);
+    EXPECT_EQ(h->y, 387);
+    EXPECT_TRUE(ctrl()->right_help);
+    EXPECT_TRUE(voice_playing("space/ph_auto_light_tutor_control_right"));
+    EXPECT_EQ(ctrl()->alarm[0], 480) << "hints repeat every 8 seconds";
+    ASSERT_TRUE(s.g.run_until([] { return rocket_swipe()->right_swipe; }, 80)) << "the hand's path ends";
+    EXPECT_EQ(h->x, 712);
+    const double start = rocket()->image_angle;
+    ASSERT_TRUE(s.g.run_until([] { return !rocket_swipe()->right_swipe; }, 30));
+    EXPECT_NEAR(rocket()->image_angle - start, 40, 2.1) << "20 frames at 2 degrees";
+    EXPECT_FALSE(ctrl()->auto_tutor);
+    EXPECT_FALSE(ctrl()->busy) << "the automatic turn never meets the band";
+    ASSERT_TRUE(s.g.run_until([] { return !instance_exists<obj_rocket_helper>(); }, 30)) << "faded out";
+    ASSERT_TRUE(s.g.run_until([] { return instance_exists<obj_rocket_helper>(); }, 480));
+    EXPECT_TRUE(voice_playing("space/ph_help_control_right_"));
+    const double held = rocket()->image_angle;
+    s.g.frames(90);
+    EXPECT_EQ(rocket()->image_angle, held) << "no second automatic turn";
+}
+
+// A press during the automatic turn removes the hand but keeps the turn until the release; a
+// heading of 0 gets the left-hand hint.
+TEST(SpaceRocketSteering, APressDuringTheAutomaticTurnHoldsItUntilTheRelease) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    ASSERT_TRUE(open_rocket(s, 12));
+    rocket()->image_angle = 0;
+    ASSERT_TRUE(s.g.run_until([] { return instance_exists<obj_rocket_helper>(); }, 200));
+    EXPECT_EQ(instance_find<obj_rocket_helper>()->x, 712);
+    EXPECT_TRUE(voice_playing("space/ph_auto_light_tutor_control_left"));
+    ASSERT_TRUE(s.g.run_until([] { return rocket_swipe()->left_swipe; }, 80));
+    s.g.press(0, 500, 300);
+    s.g.frames(2);
+    EXPECT_FALSE(instance_exists<obj_rocket_helper>());
+    EXPECT_EQ(ctrl()->alarm[0], -1) << "the press cancels the hint timer";
+    const double at = rocket()->image_angle;
+    s.g.frames(10);
+    EXPECT_TRUE(rocket_swipe()->left_swipe);
+    EXPECT_EQ(rocket()->image_angle, at - 20) << "still turning clockwise";
+    EXPECT_FALSE(ctrl()->busy);
+    s.g.release(0, 500, 300);
+    s.g.frames(1);
+    EXPECT_FALSE(rocket_swipe()->left_swipe);
+    EXPECT_EQ(anim(rocket()), "move_right_end");
+    EXPECT_EQ(ctrl()->alarm[0], 479) << "the release arms the hint again";
+    const double stopped = rocket()->image_angle;
+    s.g.frames(5);
+    EXPECT_EQ(rocket()->image_angle, stopped);
+}
+
+// The 50 px latch, the desk's answer to a swipe, and an app pause ending the swipe as a release.
+TEST(SpaceRocketSteering, TheSwipeLatchTheDeskAndAnAppPause) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    global.setting.set_number("tutor_rocket", 1);
+    ASSERT_TRUE(open_rocket(s, 12));
+    s.g.frames(40);
+    rocket()->image_angle = 20;
+    s.g.press(0, 500, 300);
+    s.g.frames(1);
+    s.g.move(0, 549, 300);
+    s.g.frames(3);
+    EXPECT_EQ(rocket()->image_angle, 20) << "49 px is not a swipe";
+    s.g.move(0, 550, 300);
+    s.g.frames(1);
+    EXPECT_TRUE(rocket_swipe()->right_swipe);
+    EXPECT_EQ(anim(rocket()), "move_left_start");
+    EXPECT_EQ(anim(rocket_desk()), "p_action_0");
+    s.g.move(0, 520, 300);
+    s.g.frames(30);
+    EXPECT_EQ(rocket()->image_angle, 20 + 2 * 31) << "back within 50 px it keeps turning right";
+    EXPECT_EQ(anim(rocket()), "move_left_idle");
+    EXPECT_EQ(anim(rocket_desk()), "p_idle_1");
+    s.g.move(0, 440, 300);
+    s.g.frames(1);
+    EXPECT_TRUE(rocket_swipe()->left_swipe);
+    EXPECT_FALSE(rocket_swipe()->right_swipe);
+    EXPECT_EQ(anim(rocket_desk()), "p_action_2");
+    s.g.frames(30);
+    EXPECT_EQ(anim(rocket_desk()), "p_idle_2");
+    platform().device().report_paused(true);
+    s.g.frames(1);
+    platform().device().report_paused(false);
+    EXPECT_FALSE(rocket_swipe()->md);
+    EXPECT_FALSE(rocket_swipe()->left_swipe);
+    EXPECT_EQ(anim(rocket()), "move_right_end");
+    EXPECT_EQ(ctrl()->alarm[0], 480);
+    const double h = rocket()->image_angle;
+    ASSERT_TRUE(s.g.run_until([] { return anim(rocket_desk()) == "p_action_3"; }, 60)) << "the desk returns";
+    ASSERT_TRUE(s.g.run_until([] { return anim(rocket_desk()) != "p_action_3"; }, 60));
+    EXPECT_EQ(rocket()->image_angle, h);
+    EXPECT_EQ(anim(rocket()), "idle");
+    // At rest the desk points toward the band: right below the final heading.
+    ASSERT_TRUE(s.g.run_until([] { return anim(rocket_desk()).rfind("strelka_", 0) == 0; }, 120));
+    EXPECT_EQ(anim(rocket_desk()), "strelka_right");
+    s.g.release(0, 440, 300);
+}
+
+// A ring place on the controller's own place stays empty: the pointer arrow there is passed over,
+// and the pointer copies wrap at the end of the ring.
+TEST(SpaceRocketSteering, AnEmptyRingPlaceIsPassedOverAndTheRingWraps) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    global.setting.set_number("tutor_rocket", 1);
+    ASSERT_TRUE(open_rocket(s, 12));
+    auto* c = ctrl();
+    const RocketModuleInfo& m = module_info();
+    const double r = point_distance(m.arrow_circle_centr[0], m.arrow_circle_centr[1], m.pos[0], m.pos[1]);
+    auto place = [&](int i, double& px, double& py) {
+        px = m.arrow_circle_centr[0] + lengthdir_x(r, 90 + 3 * i);
+        py = m.arrow_circle_centr[1] + lengthdir_y(r, 90 + 3 * i);
+    };
+    c->sprite_index = builtin_sprite("spr_load_game_bar_fill"); // 17 high: places within 8 px
+    auto rebuild = [&](int on) {
+        instance_destroy_all<obj_arrows>();
+        place(on, c->x, c->y);
+        c->arrow_nearest = noone;
+        event_user(*c, 0);
+    };
+    rebuild(5);
+    EXPECT_EQ(c->trajectory_arrows[5], noone);
+    EXPECT_EQ(std::count(c->trajectory_arrows.begin(), c->trajectory_arrows.end(), noone), 1);
+    EXPECT_EQ(ring_index(c->arrow_nearest), 4);
+    auto ps = pointers();
+    ASSERT_EQ(ps.size(), 2u);
+    EXPECT_EQ(ring_index(ps[0]->parent_pointer), 4);
+    EXPECT_EQ(ring_index(ps[1]->parent_pointer), 6);
+    place(119, module_info().pointer[0], module_info().pointer[1]);
+    rebuild(0);
+    EXPECT_EQ(ring_index(c->arrow_nearest), 119);
+    ps = pointers();
+    ASSERT_EQ(ps.size(), 2u);
+    EXPECT_EQ(ring_index(ps[0]->parent_pointer), 119);
+    EXPECT_EQ(ring_index(ps[1]->parent_pointer), 1) << "past 119 the ring starts again at 0 (empty here)";
+    s.g.frames(2);
+    EXPECT_EQ(pointers().size(), 2u);
 }

@@ -47,7 +47,8 @@ void obj_rocket_control::on_user(int n) {
     if (n == 0) {
         const double cx = m.arrow_circle_centr[0], cy = m.arrow_circle_centr[1];
         const double r = point_distance(cx, cy, m.pos[0], m.pos[1]);
-        const double keep_out = sprite_exists(sprite_index) ? sprite_get_height(sprite_index) / 2 : 0;
+        const double keep_out =
+            sprite_exists(sprite_index) ? std::floor(sprite_get_height(sprite_index) / 2) : 0;
         trajectory_arrows.assign(ring_places, noone);
         double best = 0;
         for (int i = 0; i < ring_places; ++i) {
