@@ -8,6 +8,7 @@
 #include "worlds/space/chain/space_chain.h"
 #include "worlds/space/fuel/obj_g3_control.h"
 #include "worlds/space/info_wash/obj_info_wash_control.h"
+#include "worlds/space/jump/obj_jump_controller.h"
 #include "worlds/space/movie/obj_video_controller.h"
 #include "worlds/space/photo/obj_photo_controller.h"
 #include "worlds/space/puzzle/obj_puzle_controll.h"
@@ -59,4 +60,11 @@ void space_register() {
     RoomDef rocket = registered_or_layout_room("rm_rocket_control");
     rocket.placed.push_back(place<obj_rocket_control>(0, 0));
     room_register(std::move(rocket));
+
+    RoomDef jump = registered_or_layout_room("rm_jump");
+    jump.creation_code = [] {
+        setup_view();
+        instance_create<obj_jump_controller>(room_width / 2, room_height / 2);
+    };
+    room_register(std::move(jump));
 }

@@ -192,3 +192,24 @@ TEST(SpaceFromTheMenu, OneLongRightwardSwipeFliesTheModuleIntoStageThirteen) {
     EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 13);
     EXPECT_EQ(read_json(s.g.save("setting.json"))["tutor_rocket"], 1);
 }
+
+TEST(SpaceFromTheMenu, DoubleTapsEveryTwoSecondsCarryTheAstronautIntoStageFifteen) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    ASSERT_TRUE(tap_space_tile(s, 14));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_jump"), 300));
+    ASSERT_TRUE(s.g.run_until(
+        [&] {
+            if (s.g.current_room_name() != "rm_jump") return true;
+            if (s.g.frame() % 120 == 0) {
+                s.g.touch(0, 500, 300);
+                s.g.frames(3);
+                s.g.touch(0, 500, 300);
+            }
+            return false;
+        },
+        4000));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_puzzle"), 100));
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 15);
+    EXPECT_EQ(read_json(s.g.save("setting.json"))["tutor_jump"], 1);
+}

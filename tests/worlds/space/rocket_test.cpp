@@ -235,6 +235,8 @@ TEST(SpaceRocketSteering, AlignedTheRingTurnsGreenAndTheModuleFliesIntoTheNextSt
     ASSERT_TRUE(s.boot());
     global.setting.set_number("tutor_rocket", 1);
     ASSERT_TRUE(open_rocket(s, 12));
+    s.g.frames(12);         // the room's fade-in is drawn
+    engine_set_draw(false); // then only the frames of the picture
     s.g.frames(40);
     rocket()->image_angle = 230;
     EffectLog fx({"gc_rocket_rotate", "gc_rocket_done", "gc_rocket_engine_start"});
@@ -265,12 +267,15 @@ TEST(SpaceRocketSteering, AlignedTheRingTurnsGreenAndTheModuleFliesIntoTheNextSt
     EXPECT_EQ(green, 120);
     auto* a4 = instance_get(ctrl()->trajectory_arrows[4]);
     const double ax = a4->x, ay = a4->y;
+    engine_set_draw(true);
+    s.g.frames(3);
     const std::string file = shot("space_rocket_green_ring.png");
     s.g.screenshot(file);
     ASSERT_TRUE(std::filesystem::exists(file));
     const int arrow = pixel_at(ax, ay);
     EXPECT_GT(colour_get_green(arrow), colour_get_red(arrow) + 60) << "a green ring arrow";
     EXPECT_GT(colour_get_green(arrow), colour_get_blue(arrow) + 60);
+    engine_set_draw(false);
     // The praise 15 frames after the alignment, the flight 60.
     ASSERT_TRUE(s.g.run_until([] { return voice_playing("space/gc_inspiration_"); }, 20));
     bool praise_ok = true;
