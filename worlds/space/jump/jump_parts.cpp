@@ -7,6 +7,7 @@
 #include "core/sprite_loading.h"
 #include "engine/audio/audio_plays.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/sprite_mask.h"
 #include "engine/runtime/collision_query.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/room.h"
@@ -201,11 +202,20 @@ void obj_jump_crater::on_create() {
     alarm[0] = 3;
 }
 
+int jump_crater_sprite() {
+    const int spr = builtin_sprite("spr_craters", 4);
+    if (spr == spr_gear || sprite_mask_kind(spr) == SpriteMask::precise) return spr;
+    // The astronaut's feet test the crater's own outline, not its picture's box; the outlines are
+    // read now, at the room's start, rather than in the middle of the run.
+    sprite_collision_mask(spr, SpriteMask::precise);
+    for (int f = 0; f < sprite_get_number(spr); ++f)
+        sprite_mask_pixel(spr, f, 0, 0);
+    return spr;
+}
+
 void obj_jump_crater::on_alarm(int n) {
     if (n != 0) return;
-    const int spr = builtin_sprite("spr_craters", 4);
-    // The astronaut's feet test the crater's own outline, not its picture's box.
-    if (spr != spr_gear) sprite_collision_mask(spr, SpriteMask::precise);
+    const int spr = jump_crater_sprite();
     sprite_index = spr;
     image_speed = 0;
     const bool small = crater_type == "small";

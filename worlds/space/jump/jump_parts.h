@@ -65,4 +65,6 @@ struct obj_space_bg : Instance {
 };
 
 obj_jump_astronaut* jump_astronaut();
+// The built-in crater frames with their outlines as masks, ready to test.
+int jump_crater_sprite();
 obj_jump_mask* jump_mask();

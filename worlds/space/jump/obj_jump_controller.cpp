@@ -15,6 +15,7 @@
 #include "shell/obj_bg.h"
 #include "shell/obj_fsnd.h"
 #include "shell/snd.h"
+#include "shell/sound_api.h"
 #include "worlds/space/chain/space_chain.h"
 #include "worlds/space/jump/jump_parts.h"
 #include "worlds/space/scene/obj_space_action_controll.h"
@@ -53,6 +54,11 @@ void obj_jump_controller::on_create() {
         queue_crater = {"small", "big", "small", "big", "small"};
     else
         queue_crater = {"small", "big", "big", "small", "small"};
+    jump_crater_sprite();
+    // Read the effects now so that the first jump does not wait on a sound file.
+    for (const char* e : {"gc_run", "gc_jump_start", "gc_jump_end", "gc_double_jump", "gc_drop", "gc_tackle",
+                          "gc_fall", "gc_waving"})
+        sound_asset(e);
     for (int i = 1; i <= 5; ++i) {
         auto* c = instance_create<obj_jump_crater>(1500.0 * i, road_y - 40, t1->depth - 1);
         c->crater_type = queue_crater.front();

@@ -12,6 +12,7 @@
 #include "engine/runtime/world.h"
 #include "shell/obj_fsnd.h"
 #include "shell/snd.h"
+#include "shell/sound_api.h"
 #include "worlds/space/rocket/rocket_desk.h"
 #include "worlds/space/rocket/rocket_module.h"
 #include "worlds/space/rocket/rocket_parts.h"
@@ -21,6 +22,10 @@ obj_rocket_control* rocket_ctrl() { return instance_find<obj_rocket_control>(); 
 
 void obj_rocket_control::on_create() {
     sound_session_open();
+    // Read the effects now so that the first swipe does not wait on a sound file.
+    for (const char* e : {"gc_rocket_rotate", "gc_rover_rotate", "gc_rocket_done", "gc_rocket_engine_start",
+                          "gc_rover_engine_start"})
+        sound_asset(e);
     auto_tutor = tutor_flag("tutor_rocket") == 0;
     instance_create<obj_rocket_swipe_mask>(0, 0);
     get_module();
