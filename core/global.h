@@ -115,13 +115,16 @@ struct Global {
     std::optional<int> prev_insp;                // last police praise voice, 1..10
 
     // ---- space world (worlds/space) ----
-    std::optional<int> cur_space_stage;                  // read from "game.data" by the chain's first call
-    std::optional<bool> ministage;                       // a film stage runs
-    std::optional<std::deque<std::string>> queue_sfx;    // the stage's effects, front first
-    std::optional<std::deque<std::string>> action_sound; // the scene's voices, front first
-    bool info_action = false;                            // taps wait for the scene's voice
-    int photo_bg = noone;                                // the photo stage's scene
-    std::string attachment_bg;                           // "bg_moon" at stage 18, else ""
+    std::optional<int> cur_space_stage;                   // read from "game.data" by the chain's first call
+    std::optional<bool> ministage;                        // a film stage runs
+    std::optional<std::deque<std::string>> queue_sfx;     // the stage's effects, front first
+    std::optional<std::deque<std::string>> action_sound;  // the scene's voices, front first
+    bool info_action = false;                             // taps wait for the scene's voice
+    int photo_bg = noone;                                 // the photo stage's scene
+    std::string attachment_bg;                            // "bg_moon" at stage 18, else ""
+    std::shared_ptr<struct RocketModuleInfo> module_info; // the steering stage's record, while it runs
+    int def_color_trajectory_arrow = 0;                   // the ring's colour once aligned
+    double road_speed = 0;                                // the moon jump's road, px a step to the left
 
     // ---- island crane stage (worlds/island/crane) ----
     int stock_gruz_num_all = 0, stock_gruz_num_placed = 0; // placements that finish it, done so far
@@ -132,7 +135,7 @@ struct Global {
     bool help = false; // the idle help is due
 
     // ---- dinosaur world (worlds/dino) ----
-    std::optional<int> cur_dino, cur_dino_stage;       // read from "game.data" by the chain's first call
+    std::optional<int> cur_dino, cur_dino_stage;        // read from "game.data" by the chain's first call
     std::optional<std::vector<std::string>> dino_names; // "trex", "tric", "masiak"
     std::string before_after_hint = "before_hint";      // the stone breaking's first-tap report
 

@@ -49,3 +49,27 @@ bool instance_meets_circle(const Instance& inst, double cx, double cy, double r)
             if (std::hypot(x - cx, y - cy) <= r && collision_mask_point(inst, x, y)) return true;
     return false;
 }
+
+bool instance_meets_line(const Instance& inst, double x1, double y1, double x2, double y2) {
+    const BBox b = inst.bbox();
+    if (empty(b)) return false;
+    // Clip the segment to the box (Liang-Barsky); what is left is the part to test by pixels.
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - b.left, b.right - x1, y1 - b.top, b.bottom - y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double r = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    if (!is_precise(inst)) return true;
+    return collision_mask_line(inst, x1 + dx * t0, y1 + dy * t0, x1 + dx * t1, y1 + dy * t1);
+}

@@ -11,6 +11,8 @@ bool instances_meet(const Instance& a, const Instance& b);
 bool instance_holds_point(const Instance& inst, double px, double py);
 // The shape meets the circle (its border included).
 bool instance_meets_circle(const Instance& inst, double cx, double cy, double r);
+// The shape meets the segment (both ends included; the box's edges too).
+bool instance_meets_line(const Instance& inst, double x1, double y1, double x2, double y2);
 
 namespace collision_detail {
 // Moves the instance to (x, y) for the life of the guard.
@@ -59,6 +61,12 @@ template <class T> T* collision_point(double px, double py, const Instance* notm
 template <class T> T* collision_circle(double cx, double cy, double r, const Instance* notme = nullptr) {
     auto v = collision_detail::all_where<T>(
         [&](T& t) { return &t != notme && instance_meets_circle(t, cx, cy, r); }, true);
+    return v.empty() ? nullptr : v.front();
+}
+template <class T>
+T* collision_line(double x1, double y1, double x2, double y2, const Instance* notme = nullptr) {
+    auto v = collision_detail::all_where<T>(
+        [&](T& t) { return &t != notme && instance_meets_line(t, x1, y1, x2, y2); }, true);
     return v.empty() ? nullptr : v.front();
 }
 // The instance of T whose position is nearest to the point; the first created on a tie.

@@ -57,6 +57,13 @@ json skeleton_json(const Entry& e, const Skeleton& k) {
         json a;
         a["bones"][root]["rotate"] =
             json::array({{{"time", 0}, {"value", 0}}, {{"time", length}, {"value", 0}}});
+        for (const auto& [lifted, keys] : k.lifts)
+            if (lifted == name) {
+                json tr = json::array();
+                for (const auto& [t, h] : keys)
+                    tr.push_back({{"time", t}, {"x", 0}, {"y", h}});
+                a["bones"][root]["translate"] = tr;
+            }
         std::vector<AnimEvent> mine;
         for (const AnimEvent& ev : k.events)
             if (ev.anim == name) mine.push_back(ev);

@@ -1,6 +1,7 @@
 #include "tools/standin/standin_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -217,6 +218,31 @@ Skeleton read_skeleton(const Fields& f) {
         ev.time = e.number("time", 0, a->second);
         k.events.push_back(ev);
     }
+
+    if (f.has("lifts")) {
+        const json& lifts = f.raw("lifts");
+        if (!lifts.is_object()) f.fail("\"lifts\" must map animation names to [[time, height], ...]");
+        for (const auto& [name, keys] : lifts.items()) {
+            auto a = std::find_if(k.animations.begin(), k.animations.end(),
+                                  [&](const auto& p) { return p.first == name; });
+            if (a == k.animations.end()) f.fail("lift " + q(name) + " is not an animation of this skeleton");
+            std::vector<std::pair<double, double>> out;
+            if (keys.is_array())
+                for (const json& key : keys) {
+                    if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number())
+                        break;
+                    const double t = key[0].get<double>(), h = key[1].get<double>();
+                    if (t < 0 || t > a->second || (!out.empty() && t <= out.back().first) ||
+                        std::fabs(h) > 1e5)
+                        break;
+                    out.emplace_back(t, h);
+                }
+            if (out.empty() || !keys.is_array() || out.size() != keys.size())
+                f.fail("lift " + q(name) +
+                       " must list [time, height] keys in rising time within the animation");
+            k.lifts.emplace_back(name, std::move(out));
+        }
+    }
     return k;
 }
 
@@ -246,8 +272,9 @@ class Parser {
         } catch (const json::parse_error& e) {
             data_fail(name, std::string("not valid JSON: ") + e.what());
         }
-        Fields top(doc, name,
-                   {"note", "languages", "packs", "pictures", "skeletons", "sounds", "voices", "fonts", "videos"});
+        Fields top(
+            doc, name,
+            {"note", "languages", "packs", "pictures", "skeletons", "sounds", "voices", "fonts", "videos"});
         for (const std::string& lang : top.texts("languages"))
             add_language(name, lang);
         for (const std::string& pack : top.texts("packs"))
@@ -312,9 +339,9 @@ class Parser {
                 e.what = read_picture(f);
                 e.pack = f.text_or("pack", "");
             } else if (sec == "skeletons") {
-                Fields f(
-                    list[i], where,
-                    {"file", "pack", "note", "w", "h", "bones", "slots", "skins", "animations", "events"});
+                Fields f(list[i], where,
+                         {"file", "pack", "note", "w", "h", "bones", "slots", "skins", "animations", "events",
+                          "lifts"});
                 e.file = game_path(f, "file", ext);
                 e.what = read_skeleton(f);
                 e.pack = f.text_or("pack", "");

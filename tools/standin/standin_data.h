@@ -26,7 +26,7 @@ struct Picture {
     int frames = 1;                 // side by side in one strip
     std::optional<uint32_t> colour; // 0xRRGGBB; none: from the name
     Shape shape = Shape::Rect;
-    int clear_top = 0; // rows from the top left transparent (a foreground picture's sky)
+    int clear_top = 0;       // rows from the top left transparent (a foreground picture's sky)
     bool tint_strip = false; // two frames: plain white (tinted by the game), then a hollow 4 px frame
     // Shape Line: a band of line_width pixels along these points (picture pixels), the rest clear.
     std::vector<std::pair<double, double>> line;
@@ -57,6 +57,8 @@ struct Skeleton {
     std::vector<std::string> skins;                         // "default" first
     std::vector<std::pair<std::string, double>> animations; // name, seconds, in data order
     std::vector<AnimEvent> events;
+    // Heights of the root bone (up is positive) keyed over an animation: a jump's arc.
+    std::vector<std::pair<std::string, std::vector<std::pair<double, double>>>> lifts;
 };
 
 struct Sound {

@@ -8,11 +8,13 @@
 #include "worlds/space/chain/space_chain.h"
 #include "worlds/space/fuel/obj_g3_control.h"
 #include "worlds/space/info_wash/obj_info_wash_control.h"
+#include "worlds/space/jump/obj_jump_controller.h"
 #include "worlds/space/movie/obj_video_controller.h"
 #include "worlds/space/photo/obj_photo_controller.h"
 #include "worlds/space/puzzle/obj_puzle_controll.h"
 #include "worlds/space/puzzle/obj_space_puzle_control.h"
 #include "worlds/space/puzzle/puzzle_tables.h"
+#include "worlds/space/rocket/obj_rocket_control.h"
 #include "worlds/space/scene/obj_space_action_controll.h"
 
 void space_register() {
@@ -54,4 +56,15 @@ void space_register() {
     RoomDef info_wash = registered_or_layout_room("rm_info_wash");
     info_wash.placed.push_back(place<obj_info_wash_control>(0, 0));
     room_register(std::move(info_wash));
+
+    RoomDef rocket = registered_or_layout_room("rm_rocket_control");
+    rocket.placed.push_back(place<obj_rocket_control>(0, 0));
+    room_register(std::move(rocket));
+
+    RoomDef jump = registered_or_layout_room("rm_jump");
+    jump.creation_code = [] {
+        setup_view();
+        instance_create<obj_jump_controller>(room_width / 2, room_height / 2);
+    };
+    room_register(std::move(jump));
 }

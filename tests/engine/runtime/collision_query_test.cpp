@@ -10,6 +10,7 @@
 #include "engine/runtime/collision_query.h"
 #include "engine/runtime/mp_potential_object.h"
 #include "engine/runtime/world.h"
+#include "engine/skeleton/skeleton_load.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -80,6 +81,70 @@ TEST(CollisionQuery, PlacedCircleAndNearestByType) {
     instance_destroy(b1);
     EXPECT_EQ(instance_nearest<Block>(0, 0), b2) << "destroyed ones are never found";
     EXPECT_EQ(instance_nearest<Other>(0, 0), o);
+}
+
+// A segment against boxes and masks: clipped to the box, then tested on the opaque pixels; a
+// skeleton's shape is its pose box, against a line and against a precise mask.
+TEST(CollisionQuery, LinesAndSkeletonPoseBoxes) {
+    TestGame g({.boot_game = false, .start_room = rm_query});
+    const int ring = ring_sprite();
+    auto* a = instance_create<Block>(100, 100); // box 90..110
+    a->sprite_index = ring;
+    struct Case {
+        double x1, y1, x2, y2;
+        bool box, precise;
+        const char* what;
+    };
+    const Case cases[] = {
+        {60, 100, 89, 100, false, false, "ends short of the box"},
+        {60, 100, 90, 100, true, true, "ends on the left edge"},
+        {95, 100, 105, 100, true, false, "inside the ring's hollow"},
+        {95, 100, 140, 100, true, true, "out through the right band"},
+        {60, 111, 140, 111, false, false, "passes under the box"},
+        {80, 109.5, 120, 109.5, true, true, "along the bottom band"},
+        {120, 80, 80, 120, true, true, "diagonal, backwards"},
+        {100, 100, 100, 100, true, false, "a point in the hollow"},
+    };
+    for (const Case& c : cases) {
+        sprite_collision_mask(ring, SpriteMask::opaque_box);
+        EXPECT_EQ(instance_meets_line(*a, c.x1, c.y1, c.x2, c.y2), c.box) << c.what;
+        sprite_collision_mask(ring, SpriteMask::precise);
+        EXPECT_EQ(instance_meets_line(*a, c.x1, c.y1, c.x2, c.y2), c.precise) << c.what;
+    }
+    EXPECT_EQ(collision_line<Block>(95, 100, 140, 100), a);
+    EXPECT_EQ(collision_line<Block>(95, 100, 140, 100, a), nullptr);
+    EXPECT_EQ(collision_line<Other>(95, 100, 140, 100), nullptr);
+
+    // A 40 x 20 region on the root: the pose box is 40 x 20 round the instance, scaled with it.
+    std::string err;
+    auto data = skeleton_data_parse(R"({"skeleton": {"width": 40, "height": 20},
+        "bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
+        "skins": [{"name": "default", "attachments": {"body": {"body": {"width": 40, "height": 20}}}}],
+        "animations": {"idle": {}}})",
+                                    "/nonexistent", &err);
+    ASSERT_TRUE(data) << err;
+    const int skel = sprite_create_from_rgba(std::vector<uint8_t>(4, 255).data(), 1, 1, 0, 0);
+    sprite_set_skeleton(skel, data);
+    auto* s = instance_create<Other>(200, 100);
+    s->sprite_index = skel;
+    const BBox sb = s->bbox();
+    EXPECT_NEAR(sb.left, 180, 1e-6);
+    EXPECT_NEAR(sb.bottom, 110, 1e-6);
+    EXPECT_TRUE(instance_meets_line(*s, 150, 109, 185, 109));
+    EXPECT_FALSE(instance_meets_line(*s, 150, 112, 250, 112));
+    s->image_xscale = s->image_yscale = 0.5; // box 190..210 x 95..105
+    EXPECT_FALSE(instance_meets_line(*s, 150, 108, 250, 108));
+    // Against the ring's mask: the ring's band meets the box; the hollow alone does not.
+    s->image_xscale = s->image_yscale = 0.25; // 10 x 5
+    s->x = 100;
+    s->y = 100;
+    EXPECT_FALSE(instances_meet(*s, *a)) << "inside the hollow";
+    s->x = 93;
+    EXPECT_TRUE(instances_meet(*s, *a)) << "over the left band";
+    EXPECT_TRUE(instances_meet(*a, *s));
+    sprite_collision_mask(ring, SpriteMask::opaque_box);
+    s->x = 100;
+    EXPECT_TRUE(instances_meet(*s, *a)) << "a box mask is solid";
 }
 
 TEST(PotentialPlanner, StepsAroundObstaclesOrFailsDeterministically) {

@@ -10,6 +10,8 @@
 #include "worlds/space/puzzle/obj_help_drag.h"
 #include "worlds/space/puzzle/obj_puzle_controll.h"
 #include "worlds/space/puzzle/puzzle_part.h"
+#include "worlds/space/rocket/obj_rocket_control.h"
+#include "worlds/space/rocket/rocket_desk.h"
 #include "worlds/space/scene/obj_space_stage_anim.h"
 
 namespace {
@@ -172,4 +174,42 @@ TEST(SpaceFromTheMenu, TheSprayHeldInTheZoneAndLeftwardRubsCleanTheTelescope) {
     ASSERT_TRUE(s.g.run_until_room(room_id("rm_movie"), 400));
     EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 4);
     EXPECT_EQ(read_json(s.g.save("setting.json"))["tutor_info_wash"], 1);
+}
+
+TEST(SpaceFromTheMenu, OneLongRightwardSwipeFliesTheModuleIntoStageThirteen) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    ASSERT_TRUE(tap_space_tile(s, 12));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_rocket_control"), 300));
+    ASSERT_TRUE(s.g.run_until([] { return instance_exists<obj_rocket_ts>(); }, 30));
+    s.g.press(0, 300, 300);
+    s.g.frames(1);
+    s.g.move(0, 700, 300);
+    // From any start heading (0 to 240) turning up meets the band within 150 frames.
+    ASSERT_TRUE(s.g.run_until([] { return rocket_ctrl()->busy; }, 160));
+    s.g.release(0, 700, 300);
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_space_action_lvl"), 400));
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 13);
+    EXPECT_EQ(read_json(s.g.save("setting.json"))["tutor_rocket"], 1);
+}
+
+TEST(SpaceFromTheMenu, DoubleTapsEveryTwoSecondsCarryTheAstronautIntoStageFifteen) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    ASSERT_TRUE(tap_space_tile(s, 14));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_jump"), 300));
+    ASSERT_TRUE(s.g.run_until(
+        [&] {
+            if (s.g.current_room_name() != "rm_jump") return true;
+            if (s.g.frame() % 120 == 0) {
+                s.g.touch(0, 500, 300);
+                s.g.frames(3);
+                s.g.touch(0, 500, 300);
+            }
+            return false;
+        },
+        4000));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_puzzle"), 100));
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 15);
+    EXPECT_EQ(read_json(s.g.save("setting.json"))["tutor_jump"], 1);
 }
