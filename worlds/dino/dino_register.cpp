@@ -6,6 +6,7 @@
 #include "engine/runtime/world.h"
 #include "shell/shell_hooks.h"
 #include "worlds/dino/chain/dino_chain.h"
+#include "worlds/dino/cleaning/obj_cleaning_finds_controll.h"
 #include "worlds/dino/dig/obj_action_click_controll.h"
 #include "worlds/dino/puzzle/egg_puzzle.h"
 #include "worlds/dino/puzzle/obj_map_puzle_controll.h"
@@ -49,4 +50,8 @@ void dino_register() {
     RoomDef stones = registered_or_layout_room("rm_stones_break");
     stones.placed.push_back(place<obj_stones_break_controll>(0, 0));
     room_register(std::move(stones));
+
+    RoomDef cleaning = registered_or_layout_room("rm_cleaning_finds");
+    cleaning.placed.push_back(place<obj_cleaning_finds_controll>(0, 0, -1));
+    room_register(std::move(cleaning));
 }
