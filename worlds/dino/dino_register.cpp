@@ -11,6 +11,7 @@
 #include "worlds/dino/puzzle/egg_puzzle.h"
 #include "worlds/dino/puzzle/obj_map_puzle_controll.h"
 #include "worlds/dino/puzzle/skeleton_puzzle.h"
+#include "worlds/dino/revive/obj_dino_revive_controll.h"
 #include "worlds/dino/scene/obj_action_controll.h"
 #include "worlds/dino/stones/obj_stones_break_controll.h"
 
@@ -54,4 +55,8 @@ void dino_register() {
     RoomDef cleaning = registered_or_layout_room("rm_cleaning_finds");
     cleaning.placed.push_back(place<obj_cleaning_finds_controll>(0, 0, -1));
     room_register(std::move(cleaning));
+
+    RoomDef revive = registered_or_layout_room("rm_dino_revive");
+    revive.placed.push_back(place<obj_dino_revive_controll>(0, 0, -1));
+    room_register(std::move(revive));
 }
