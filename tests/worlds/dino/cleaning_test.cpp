@@ -248,7 +248,10 @@ TEST(FossilCleaning, FirstVisitTheSilentHintCarriesTheRealBrushAcrossTheThirdFos
 
 TEST(FossilCleaning, BackButtonEmptyGridPauseAndALostMask) {
     Cleaning d;
-    ASSERT_TRUE(d.start());
+    ASSERT_TRUE(d.boot());
+    const int surfaces = surface_count();
+    global.setting.set_number("tutor_cleaning_finds", 1);
+    ASSERT_TRUE(d.open(0, 2, room_name));
     // A picture with no solid pixel has no points: the first contact brushes it.
     auto* f = fossil(0);
     f->grid.list_dot.clear();
@@ -290,4 +293,5 @@ TEST(FossilCleaning, BackButtonEmptyGridPauseAndALostMask) {
     ASSERT_TRUE(d.g.run_until_room(room_id("rm_menu"), 400));
     EXPECT_EQ(sent(d, "102_exit"), 1);
     EXPECT_EQ(sent(d, "103_exit_success"), 0);
+    EXPECT_EQ(surface_count(), surfaces) << "the masks go with the fossils";
 }

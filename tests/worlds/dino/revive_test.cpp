@@ -291,20 +291,30 @@ TEST(DinoRevive, TutorialHintsCarryTheStylusAndTheScreenShortAndNeverDropAHeldSc
     d.g.release(0, c->x + 100, c->y);
 }
 
-TEST(DinoRevive, TricShowsTheEggAndTheBackButtonSendsOnlyTheExit) {
+TEST(DinoRevive, TricShowsTheEggABrokenArmStillServesAndTheBackButtonSendsOnlyTheExit) {
     Revive d;
-    ASSERT_TRUE(d.start(1));
+    ASSERT_TRUE(d.boot());
+    const int surfaces = surface_count();
+    global.setting.set_number("tutor_dino_revive", 1);
+    ASSERT_TRUE(d.open(1, 8, room_name));
     EXPECT_EQ(bones()->x, 495);
     EXPECT_EQ(bones()->y, 266);
     EXPECT_EQ(ctrl()->depth, 1) << "the egg behind the bones";
     EXPECT_EQ(ctrl()->spr_egg, named_sprite("spr_egg"));
     EXPECT_EQ(get_dino_revive_pos("other"), (std::pair<double, double>{400, 300}));
-    d.g.frames(70);
-    EXPECT_EQ(sent(d, "1_enter"), 1);
+    // An arm whose skeleton cannot play still brings the pad and the stylus.
+    instance_find<obj_robo_hand>()->sprite_index = skeleton_fake;
+    d.g.frames(60);
+    EXPECT_EQ(sent(d, "1_enter"), 1) << "a second after the start";
+    ASSERT_TRUE(d.g.run_until([] { return pen() != nullptr; }, 60));
+    d.drawing(true);
+    d.g.frames(2);
+    EXPECT_TRUE(surface_exists(pad()->mask_surf));
     auto* back = instance_find<obj_btnBack>();
     ASSERT_NE(back, nullptr);
     d.g.touch(0, back->x, back->y);
     ASSERT_TRUE(d.g.run_until_room(room_id("rm_menu"), 400));
     EXPECT_EQ(sent(d, "102_exit"), 1);
     EXPECT_EQ(sent(d, "103_exit_success"), 0);
+    EXPECT_EQ(surface_count(), surfaces) << "the pad's mask goes with it";
 }

@@ -6,9 +6,11 @@
 #include "core/global.h"
 #include "core/saved_maps.h"
 #include "core/sprite_loading.h"
+#include "engine/gfx/shader.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
+#include "shell/builtin_sprites.h"
 #include "shell/obj_fsnd.h"
 #include "shell/obj_hnd.h"
 #include "shell/praise.h"
@@ -31,6 +33,9 @@ obj_cleaning_finds_controll* cleaning_controller() { return instance_find<obj_cl
 void obj_cleaning_finds_controll::on_create() {
     sound_session_open();
     tutorial = tutor_flag("tutor_cleaning_finds") == 0;
+    // Compiled while the room fades in, not at the first stroke.
+    shader_is_compiled(shd_inv_alpha);
+    builtin_sprite("spr_circle_mask");
     const std::string folder = "games/dino/game_cleaning_finds/";
     const std::string own = folder + dino_name() + "/";
     std::array<int, 3> shadow{};

@@ -5,11 +5,13 @@
 #include "core/saved_maps.h"
 #include "core/sprite_loading.h"
 #include "engine/audio/audio_plays.h"
+#include "engine/gfx/shader.h"
 #include "engine/gfx/sprite_draw.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "engine/skeleton/skeleton_instance.h"
+#include "shell/builtin_sprites.h"
 #include "shell/obj_fsnd.h"
 #include "shell/obj_hnd.h"
 #include "shell/snd.h"
@@ -37,6 +39,9 @@ std::pair<double, double> get_dino_revive_pos(const std::string& name) {
 
 void obj_dino_revive_controll::on_create() {
     sound_session_open();
+    // Compiled while the room fades in, not at the first stroke.
+    shader_is_compiled(shd_inv_alpha);
+    builtin_sprite("spr_circle_mask");
     if (dino_name() == "tric") {
         spr_egg = loadSprite(folder + "tric/egg.png", "spr_egg");
         spr_stand = loadSprite(folder + "tric/stand.png", "spr_stand");
@@ -71,7 +76,8 @@ void obj_dino_revive_controll::on_step() {
     if (glass_y >= glass_end_point) {
         if (flask_snd >= 0) audio_stop_sound(flask_snd);
         lvl_start = false;
-        if (auto* p = instance_get_as<obj_revive_pad>(pad)) p->lvl_start = true;
+        // A pad already done (bones with no point) is not lowered again.
+        if (auto* p = instance_get_as<obj_revive_pad>(pad); p && !p->lvl_end) p->lvl_start = true;
     }
     glass_y += 10;
 }

@@ -82,7 +82,7 @@ void obj_robo_hand::on_create() {
     sprite_index = loadSprite(folder + "s5_revive_final.json", "spr_robo_hand");
     image_xscale = -1;
     image_speed = 0; // "move_down" waits for the flask
-    play("move_down");
+    if (SkeletonInstance* s = skeleton(); s && s->set_animation("move_down")) s->set_loop(false);
 }
 
 void obj_robo_hand::play(const std::string& anim) { play_or_end(*this, anim, false); }
@@ -92,6 +92,11 @@ void obj_robo_hand::on_step() {
     auto* pad = c ? instance_get_as<obj_revive_pad>(c->pad) : nullptr;
     if (!pad || !(pad->lvl_start || pad->lvl_end)) return;
     image_speed = 0.4;
+    if (pad->lvl_start && !riding) {
+        riding = true;
+        // A skeleton that cannot play it still ends it, so the pad and the stylus come.
+        if (!skeleton() || skeleton()->animation() != "move_down") play("move_down");
+    }
     if (pad->lvl_start && (up_snd < 0 || !audio_is_playing(up_snd))) up_snd = snd(sound_asset("gc_lab_up"));
     BoneState b;
     SkeletonInstance* s = skeleton();

@@ -26,6 +26,7 @@ struct obj_dino_revive : Instance {
 
 struct obj_robo_hand : Instance {
     int up_snd = -4;
+    bool riding = false; // "move_down" has started
     void on_create() override;
     void on_step() override;
     void on_animation_end(const std::string& anim) override;
