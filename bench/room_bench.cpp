@@ -224,6 +224,19 @@ int main(int argc, char** argv) {
         rows.push_back(std::move(row));
     }
 
+    // One frame of a scripted row, measured.
+    auto played_frame = [&](RoomRow& row) {
+        const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
+        engine_frame();
+        ++row.frames;
+        row.logic.push_back(timer.logic_ms());
+        if (row.logic.back() > row.worst) row.worst = row.logic.back(), row.worst_frame = row.frames;
+        row.draws += gfx_draw_calls() - d0;
+        row.sprites += sprite_draw_count() - s0;
+        row.skeletons += skeleton_draw_count() - k0;
+        row.peak_mb = std::max(row.peak_mb, rss_mb());
+    };
+
     // The dock repair with one window open over the dock, untouched (its tool or hammer waits and
     // shows its hints).
     auto repair_row = [&]<class W>(const char* name) {
@@ -238,15 +251,7 @@ int main(int argc, char** argv) {
         if (!instance_exists<W>()) instance_create<W>(442, 456, -10);
         row.entries = 1;
         while (row.frames < per_room && instance_exists<W>()) {
-            const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
-            engine_frame();
-            ++row.frames;
-            row.logic.push_back(timer.logic_ms());
-            if (row.logic.back() > row.worst) row.worst = row.logic.back(), row.worst_frame = row.frames;
-            row.draws += gfx_draw_calls() - d0;
-            row.sprites += sprite_draw_count() - s0;
-            row.skeletons += skeleton_draw_count() - k0;
-            row.peak_mb = std::max(row.peak_mb, rss_mb());
+            played_frame(row);
         }
         rows.push_back(std::move(row));
     };
@@ -280,15 +285,7 @@ int main(int argc, char** argv) {
             input_room_to_window(120 + 700 * (0.5 - 0.5 * std::cos(t * 3.14159265)),
                                  py + 80 * std::sin(t * 7), wx, wy);
             app_input_move(0, wx, wy);
-            const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
-            engine_frame();
-            ++row.frames;
-            row.logic.push_back(timer.logic_ms());
-            if (row.logic.back() > row.worst) row.worst = row.logic.back(), row.worst_frame = row.frames;
-            row.draws += gfx_draw_calls() - d0;
-            row.sprites += sprite_draw_count() - s0;
-            row.skeletons += skeleton_draw_count() - k0;
-            row.peak_mb = std::max(row.peak_mb, rss_mb());
+            played_frame(row);
         }
         app_input_up(0, wx, wy);
         engine_frame();

@@ -287,11 +287,7 @@ TEST(FossilCleaning, BackButtonEmptyGridPauseAndALostMask) {
     d.g.release(0, d.fx, d.fy);
     d.g.frames(2);
 
-    auto* back = instance_find<obj_btnBack>();
-    ASSERT_NE(back, nullptr);
-    d.g.touch(0, back->x, back->y);
-    ASSERT_TRUE(d.g.run_until_room(room_id("rm_menu"), 400));
-    EXPECT_EQ(sent(d, "102_exit"), 1);
-    EXPECT_EQ(sent(d, "103_exit_success"), 0);
+    ASSERT_TRUE(d.leave_by_back());
+    EXPECT_TRUE(d.left_without_success(room_name));
     EXPECT_EQ(surface_count(), surfaces) << "the masks go with the fossils";
 }

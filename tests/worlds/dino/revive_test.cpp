@@ -77,6 +77,7 @@ TEST(DinoRevive, FromTheMenuTheStylusRubsThePadWithItsProgressPairsAndTheDinosau
     EXPECT_GT(p->depth, pad()->depth) << "behind the pad in its box";
     EXPECT_EQ(sent(d, "2_stilus_appeared"), 1);
     EXPECT_TRUE(bones()->contour_on);
+    EXPECT_EQ(pad()->alpha, 1) << "the screen does not fade before the rubbing is done";
     EXPECT_GT(bones()->dino_dots_count, 200) << "the stand-in bones on 20-px cells";
 
     // 100 points in four heaps, swept right to left as the stylus comes from its box.
@@ -232,12 +233,8 @@ TEST(DinoRevive, BonesWithNoPointGoStraightToTheScreenWhichComesAliveOnlyPast300
     EXPECT_LT(c->xstart, global.view_x);
     EXPECT_EQ(sent(d, "103_exit_success"), 0) << "not before the animation's end";
     // Left during the living animation: the tutorial stays pending.
-    auto* back = instance_find<obj_btnBack>();
-    ASSERT_NE(back, nullptr);
-    d.g.touch(0, back->x, back->y);
-    ASSERT_TRUE(d.g.run_until_room(room_id("rm_menu"), 400));
-    EXPECT_EQ(sent(d, "103_exit_success"), 0);
-    EXPECT_EQ(sent(d, "102_exit"), 1);
+    ASSERT_TRUE(d.leave_by_back());
+    EXPECT_TRUE(d.left_without_success(room_name));
     EXPECT_EQ(dino_stage(), 7) << "the chain did not move on";
 }
 
@@ -310,11 +307,7 @@ TEST(DinoRevive, TricShowsTheEggABrokenArmStillServesAndTheBackButtonSendsOnlyTh
     d.drawing(true);
     d.g.frames(2);
     EXPECT_TRUE(surface_exists(pad()->mask_surf));
-    auto* back = instance_find<obj_btnBack>();
-    ASSERT_NE(back, nullptr);
-    d.g.touch(0, back->x, back->y);
-    ASSERT_TRUE(d.g.run_until_room(room_id("rm_menu"), 400));
-    EXPECT_EQ(sent(d, "102_exit"), 1);
-    EXPECT_EQ(sent(d, "103_exit_success"), 0);
+    ASSERT_TRUE(d.leave_by_back());
+    EXPECT_TRUE(d.left_without_success(room_name));
     EXPECT_EQ(surface_count(), surfaces) << "the pad's mask goes with it";
 }
