@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/monkey.h"
+#include "app/record.h"
 #include "app/register_all.h"
 #include "bench/bench_stats.h"
 #include "core/global.h"
@@ -33,6 +34,7 @@
 #include "engine/gfx/sprite_draw.h"
 #include "engine/gfx/sprite_upload.h"
 #include "engine/gfx/texture_store.h"
+#include "engine/input/input.h"
 #include "engine/io/debug.h"
 #include "engine/io/save_area.h"
 #include "engine/platform/desktop_platform.h"
@@ -43,6 +45,8 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "services/service_settings.h"
 #include "shell/promo/obj_z2_promo_window.h"
+#include "worlds/dino/cleaning/obj_tool.h"
+#include "worlds/dino/revive/revive_parts.h"
 #include "worlds/island/repair/obj_repair_controller.h"
 #include "worlds/island/repair/obj_vint_controller.h"
 #include "worlds/island/repair/obj_welding_controller.h"
@@ -222,23 +226,28 @@ int main(int argc, char** argv) {
         rows.push_back(std::move(row));
     }
 
-    // The dock repair with one window open over the dock, untouched (its tool or hammer waits and
-    // shows its hints).
+    // One frame of a scripted row, measured.
+    auto played_frame = [&](RoomRow& row) {
+        const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
+        engine_frame();
+        ++row.frames;
+        row.logic.push_back(timer.logic_ms());
+        if (row.logic.back() > row.worst) row.worst = row.logic.back(), row.worst_frame = row.frames;
+        row.draws += gfx_draw_calls() - d0;
+        row.sprites += sprite_draw_count() - s0;
+        row.skeletons += skeleton_draw_count() - k0;
+        row.peak_mb = std::max(row.peak_mb, rss_mb());
+    };
+
     // One entry's frames, untouched, while the condition holds.
     auto play_untouched = [&](RoomRow& row, const std::function<bool()>& cond) {
         row.entries = 1;
         while (row.frames < per_room && cond()) {
-            const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
-            engine_frame();
-            ++row.frames;
-            row.logic.push_back(timer.logic_ms());
-            if (row.logic.back() > row.worst) row.worst = row.logic.back(), row.worst_frame = row.frames;
-            row.draws += gfx_draw_calls() - d0;
-            row.sprites += sprite_draw_count() - s0;
-            row.skeletons += skeleton_draw_count() - k0;
-            row.peak_mb = std::max(row.peak_mb, rss_mb());
+            played_frame(row);
         }
     };
+    // The dock repair with one window open over the dock, untouched (its tool or hammer waits and
+    // shows its hints).
     auto repair_row = [&]<class W>(const char* name) {
         RoomRow row;
         row.name = name;
@@ -283,6 +292,56 @@ int main(int argc, char** argv) {
     if (argc <= 3 || std::find(argv + 3, argv + argc, std::string("rm_menu_platformer")) != argv + argc)
         platformer_row("rm_menu_platformer (stage 4 just finished)", R"({"stg":5,"stgmenu":4})",
                        "rm_menu_platformer");
+
+    // The lab games while a finger rubs: the brush over the fossils, the stylus over the pad.
+    auto rub_row = [&](const char* name, const char* room_name, auto ready, double px, double py) {
+        RoomRow row;
+        row.name = name;
+        // With the dinosaur pack in place, as after its download.
+        packs_area_set(std::string(GAME_STANDIN_DIR) + "/packs");
+        const int r = room_id(room_name);
+        room_goto_ext(r, 0, true);
+        engine_frame();
+        for (int k = 0; k < 900 && (room != r || room_requested() >= 0 || !ready()); ++k)
+            engine_frame();
+        if (room != r || !ready()) {
+            packs_area_set("");
+            return;
+        }
+        double wx = 0, wy = 0;
+        input_room_to_window(px, py, wx, wy);
+        app_input_down(0, wx, wy);
+        row.entries = 1;
+        while (row.frames < per_room && room == r) {
+            // A zigzag over the work area, two passes a second.
+            const double t = row.frames / 30.0;
+            input_room_to_window(120 + 700 * (0.5 - 0.5 * std::cos(t * 3.14159265)),
+                                 py + 80 * std::sin(t * 7), wx, wy);
+            app_input_move(0, wx, wy);
+            played_frame(row);
+        }
+        app_input_up(0, wx, wy);
+        engine_frame();
+        packs_area_set("");
+        rows.push_back(std::move(row));
+    };
+    // "lab_rub" picks these rows alone (the rooms' own rows load the same names first).
+    auto wanted = [&](const char* room_name) {
+        return argc <= 3 || std::find(argv + 3, argv + argc, std::string(room_name)) != argv + argc ||
+               std::find(argv + 3, argv + argc, std::string("lab_rub")) != argv + argc;
+    };
+    if (wanted("rm_cleaning_finds"))
+        rub_row(
+            "rm_cleaning_finds (brushing)", "rm_cleaning_finds", [] { return instance_exists<obj_tool>(); },
+            950, 300);
+    if (wanted("rm_dino_revive"))
+        rub_row(
+            "rm_dino_revive (rubbing)", "rm_dino_revive",
+            [] {
+                auto* p = instance_find<obj_revive_pen>();
+                return p && p->free;
+            },
+            480, 300);
 
     std::printf(
         "\n| room | frames | entries | logic median ms | logic p99 ms | frames over 16.7 ms (logic + "

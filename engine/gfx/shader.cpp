@@ -16,6 +16,7 @@ int shd_desaturateL = -1;
 int shd_colf = -1;
 int shd_rectCutOut = -1;
 int shd_rectCutOutSmooth = -1;
+int shd_inv_alpha = -1;
 
 namespace gfx_internal {
 namespace {
@@ -298,6 +299,7 @@ void shaders_init() {
     shd_colf = register_name("shd_colf");
     shd_rectCutOut = register_name("shd_rectCutOut");
     shd_rectCutOutSmooth = register_name("shd_rectCutOutSmooth");
+    shd_inv_alpha = register_name("shd_inv_alpha");
     renderer_init(&default_prog);
     current = -1;
 }

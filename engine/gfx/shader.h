@@ -16,6 +16,9 @@ extern int shd_desaturateL;      // grey by luminance
 extern int shd_colf;             // the picture's shape in the draw (vertex) colour, alpha kept
 extern int shd_rectCutOut;       // "v_rect": left, top, right, bottom in room units
 extern int shd_rectCutOutSmooth; // "v_rect" as above and "f_border": the soft edge in room units
+// The picture at the opacity of the mask "s_tex", laid from the picture's top-left: "v_uvs" the
+// frame's rectangle on its page, "v_scale" the picture's size over the mask's (see mask_draw.h).
+extern int shd_inv_alpha;
 
 // The first folder is where the shipped shaders live; the others hold the games' own.
 void gfx_set_shader_dir(const std::string& path);

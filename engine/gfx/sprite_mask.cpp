@@ -29,7 +29,7 @@ std::vector<uint8_t> read_frame_alpha(const AtlasRegion& r) {
     glDeleteFramebuffers(1, &fbo);
     renderer_bind_target();
     for (size_t i = 0; i < out.size(); ++i)
-        out[i] = rgba[i * 4 + 3] > 0;
+        out[i] = rgba[i * 4 + 3];
     return out;
 }
 } // namespace
@@ -55,3 +55,18 @@ bool sprite_has_mask(int spr) {
 }
 
 bool sprite_mask_pixel(int spr, double frame, int px, int py) { return sprite_pixel_opaque(spr, frame, px, py); }
+
+bool sprite_frame_alpha(int spr, double frame, std::vector<uint8_t>& out, int& w, int& h) {
+    w = h = 0;
+    out.clear();
+    if (!sprite_has_mask(spr)) return false;
+    const int f = frame_index(spr, frame);
+    if (f < 0) return false;
+    FrameSet& set = *sprite_data(spr)->frames;
+    if (set.pending) sprite_upload_finish(set);
+    const AtlasRegion& r = set.frames[f];
+    out = read_frame_alpha(r);
+    w = r.w;
+    h = r.h;
+    return true;
+}

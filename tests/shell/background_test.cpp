@@ -13,6 +13,7 @@
 #include "shell/obj_bg.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_dlg.h"
+#include "shell/obj_fsnd.h"
 #include "shell/obj_menu_game_button.h"
 #include "shell/parents_switches.h"
 #include "shell/room_tables.h"
@@ -131,7 +132,9 @@ TEST_F(Background, MusicTableAndItsRules) {
     // A room's voice given back while it still sounds (faded out) is freed when it ends.
     ASSERT_TRUE(g.run_until([] { return stream_release_pending() == 0; }, 300));
     g.frames(100); // a room's voice plays out silently before its stream goes
-    EXPECT_EQ(audio_stream_count(), 1) << "the streams of stopped music are freed";
+    int voices = 0; // the room's own game may be speaking
+    with<obj_fsnd>([&](obj_fsnd& v) { voices += v.stream >= 0; });
+    EXPECT_EQ(audio_stream_count() - voices, 1) << "the streams of stopped music are freed";
 }
 
 TEST_F(Background, SwitchesStopAndRestartTheMusic) {

@@ -6,10 +6,12 @@
 #include "engine/runtime/world.h"
 #include "shell/shell_hooks.h"
 #include "worlds/dino/chain/dino_chain.h"
+#include "worlds/dino/cleaning/obj_cleaning_finds_controll.h"
 #include "worlds/dino/dig/obj_action_click_controll.h"
 #include "worlds/dino/puzzle/egg_puzzle.h"
 #include "worlds/dino/puzzle/obj_map_puzle_controll.h"
 #include "worlds/dino/puzzle/skeleton_puzzle.h"
+#include "worlds/dino/revive/obj_dino_revive_controll.h"
 #include "worlds/dino/scene/obj_action_controll.h"
 #include "worlds/dino/stones/obj_stones_break_controll.h"
 
@@ -49,4 +51,12 @@ void dino_register() {
     RoomDef stones = registered_or_layout_room("rm_stones_break");
     stones.placed.push_back(place<obj_stones_break_controll>(0, 0));
     room_register(std::move(stones));
+
+    RoomDef cleaning = registered_or_layout_room("rm_cleaning_finds");
+    cleaning.placed.push_back(place<obj_cleaning_finds_controll>(0, 0, -1));
+    room_register(std::move(cleaning));
+
+    RoomDef revive = registered_or_layout_room("rm_dino_revive");
+    revive.placed.push_back(place<obj_dino_revive_controll>(0, 0, -1));
+    room_register(std::move(revive));
 }

@@ -1,3 +1,4 @@
+#include "engine/gfx/mask_draw.h"
 #include "engine/io/debug.h"
 #include "gfx_fixture.h"
 
@@ -14,7 +15,8 @@ int white_square(int size) {
 using Shaders = Gfx;
 
 TEST_F(Shaders, ShippedShadersCompile) {
-    for (int shd : {shd_hrz_blur, shd_desaturateL, shd_colf, shd_rectCutOut, shd_rectCutOutSmooth})
+    for (int shd :
+         {shd_hrz_blur, shd_desaturateL, shd_colf, shd_rectCutOut, shd_rectCutOutSmooth, shd_inv_alpha})
         EXPECT_TRUE(shader_is_compiled(shd)) << shd;
     EXPECT_EQ(shader_find("shd_colf"), shd_colf);
     EXPECT_EQ(shader_find("shd_no_such_shader"), -1);
@@ -136,4 +138,41 @@ TEST_F(Shaders, UnknownHandlesAreHarmless) {
     shader_set_uniform_f(-1, 1);
     shader_set_uniform_f(99999, 1, 2);
     EXPECT_EQ(debug_lines().size(), 1u);
+}
+
+TEST_F(Shaders, InvAlphaShowsThePictureAtTheMaskOpacityFromItsTopLeft) {
+    ASSERT_TRUE(shader_is_compiled(shd_inv_alpha));
+    // Two pictures so the second lies off the page's corner: its uvs are not 0..1.
+    int other = white_square(6);
+    std::string path = write_png("red4x2.png", 4, 2, [](int, int) { return rgba(255, 0, 0, 255); });
+    int pic = sprite_add(path);
+    ASSERT_GE(pic, 0);
+    // A mask twice the picture's size: only its top-left 4 x 2 counts. Column k has alpha 0, 85,
+    // 170, 255; the rest of the mask is opaque, so a wrong mapping shows.
+    int mask = surface_create(8, 4);
+    surface_set_target(mask);
+    draw_clear_alpha(0xFFFFFF, 1);
+    gpu_set_blendenable(false);
+    for (int k = 0; k < 4; ++k) {
+        draw_set_alpha(k / 3.0);
+        draw_rectangle(k, 0, k + 1, 2, false);
+    }
+    gpu_set_blendenable(true);
+    draw_set_alpha(1);
+    surface_reset_target();
+    target(10, 4);
+    draw_sprite_masked(pic, 0, 3, 1, mask);
+    draw_sprite_masked(pic, 0, 3, 1, 999); // no mask: nothing
+    surface_reset_target();
+    EXPECT_EQ(px(2, 1) >> 24, 0u) << "left of the picture";
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(int(px(3 + k, 1) >> 24), k * 85, 2);
+        EXPECT_NEAR(int(px(3 + k, 2) >> 24), k * 85, 2);
+    }
+    EXPECT_EQ(px(6, 2) & 0xFFFFFF, 0x0000FFu) << "the picture's own colour";
+    EXPECT_EQ(shader_current(), -1);
+    surface_free(mask);
+    sprite_delete(pic);
+    sprite_delete(other);
 }
