@@ -39,27 +39,32 @@ void obj_g14_police::on_step() {
     obj_g14_tran::on_step();
     read_window();
     if (stop && grounded) station();
+    if (slow_counter > 0 && --slow_counter <= 0) slowed = false;
     if (boost_counter > 0 && (--boost_counter <= 0 || stop)) boosted = false;
     speed_rules();
+    engine_sounds();
     siren();
     event_user(*this, 2);
     event_user(*this, 15);
 }
 
 void obj_g14_police::speed_rules() {
-    const double p = 0; // no damage until junk hits the car
+    const double p = damage();
     if (grounded && !boosted && (brocken || slowed || (!robber_finded && !to_house)))
         max_speed = 0.3 * normal_speed;
     else if (max_speed < 10)
         max_speed = std::clamp(max_speed * 1.1, 1.0, 10 * (1 - 0.7 * p));
+    auto* tr = instance_nearest<obj_g14_tramp>(x, y);
+    tramp_boost = tr && tr->active && point_distance(tr->x, tr->y - 50, x, y) < 200;
     double vx, vy;
     physics_get_speed(*this, vx, vy);
     if (boosted && !brocken) {
         const double b = 10 + 20 * (1 - p);
         if (std::hypot(vx, vy) < b) physics_set_speed(*this, std::clamp(vx * 1.3, 1.0, b), vy * 1.01);
     }
+    springboard_boost(p);
     physics_get_speed(*this, vx, vy);
-    if (!boosted && grounded && std::hypot(vx, vy) > max_speed) {
+    if (!tramp_boost && !boosted && grounded && std::hypot(vx, vy) > max_speed) {
         if (vx > max_speed)
             vx *= 0.75;
         else
@@ -116,7 +121,12 @@ void obj_g14_police::spawn_timers() {
     if (--robber_create_counter <= 0) {
         robber_create_counter = seconds(robber_create_range);
         event_user(*this, 1);
+        tramp_create_counter += 2 * room_speed;
+        flash_create_counter += 3 * room_speed;
     }
+    obj_g14_ground* P = spawn_piece();
+    lightning_timer(P);
+    pickup_timers(P);
 }
 
 void obj_g14_police::spawn_robber() {
@@ -171,6 +181,7 @@ void obj_g14_police::next_level() {
     physics_joint_enable_motor(abackWheel_j, true);
     to_house = stop = robber_finded = false;
     robber_create_counter = seconds(robber_create_range);
+    pickups_new_level();
     if (auto* h = instance_find<obj_g14_house>()) {
         if (c) sound_play(true, c->stream("loaded_house_close"));
         if (auto* s = h->skeleton()) {

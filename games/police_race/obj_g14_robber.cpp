@@ -148,6 +148,11 @@ void obj_g14_robber::on_step() {
         image_speed = 1 + 2 * (mspeed / normal_speed - 1);
         if (mspeed > normal_speed) mspeed = std::max(normal_speed, mspeed - speed_fade);
         walk(mspeed);
+        junk_kick(false);
+        break;
+    case 4:
+        walk(mspeed);
+        junk_throw_step();
         break;
     case 5: {
         race_stop(snd_run);
@@ -185,6 +190,7 @@ void obj_g14_robber::on_step() {
 }
 
 void obj_g14_robber::on_animation_end(const std::string& anim) {
+    if (junk_animation_end(anim)) return;
     auto* car = instance_find<obj_g14_police>();
     if (anim == "start" && state == 0) {
         set_animation("run");
