@@ -87,12 +87,15 @@ void obj_g14_btn_repair::on_step() {
             rep_progress = 0;
         }
     }
-    // Progress fades between inputs; a held button keeps what it has.
-    if (!md && rep_progress > 0 && rep_progress < 1) rep_progress = std::max(0.0, rep_progress - 0.003);
+    // Progress fades between inputs: once no tap or hold step came for a hold step's time, so five
+    // quick taps or a hold of five steps complete and slow tapping may not.
+    if (!md && ++idle_frames > int(0.4 * room_speed) && rep_progress > 0 && rep_progress < 1)
+        rep_progress = std::max(0.0, rep_progress - 0.003);
     if (Instance* hd = instance_get(help)) hd->x = x, hd->y = y;
 }
 
 void obj_g14_btn_repair::step_repair() {
+    idle_frames = 0;
     rep_progress += 1.0 / click_need;
     if (auto* c = race_control(); c && !race_playing(snd_repair))
         snd_repair = sound_play(true, c->stream("loaded_repair"));

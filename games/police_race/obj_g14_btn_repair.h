@@ -13,6 +13,7 @@ struct obj_g14_btn_repair : mtObj {
     bool downgrade = false;
     bool md = false;
     int hold_counter = 0;
+    int idle_frames = 0; // since the last tap or hold step
     bool helped = false;
     int help = noone, help_voice = noone, snd_repair = noone;
     double glow = 0.5, glow_step = 0.05;

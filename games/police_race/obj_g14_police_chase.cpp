@@ -64,8 +64,12 @@ void obj_g14_police::speed_rules() {
     }
     springboard_boost(p);
     physics_get_speed(*this, vx, vy);
-    if (!tramp_boost && !boosted && grounded && std::hypot(vx, vy) > max_speed) {
-        if (vx > max_speed)
+    // A boost's speed is its cap too: the motor alone would take a damaged car past it.
+    double cap = max_speed;
+    if (boosted && !brocken) cap = 10 + 20 * (1 - p);
+    if (tramp_boost && !slowed && !brocken) cap = std::max(cap, 10 + 30 * (1 - p));
+    if (grounded && std::hypot(vx, vy) > cap) {
+        if (vx > cap)
             vx *= 0.75;
         else
             vy *= 0.6;
