@@ -12,17 +12,6 @@
 #include "tests/games/police_race/race_fixture.h"
 
 namespace {
-// An obstacle of that kind standing where the car's body is about to be.
-obj_g14_byaka* junk_in_front(Race& r, const char* type) {
-    auto* car = r.car();
-    auto* j = instance_create<obj_g14_byaka>(car->x + 90, car->y - 45, -17);
-    j->type = type;
-    event_user(*j, 0);
-    j->x = car->x + 90;
-    j->y = car->y - 45;
-    event_user(*j, 1);
-    return j;
-}
 // Frames until the junk is gone (false after the limit).
 bool until_gone(Race& r, int id, int limit = 20) {
     return r.g.run_until([&] { return !instance_exists(id); }, limit);
@@ -111,7 +100,7 @@ TEST(RaceJunk, HitsSlowTheCarABoostTakesOneAndTheFifthBreaksIt) {
     event_user(*car, 3);
     ASSERT_TRUE(car->boosted);
     btn->rep_progress = 0.4;
-    ASSERT_TRUE(until_gone(r, junk_in_front(r, "box")->id));
+    ASSERT_TRUE(until_gone(r, r.junk_in_front("box")->id));
     EXPECT_FALSE(car->boosted);
     EXPECT_EQ(btn->brocken_counter, 0);
     EXPECT_FALSE(car->slowed);
@@ -123,7 +112,7 @@ TEST(RaceJunk, HitsSlowTheCarABoostTakesOneAndTheFifthBreaksIt) {
     // Five quick hits: each slows the car for 0.8 s, the third makes it smoke, the fifth breaks
     // it while the meter is still filling.
     for (int hit = 1; hit <= 5; ++hit) {
-        ASSERT_TRUE(until_gone(r, junk_in_front(r, "rock")->id)) << "hit " << hit;
+        ASSERT_TRUE(until_gone(r, r.junk_in_front("rock")->id)) << "hit " << hit;
         EXPECT_EQ(btn->brocken_counter, hit);
         EXPECT_TRUE(car->slowed);
         EXPECT_GT(car->slow_counter, 40);
@@ -219,7 +208,7 @@ TEST(RaceJunk, TheStationMendsTheCar) {
     auto* car = r.car();
     auto* btn = race_repair_button();
     for (int hit = 0; hit < 5; ++hit) {
-        ASSERT_TRUE(until_gone(r, junk_in_front(r, "conus")->id));
+        ASSERT_TRUE(until_gone(r, r.junk_in_front("conus")->id));
         r.g.frames(2);
     }
     ASSERT_TRUE(car->brocken);

@@ -83,6 +83,16 @@ struct Race {
         }
         return cond();
     }
+    // An obstacle of that kind standing where the car's body is about to be.
+    obj_g14_byaka* junk_in_front(const char* type) {
+        auto* j = instance_create<obj_g14_byaka>(car()->x + 90, car()->y - 45, -17);
+        j->type = type;
+        event_user(*j, 0);
+        j->x = car()->x + 90;
+        j->y = car()->y - 45;
+        event_user(*j, 1);
+        return j;
+    }
     // Frames until the car passes x (false when the limit passes first).
     bool drive_to(double x, int limit) {
         return g.run_until([&] { return car() && car()->x > x; }, limit);
