@@ -44,13 +44,9 @@ void obj_g14_flash::on_step() {
 }
 
 void obj_g14_flash::on_alarm(int n) {
-    auto* car = instance_find<obj_g14_police>();
     auto* c = race_control();
-    if (n != 0 || !car || !c) return;
-    if (car->stop || !car->robber_finded || x - car->x < 50) return;
-    helped = true;
-    if (!race_hint_show(*this, help, help_voice, c->flash_help_played, "loaded_flash_help"))
-        alarm[0] = 3 * room_speed;
+    if (n == 0 && c)
+        race_pickup_hint(*this, helped, help, help_voice, 50, c->flash_help_played, "loaded_flash_help");
 }
 
 void obj_g14_flash::on_mt_press(int dev) {
@@ -69,18 +65,7 @@ void obj_g14_flash::on_mt_press(int dev) {
     instance_destroy(this);
 }
 
-void obj_g14_flash::on_draw() {
-    glow_s += 0.025;
-    if (glow_s >= 1.3) glow_s = 0.8;
-    glow_a -= 0.025;
-    if (glow_a <= 0) glow_a = 0.5;
-    draw_set_colour(c_yellow);
-    draw_set_alpha(glow_a);
-    draw_circle(x - 1, y + 1, 40 * glow_s, false);
-    draw_set_alpha(1);
-    draw_set_colour(c_white);
-    if (sprite_exists(sprite_index)) draw_sprite_ext(sprite_index, 0, x, y, 1, 1, 0, c_white, 1);
-}
+void obj_g14_flash::on_draw() { race_draw_glow(*this, glow_s, glow_a); }
 
 void obj_g14_flash::on_destroy() {
     if (Instance* h = instance_get(help)) instance_destroy(h);

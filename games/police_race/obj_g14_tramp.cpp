@@ -81,14 +81,9 @@ void obj_g14_tramp::on_step() {
 }
 
 void obj_g14_tramp::on_alarm(int n) {
-    auto* car = instance_find<obj_g14_police>();
     auto* c = race_control();
-    if (n != 0 || !car || !c) return;
-    // The hint waits for the pursuit, and for the car not to be on top of it.
-    if (car->stop || !car->robber_finded || x - car->x < 100) return;
-    helped = true;
-    if (!race_hint_show(*this, help, help_voice, c->tramp_help_played, "loaded_tramp_help"))
-        alarm[0] = 3 * room_speed;
+    if (n == 0 && c)
+        race_pickup_hint(*this, helped, help, help_voice, 100, c->tramp_help_played, "loaded_tramp_help");
 }
 
 void obj_g14_tramp::on_mt_press(int dev) {
