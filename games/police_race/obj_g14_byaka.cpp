@@ -135,6 +135,10 @@ void obj_g14_byaka::bind_box() {
 
 void obj_g14_byaka::on_step() {
     auto* c = instance_get(car);
+    if (c && x + 1024 < c->x) {
+        instance_destroy(this);
+        return;
+    }
     if (Instance* h = instance_get(help)) h->x = x, h->y = y;
     if (move && perc < 1) {
         perc = std::min(1.0, perc + 0.1);

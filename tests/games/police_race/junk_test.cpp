@@ -85,6 +85,11 @@ TEST(RaceJunk, LyingJunkIgnoresTapsAFenceStandsAtOnceAndATapSmashesIt) {
     for (auto* p : debris())
         EXPECT_FALSE(physics_fixture_exists(p->fix)) << "falls through the road";
     ASSERT_TRUE(r.g.run_until([] { return !instance_exists<obj_g14_byaka_part>(); }, 300)) << "gone below";
+    // Junk the car has passed by 1024 px goes with the road.
+    const double lx = lying->x;
+    ASSERT_TRUE(r.g.run_until([&] { return car->x > lx + 1030; }, 600));
+    r.g.frames(1);
+    EXPECT_FALSE(instance_exists(lid));
 }
 
 TEST(RaceJunk, HitsSlowTheCarABoostTakesOneAndTheFifthBreaksIt) {
