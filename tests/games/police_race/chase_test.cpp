@@ -87,10 +87,12 @@ TEST(RaceChase, LevelsOneAndTwoThroughTheStation) {
     EXPECT_TRUE(atm_robber->first_start);
     EXPECT_NEAR(atm_robber->x, car_x + 1400, 200);
 
-    // Level 2 takes four catches.
+    // Level 2 takes four catches; a fleeing robber the car still reaches is pulled in as well.
     ASSERT_TRUE(r.play_until([&] { return bar->lvl_cur == 3; }, 4000));
+    EXPECT_EQ(bar->prog_max, 6);
     ASSERT_TRUE(r.play_until([&] { return r.car()->stop; }, 1500));
-    EXPECT_EQ(r.car()->catched_lst.size(), 4u);
+    EXPECT_GE(r.car()->catched_lst.size(), 4u);
+    EXPECT_LE(r.car()->catched_lst.size(), 5u);
 }
 
 TEST(RaceChase, CapRegrowsInThirteenFramesAndCatchesComeHalfASecondApart) {
