@@ -116,8 +116,9 @@ TEST(RaceHold, JunkAndARaisedSpringboardStandAgain) {
     smashed->type = "conus";
     event_user(*smashed, 0);
     event_user(*smashed, 1);
+    const int sid = smashed->id;
     r.g.touch(0, smashed->x, smashed->y);
-    ASSERT_FALSE(instance_exists(smashed->id));
+    ASSERT_FALSE(instance_exists(sid));
     r.g.frames(40); // the debris has stopped colliding
     ASSERT_TRUE(instance_exists<obj_g14_byaka_part>());
     EXPECT_FALSE(lying->active);

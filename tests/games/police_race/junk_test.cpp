@@ -71,8 +71,9 @@ TEST(RaceJunk, LyingJunkIgnoresTapsAFenceStandsAtOnceAndATapSmashesIt) {
     const double fy = fence->y;
     fence->x = car->x + 400; // into the view
     physics_set_position(*fence, fence->x, fy);
+    const int fid = fence->id;
     r.g.touch(0, fence->x + 80, fy - 80);
-    EXPECT_FALSE(instance_exists(fence->id));
+    EXPECT_FALSE(instance_exists(fid));
     auto parts = debris();
     ASSERT_EQ(parts.size(), 4u);
     EXPECT_TRUE(r.ctrl()->byaka_help_played);

@@ -100,22 +100,27 @@ TEST(RacePickups, JunkGoesToARobberByItsSpeed) {
 TEST(RacePickups, ARobberKicksItsJunkUp) {
     Race r;
     ASSERT_TRUE(r.enter(12345, true));
-    auto* rob = instance_find<obj_g14_robber>();
-    ASSERT_TRUE(r.g.run_until([&] { return rob->state == 1; }, 600));
-    auto* j = instance_create<obj_g14_byaka>(rob->x + 150, rob->y, -17);
-    j->type = "trash";
-    event_user(*j, 0);
-    rob->byaka = j->id;
-    ASSERT_TRUE(r.g.run_until([&] { return rob->state == 4; }, 60));
-    EXPECT_EQ(rob->skeleton()->animation(), "oborot");
-    const double lie_y = j->y;
-    ASSERT_TRUE(r.g.run_until([&] { return j->move; }, 30));
-    EXPECT_NEAR(j->need_y, lie_y - 60, 1e-9);
-    EXPECT_DOUBLE_EQ(j->depth, r.ctrl()->depth_robber + 1);
-    ASSERT_TRUE(r.g.run_until([&] { return j->active; }, 15));
-    EXPECT_TRUE(physics_bound(*j));
-    EXPECT_TRUE(j->mt_enable);
-    ASSERT_TRUE(r.g.run_until([&] { return rob->state == 1; }, 120)) << "runs on after the kick";
+    const int rid = instance_find<obj_g14_robber>()->id;
+    auto rob = [&] { return instance_get_as<obj_g14_robber>(rid); };
+    ASSERT_TRUE(r.g.run_until([&] { return rob() && rob()->state == 1; }, 600));
+    auto* made = instance_create<obj_g14_byaka>(rob()->x + 150, rob()->y, -17);
+    made->type = "trash";
+    event_user(*made, 0);
+    const int jid = made->id;
+    const double lie_y = made->y;
+    auto junk = [&] { return instance_get_as<obj_g14_byaka>(jid); };
+    rob()->byaka = jid;
+    ASSERT_TRUE(r.g.run_until([&] { return rob() && rob()->state == 4; }, 60));
+    EXPECT_EQ(rob()->skeleton()->animation(), "oborot");
+    ASSERT_TRUE(r.g.run_until([&] { return junk() && junk()->move; }, 30));
+    EXPECT_NEAR(junk()->need_y, lie_y - 60, 1e-9);
+    EXPECT_DOUBLE_EQ(junk()->depth, r.ctrl()->depth_robber + 1);
+    ASSERT_TRUE(r.g.run_until([&] { return junk() && junk()->active; }, 15));
+    EXPECT_TRUE(physics_bound(*junk()));
+    EXPECT_TRUE(junk()->mt_enable);
+    ASSERT_TRUE(r.g.run_until([&] { return !rob() || rob()->state == 1; }, 120));
+    ASSERT_NE(rob(), nullptr);
+    EXPECT_EQ(rob()->state, 1) << "runs on after the kick";
 }
 
 TEST(RacePickups, SpringboardPlacementTapsAndLowering) {
@@ -161,9 +166,10 @@ TEST(RacePickups, SpringboardPlacementTapsAndLowering) {
     r.g.frames(1);
     auto* near = tramp_at(car->x + 140, y);
     ASSERT_NE(near, nullptr);
+    const int nid = near->id;
     r.g.touch(0, near->x, near->y - 12);
-    if (instance_exists(near->id)) {
-        EXPECT_FALSE(near->active);
+    if (auto* n = instance_get_as<obj_g14_tramp>(nid)) {
+        EXPECT_FALSE(n->active);
     }
     // Without a pursuit: it rises and lowers again bodiless, and the hint is not marked used.
     instance_destroy_all<obj_g14_tramp>();
