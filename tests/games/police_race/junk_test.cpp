@@ -45,6 +45,7 @@ TEST(RaceJunk, LyingJunkIgnoresTapsAFenceStandsAtOnceAndATapSmashesIt) {
     EXPECT_LE(car->byaka_create_counter, 6 * 60);
     const int lid = lying->id;
     lying->x = car->x + 300; // into the view, where a child could tap it
+    const double lx = lying->x;
     r.g.touch(0, lying->x, lying->y);
     ASSERT_TRUE(instance_exists(lid));
     EXPECT_FALSE(lying->active);
@@ -87,7 +88,6 @@ TEST(RaceJunk, LyingJunkIgnoresTapsAFenceStandsAtOnceAndATapSmashesIt) {
         EXPECT_FALSE(physics_fixture_exists(p->fix)) << "falls through the road";
     ASSERT_TRUE(r.g.run_until([] { return !instance_exists<obj_g14_byaka_part>(); }, 300)) << "gone below";
     // Junk the car has passed by 1024 px goes with the road.
-    const double lx = lying->x;
     ASSERT_TRUE(r.g.run_until([&] { return car->x > lx + 1030; }, 600));
     r.g.frames(1);
     EXPECT_FALSE(instance_exists(lid));
