@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include "engine/audio/audio_system.h"
@@ -236,6 +237,9 @@ TEST(RacePickups, BoostsByDamageFortyAndTenTenWhenDamaged) {
 
 // A few thousand frames of random taps, holds and drags over the chase keep everything bounded.
 TEST(RacePickups, RandomTapsOverTheChaseStayBounded) {
+    // RACE_TAP_FRAMES=100000 runs the long form by hand.
+    const char* env = std::getenv("RACE_TAP_FRAMES");
+    const int frames = env ? std::atoi(env) : 4000;
     Race r;
     ASSERT_TRUE(r.enter(4242, true));
     std::mt19937 rng(7);
@@ -243,7 +247,7 @@ TEST(RacePickups, RandomTapsOverTheChaseStayBounded) {
     const int streams0 = audio_stream_count();
     int max_inst = 0, max_bodies = 0, max_parts = 0, max_junk = 0, max_streams = 0;
     bool down = false;
-    for (int f = 0; f < 4000; ++f) {
+    for (int f = 0; f < frames; ++f) {
         const View& v = view0();
         double x = v.x + u(rng) * v.w, y = v.y + u(rng) * v.h;
         if (x > v.x + v.w - 140 && y < v.y + 140) y += 140; // the back button would end the race
