@@ -1,14 +1,11 @@
 #pragma once
 // The chase's actors that the track's sections clear or move out of their way: junk, springboards,
-// scooters and street manholes. Junk, springboards and scooters are still plain instances that
-// stand where they are put.
+// lightnings, scooters and street manholes.
 #include "engine/runtime/instance.h"
+#include "games/police_race/obj_g14_byaka.h"
+#include "games/police_race/obj_g14_flash.h"
 #include "games/police_race/obj_g14_samokat.h"
-
-struct obj_g14_byaka : Instance {};
-struct obj_g14_tramp : Instance {
-    bool active = false;
-};
+#include "games/police_race/obj_g14_tramp.h"
 
 // A street manhole a robber climbs out of; it settles on the road where it is made.
 struct obj_g14_luke : Instance {

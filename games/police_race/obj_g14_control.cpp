@@ -4,12 +4,14 @@
 
 #include "core/global.h"
 #include "engine/gfx/vertex_buffer.h"
+#include "engine/runtime/collision_query.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "games/police_race/obj_g14_actors.h"
 #include "games/police_race/obj_g14_bridge.h"
+#include "games/police_race/obj_g14_btn_repair.h"
 #include "games/police_race/obj_g14_copter.h"
 #include "games/police_race/obj_g14_ground.h"
 #include "games/police_race/obj_g14_hills.h"
@@ -137,6 +139,11 @@ void obj_g14_control::lay_start() {
     r->bankomat = instance_create<obj_g14_bankomat>(r->x, r->y, depth_bankomat)->id;
     r->set_animation("start");
     r->first_start = true;
+    // The race's first springboard, on the first gentle piece from (3000, 512).
+    auto* p = instance_nearest<obj_g14_ground>(3000, 512);
+    for (int k = 0; p && k < 51 && p->image_angle > 30 && p->image_angle < 350; ++k)
+        if (auto* n = race_piece(p->numb + 1)) p = n;
+    if (p) instance_create<obj_g14_tramp>(p->x, p->nx, depth_tramp);
 }
 
 void obj_g14_control::new_level() {
@@ -244,6 +251,9 @@ void obj_g14_control::on_room_end() {
     instance_destroy_all<obj_g14_star>();
     instance_destroy_all<obj_g14_progressbar>();
     instance_destroy_all<obj_g14_byaka>();
+    instance_destroy_all<obj_g14_byaka_part>();
+    instance_destroy_all<obj_g14_flash>();
+    instance_destroy_all<obj_g14_btn_repair>();
     instance_destroy_all<obj_g14_tramp>();
     instance_destroy_all<obj_g14_samokat>();
     instance_destroy_all<obj_g14_luke>();

@@ -10,6 +10,7 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "games/police_race/obj_g14_actors.h"
 #include "games/police_race/obj_g14_bridge.h"
+#include "games/police_race/obj_g14_btn_repair.h"
 #include "games/police_race/obj_g14_control.h"
 #include "games/police_race/obj_g14_ground.h"
 #include "games/police_race/obj_g14_platform.h"
@@ -28,6 +29,7 @@ void obj_g14_house::on_create() {
     with<obj_g14_tramp>(clear);
     with<obj_g14_luke>(clear);
     with<obj_g14_byaka>(clear);
+    with<obj_g14_flash>(clear);
 }
 
 void obj_g14_house::on_step() {
@@ -46,6 +48,12 @@ void obj_g14_house::on_step() {
     car->house_x = x - 30;
     car->house_y = y;
     car->brocken = false;
+    // Any damage is mended here without taps.
+    if (auto* btn = race_repair_button(); btn && btn->brocken_counter > 0) {
+        if (auto* c = race_control()) sound_play(true, c->stream("loaded_repair"));
+        btn->downgrade = true;
+        btn->brocken_counter = 0;
+    }
     car->to_house = false;
     car->stop = true;
     physics_joint_enable_motor(car->backWheel_j, false);

@@ -10,6 +10,7 @@
 #include "engine/runtime/random.h"
 #include "engine/runtime/world.h"
 #include "games/police_race/obj_g14_control.h"
+#include "games/police_race/obj_g14_flash.h"
 #include "games/police_race/obj_g14_ground.h"
 #include "games/police_race/obj_g14_police.h"
 
@@ -146,6 +147,10 @@ void obj_g14_control::lay_platform() {
     pillars(*ramp(X + 460, h - 165, true, depth_platform), "left");
     for (double px : {X + 648, X + 848, X + 1048})
         deck(px);
+    // Its own lightning floats over the first deck and stays while the pursuit pauses.
+    auto* bolt = instance_create<obj_g14_flash>(X + 1148, h - 204, depth_flash);
+    bolt->hover_y = bolt->y = h - 404;
+    bolt->platform = true;
     auto* jump = ramp(X + 1244, h - 243, true, depth_platform - 1);
     jump->jump_ramp = jump->checked = true;
     pillars(*jump, "left");

@@ -39,6 +39,7 @@ void obj_g14_police::on_create() {
     set_animation("idle3");
     bind_body();
     event_user(*this, 0);
+    pickups_create();
 }
 
 void obj_g14_police::set_animation(const std::string& anim) {
@@ -173,6 +174,7 @@ void obj_g14_police::on_draw() {
 }
 
 void obj_g14_police::on_destroy() {
+    pickups_destroy();
     for (int w : {frontWheel, backWheel, afrontWheel, abackWheel})
         instance_destroy(w);
     physics_unbind(*this);

@@ -7,6 +7,8 @@
 
 #include "games/police_race/obj_g14_tran.h"
 
+struct obj_g14_ground;
+
 struct obj_g14_police : obj_g14_tran {
     double normal_speed = 10, max_speed = 10;
     double torque = 22, wspeed = 20, mFreq = 11, dampRat = 0.32;
@@ -32,6 +34,24 @@ struct obj_g14_police : obj_g14_tran {
     int spr_wheel = noone;
     int body_fix = -1;
 
+    // Junk, springboards, lightnings, the engine's loops and the exhaust and sparks
+    // (obj_g14_police_pickups.cpp).
+    double slow_time = 0.8, slow_counter = 0;
+    double flash_create_timer = 6, flash_create_counter = 10;
+    std::array<int, 2> tramp_create_range{8, 11};
+    std::array<double, 2> byaka_create_range{4, 6}, fence_create_range{6, 10};
+    double tramp_create_counter = 0, byaka_create_counter = 0, fence_create_counter = 0;
+    bool tramp_boost = false;
+    int snd_engine_slow = noone, snd_engine_fast = noone, snd_engine_boosted = noone,
+        snd_engine_brocken = noone;
+    int part_sys = -1, part_exhaust = -1, part_spark = -1, em_exhaust = -1, em_front = -1, em_back = -1;
+    // The damage shown by the repair button, 0 whole to 1 broken.
+    double damage() const;
+    void break_down(); // the fifth hit
+    void repaired();
+    void on_end_step() override;
+    void on_draw_gui() override;
+
     void on_create() override;
     void on_destroy() override;
     void on_room_start() override;
@@ -46,6 +66,16 @@ struct obj_g14_police : obj_g14_tran {
     void read_window();
 
   private:
+    void pickups_create();
+    void pickups_destroy();
+    void pickups_new_level();
+    // The piece ahead of the view that pickups and junk are placed on.
+    obj_g14_ground* spawn_piece();
+    void lightning_timer(obj_g14_ground* P);
+    // Springboard, junk and fence timers, in that order.
+    void pickup_timers(obj_g14_ground* P);
+    void springboard_boost(double p);
+    void engine_sounds();
     void bind_body();
     void build_wheels();
     void spawn_robber();

@@ -39,28 +39,37 @@ void obj_g14_police::on_step() {
     obj_g14_tran::on_step();
     read_window();
     if (stop && grounded) station();
+    if (slow_counter > 0 && --slow_counter <= 0) slowed = false;
     if (boost_counter > 0 && (--boost_counter <= 0 || stop)) boosted = false;
     speed_rules();
+    engine_sounds();
     siren();
     event_user(*this, 2);
     event_user(*this, 15);
 }
 
 void obj_g14_police::speed_rules() {
-    const double p = 0; // no damage until junk hits the car
+    const double p = damage();
     if (grounded && !boosted && (brocken || slowed || (!robber_finded && !to_house)))
         max_speed = 0.3 * normal_speed;
     else if (max_speed < 10)
         max_speed = std::clamp(max_speed * 1.1, 1.0, 10 * (1 - 0.7 * p));
+    auto* tr = instance_nearest<obj_g14_tramp>(x, y);
+    tramp_boost = tr && tr->active && point_distance(tr->x, tr->y - 50, x, y) < 200;
     double vx, vy;
     physics_get_speed(*this, vx, vy);
     if (boosted && !brocken) {
         const double b = 10 + 20 * (1 - p);
         if (std::hypot(vx, vy) < b) physics_set_speed(*this, std::clamp(vx * 1.3, 1.0, b), vy * 1.01);
     }
+    springboard_boost(p);
     physics_get_speed(*this, vx, vy);
-    if (!boosted && grounded && std::hypot(vx, vy) > max_speed) {
-        if (vx > max_speed)
+    // A boost's speed is its cap too: the motor alone would take a damaged car past it.
+    double cap = max_speed;
+    if (boosted && !brocken) cap = 10 + 20 * (1 - p);
+    if (tramp_boost && !slowed && !brocken) cap = std::max(cap, 10 + 30 * (1 - p));
+    if (grounded && std::hypot(vx, vy) > cap) {
+        if (vx > cap)
             vx *= 0.75;
         else
             vy *= 0.6;
@@ -116,8 +125,13 @@ void obj_g14_police::spawn_timers() {
     if (--robber_create_counter <= 0) {
         robber_create_counter = seconds(robber_create_range);
         event_user(*this, 1);
+        tramp_create_counter += 2 * room_speed;
+        flash_create_counter += 3 * room_speed;
     }
+    obj_g14_ground* P = spawn_piece();
+    lightning_timer(P);
     race_scooter_timer(*this);
+    pickup_timers(P);
 }
 
 void obj_g14_police::spawn_robber() {
@@ -173,6 +187,7 @@ void obj_g14_police::next_level() {
     to_house = stop = robber_finded = false;
     robber_create_counter = seconds(robber_create_range);
     samokat_create_counter += 5.0 * room_speed;
+    pickups_new_level();
     if (auto* h = instance_find<obj_g14_house>()) {
         if (c) sound_play(true, c->stream("loaded_house_close"));
         if (auto* s = h->skeleton()) {

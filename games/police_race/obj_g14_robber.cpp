@@ -156,13 +156,18 @@ void obj_g14_robber::on_step() {
         image_speed = 1 + 2 * (mspeed / normal_speed - 1);
         if (mspeed > normal_speed) mspeed = std::max(normal_speed, mspeed - speed_fade);
         walk(mspeed);
-        escape_clock();
+        junk_kick(false);
+        if (state == 1) escape_clock();
         break;
     case 2:
         if (!step_copter()) return;
         break;
     case 3:
         if (!step_manhole(vr)) return;
+        break;
+    case 4:
+        walk(mspeed);
+        junk_throw_step();
         break;
     case 6:
         if (!step_scooter(vr)) return;
@@ -203,6 +208,7 @@ void obj_g14_robber::on_step() {
 }
 
 void obj_g14_robber::on_animation_end(const std::string& anim) {
+    if (junk_animation_end(anim)) return;
     auto* car = instance_find<obj_g14_police>();
     if (anim == "start" && state == 0) {
         set_animation("run");

@@ -35,6 +35,16 @@ struct obj_g14_robber : Instance {
     void on_draw() override;
     void on_user(int ev) override; // 0 the escape decision
 
+    // Junk given to it by the car, kicked up behind it when it reaches it (obj_g14_robber_kick.cpp).
+    int byaka = noone;
+    double throw_byaka = 0;
+    // On the way to its junk: the kick starts when it is in reach (state 4). False otherwise.
+    bool junk_kick(bool on_samokat);
+    // State 4: running on while the kick counts down to the release.
+    void junk_throw_step();
+    // The ends of the kick's animations; false for any other.
+    bool junk_animation_end(const std::string& anim);
+
     void set_animation(const std::string& anim);
     std::string animation();
     // Feet onto the road under them; false when neither foot found a piece.
@@ -73,6 +83,9 @@ struct obj_g14_handcuffs : Instance {
     void on_destroy() override;
     void draw_chain(double wx, double wy);
 };
+
+// The draw a junk must reach (0..100) to go to a robber running at mspeed: 10 at its normal speed.
+double robber_junk_threshold(double mspeed, double normal_speed);
 
 // The robber level for a bar level: 1 at level 1, 3 or 4 from level 8 on.
 int robber_level_for(int lvl_cur);

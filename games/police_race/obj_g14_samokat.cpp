@@ -96,6 +96,7 @@ bool obj_g14_robber::step_scooter(double vr) {
     race_loop(snd_samokat, "loaded_robber_samokat");
     race_stop(snd_run);
     walk(samokat_speed);
+    if (junk_kick(true)) return true;
     if (!on_platform && --samokat_counter <= 0) {
         snd_samokat_throw = play("loaded_robber_samokat_throw");
         state = 1;

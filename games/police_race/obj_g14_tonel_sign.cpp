@@ -9,6 +9,7 @@
 #include "games/police_race/obj_g14_control.h"
 #include "games/police_race/obj_g14_police.h"
 #include "games/police_race/obj_g14_tonel.h"
+#include "games/police_race/race_hint.h"
 #include "shell/obj_help.h"
 #include "shell/player_calls.h"
 #include "shell/voice_play.h"
@@ -69,15 +70,4 @@ void obj_g14_tonel_sign::on_mt_press(int dev) {
     instance_destroy(this);
 }
 
-void obj_g14_tonel_sign::on_draw() {
-    glow_s += 0.025;
-    if (glow_s >= 1.3) glow_s = 0.8;
-    glow_a -= 0.025;
-    if (glow_a <= 0) glow_a = 0.5;
-    draw_set_colour(c_yellow);
-    draw_set_alpha(glow_a);
-    draw_circle(x - 1, y + 1, 40 * glow_s, false);
-    draw_set_alpha(1);
-    draw_set_colour(c_white);
-    draw_sprite_ext(sprite_index, 0, x, y, 1, 1, 0, c_white, 1);
-}
+void obj_g14_tonel_sign::on_draw() { race_draw_glow(*this, glow_s, glow_a); }

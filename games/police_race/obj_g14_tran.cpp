@@ -6,6 +6,7 @@
 #include "engine/runtime/maths.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
+#include "games/police_race/obj_g14_btn_repair.h"
 #include "games/police_race/obj_g14_ground.h"
 
 namespace {
@@ -22,7 +23,8 @@ double signed_angle(double a) {
 }
 } // namespace
 
-void obj_g14_tran::on_create() {}
+// The repair button comes with the car, hidden until the first hit.
+void obj_g14_tran::on_create() { instance_create<obj_g14_btn_repair>(x, y - 150, depth - 1); }
 
 void obj_g14_tran::on_begin_step() {}
 

@@ -7,3 +7,7 @@ bool race_playing(int player);
 void race_stop(int& player);
 // Starts the controller's stream of that field unless the handle still plays.
 void race_loop(int& player, const char* field, bool loop = true);
+// Whether a voice or effect player still sounds or waits for its turn; quiet about one that is gone.
+bool race_voice_playing(int player);
+// Stops it when it is still there.
+void race_voice_stop(int player);

@@ -13,7 +13,7 @@
 namespace {
 // Frames until the bar's level reaches lvl and the car has started the level after it.
 bool until_level(Race& r, int lvl, int limit) {
-    return r.g.run_until(
+    return r.play_until(
         [&] {
             auto* b = race_bar();
             return b && b->lvl_cur >= lvl && !r.car()->stop && !r.car()->to_house &&
@@ -39,13 +39,13 @@ TEST(RaceChase, LevelsOneAndTwoThroughTheStation) {
     r.g.frames(5);
     EXPECT_EQ(first->state, 0);
     EXPECT_DOUBLE_EQ(first->image_speed, 0);
-    ASSERT_TRUE(r.g.run_until([&] { return first->state == 1; }, 600));
+    ASSERT_TRUE(r.play_until([&] { return first->state == 1; }, 600));
     EXPECT_TRUE(r.car()->robber_finded);
     EXPECT_DOUBLE_EQ(first->mspeed, 9) << "the start burst";
 
     // Caught by the car alone: handcuffs, the pull into the window, a star to the bar.
-    ASSERT_TRUE(r.g.run_until([] { return instance_exists<obj_g14_handcuffs>(); }, 600));
-    ASSERT_TRUE(r.g.run_until([] { return instance_exists<obj_g14_star>(); }, 200));
+    ASSERT_TRUE(r.play_until([] { return instance_exists<obj_g14_handcuffs>(); }, 600));
+    ASSERT_TRUE(r.play_until([] { return instance_exists<obj_g14_star>(); }, 200));
     int star_frames = 0;
     ASSERT_TRUE(r.g.run_until(
         [&] {
@@ -63,15 +63,15 @@ TEST(RaceChase, LevelsOneAndTwoThroughTheStation) {
     EXPECT_GT(next->x, view0().x + view0().w);
 
     // The second catch fills the bar: the station is laid ahead and the car halts there.
-    ASSERT_TRUE(r.g.run_until([] { return instance_exists<obj_g14_house>(); }, 1500));
+    ASSERT_TRUE(r.play_until([] { return instance_exists<obj_g14_house>(); }, 1500));
     EXPECT_TRUE(r.car()->to_house);
     EXPECT_FALSE(r.ctrl()->house_stop);
-    ASSERT_TRUE(r.g.run_until([&] { return r.car()->stop; }, 600));
+    ASSERT_TRUE(r.play_until([&] { return r.car()->stop; }, 600));
     EXPECT_EQ(bar->lvl_cur, 2);
     EXPECT_EQ(bar->prog_max, 4);
     EXPECT_EQ(r.car()->catched_lst.size(), 2u);
     // The caught robbers fly into the station, then the next level starts 1400 px ahead.
-    ASSERT_TRUE(r.g.run_until(
+    ASSERT_TRUE(r.play_until(
         [] {
             bool flying = false;
             with<obj_g14_robber>([&](obj_g14_robber& rb) { flying = flying || rb.state == 7; });
@@ -87,10 +87,12 @@ TEST(RaceChase, LevelsOneAndTwoThroughTheStation) {
     EXPECT_TRUE(atm_robber->first_start);
     EXPECT_NEAR(atm_robber->x, car_x + 1400, 200);
 
-    // Level 2 takes four catches.
-    ASSERT_TRUE(r.g.run_until([&] { return bar->lvl_cur == 3; }, 4000));
-    ASSERT_TRUE(r.g.run_until([&] { return r.car()->stop; }, 1500));
-    EXPECT_EQ(r.car()->catched_lst.size(), 4u);
+    // Level 2 takes four catches; a fleeing robber the car still reaches is pulled in as well.
+    ASSERT_TRUE(r.play_until([&] { return bar->lvl_cur == 3; }, 4000));
+    EXPECT_EQ(bar->prog_max, 6);
+    ASSERT_TRUE(r.play_until([&] { return r.car()->stop; }, 1500));
+    EXPECT_GE(r.car()->catched_lst.size(), 4u);
+    EXPECT_LE(r.car()->catched_lst.size(), 5u);
 }
 
 TEST(RaceChase, CapRegrowsInThirteenFramesAndCatchesComeHalfASecondApart) {
@@ -248,7 +250,7 @@ TEST(RaceChase, ALongChaseStaysBounded) {
     ASSERT_TRUE(r.enter(777, true));
     int max_robbers = 0, max_luke = 0, max_inst = 0, max_bodies = 0;
     for (int f = 0; f < frames; ++f) {
-        r.g.frames(1);
+        if (!r.tap_hazard()) r.g.frames(1);
         max_robbers = std::max(max_robbers, instance_number<obj_g14_robber>());
         max_luke = std::max(max_luke, instance_number<obj_g14_luke>());
         max_inst = std::max(max_inst, int(world().list.size()));

@@ -96,3 +96,40 @@ TEST(RaceHold, BackWithTheSameVelocityAndSolidTrack) {
         }
     });
 }
+
+// Junk at rest, kicked up or not, stands as an obstacle after a hold; a raised springboard keeps
+// its ramp and debris collides again for a frame.
+TEST(RaceHold, JunkAndARaisedSpringboardStandAgain) {
+    Race r;
+    ASSERT_TRUE(r.enter(12345));
+    ASSERT_TRUE(r.drive_to(800, 300));
+    auto* car = r.car();
+    instance_destroy_all<obj_g14_tramp>();
+    auto* lying = instance_create<obj_g14_byaka>(car->x + 1500, car->y, -17);
+    lying->type = "rock";
+    event_user(*lying, 0);
+    auto* t = instance_create<obj_g14_tramp>(car->x + 800, car->y, -10);
+    ASSERT_TRUE(instance_exists(t->id));
+    event_user(*t, 15);
+    ASSERT_TRUE(physics_bound(*t));
+    auto* smashed = instance_create<obj_g14_byaka>(car->x + 300, car->y - 200, -17);
+    smashed->type = "conus";
+    event_user(*smashed, 0);
+    event_user(*smashed, 1);
+    const int sid = smashed->id;
+    r.g.touch(0, smashed->x, smashed->y);
+    ASSERT_FALSE(instance_exists(sid));
+    r.g.frames(40); // the debris has stopped colliding
+    ASSERT_TRUE(instance_exists<obj_g14_byaka_part>());
+    EXPECT_FALSE(lying->active);
+
+    hold_and_return(r);
+    EXPECT_TRUE(lying->active);
+    EXPECT_TRUE(lying->mt_enable);
+    EXPECT_TRUE(physics_bound(*lying));
+    EXPECT_TRUE(physics_bound(*t));
+    EXPECT_NEAR(physics_get_rotation(*t), -t->image_angle, 1e-6);
+    with<obj_g14_byaka_part>([](obj_g14_byaka_part& p) { EXPECT_TRUE(physics_fixture_exists(p.fix)); });
+    r.g.frames(2);
+    with<obj_g14_byaka_part>([](obj_g14_byaka_part& p) { EXPECT_FALSE(physics_fixture_exists(p.fix)); });
+}

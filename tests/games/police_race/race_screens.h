@@ -18,7 +18,7 @@ inline double sy(double y) { return (y - view0().y) / view0().h * 575; }
 // Drawn frames are slow on the software renderer: the drive runs undrawn, the last frames drawn.
 inline bool drive_then_draw(Race& r, const std::function<bool()>& cond, int limit) {
     engine_set_draw(false);
-    bool ok = r.g.run_until(cond, limit);
+    bool ok = r.play_until(cond, limit);
     engine_set_draw(true);
     r.g.frames(3);
     return ok;

@@ -1,5 +1,6 @@
 // Pictures for a person to look at, under the build folder: the start, a tunnel sign, a bridge
 // and a platform, each checked for what it must show.
+#include "engine/skeleton/skeleton_instance.h"
 #include "games/police_race/obj_g14_bridge.h"
 #include "games/police_race/obj_g14_platform.h"
 #include "games/police_race/obj_g14_progressbar.h"
@@ -99,5 +100,38 @@ TEST(RaceScreens, HandcuffsAndRobbersFlyingIntoTheStation) {
     auto* bar = race_bar();
     const int bc = pixel_at(sx(bar->x + 100), sy(bar->y));
     EXPECT_LT(colour_get_green(bc), 0x60) << "the bar drains";
+    engine_set_draw(false);
+}
+
+// Three hits: the car smokes and its button glows, its meter swept green to yellow over 0.6.
+TEST(RaceScreens, ADamagedCarAndItsRepairButton) {
+    Race r(TestGameOptions{.window_w = 1024, .window_h = 575, .draw = true});
+    engine_set_draw(false);
+    ASSERT_TRUE(r.enter(12345));
+    ASSERT_TRUE(r.drive_to(1500, 400));
+    for (int hit = 0; hit < 3; ++hit) {
+        const int id = r.junk_in_front("box")->id;
+        ASSERT_TRUE(r.g.run_until([&] { return !instance_exists(id); }, 20));
+        r.g.frames(2);
+    }
+    auto* btn = race_repair_button();
+    ASSERT_TRUE(r.g.run_until([&] { return btn->perc_cur >= 0.6 && !r.car()->slowed; }, 120));
+    // An obstacle ahead, glowing.
+    auto* j = instance_create<obj_g14_byaka>(r.car()->x + 420, r.car()->y, -17);
+    j->type = "wheels";
+    event_user(*j, 0);
+    event_user(*j, 1);
+    engine_set_draw(true);
+    r.g.frames(3);
+    take(r, "race_damaged_car.png");
+    EXPECT_EQ(r.car()->skeleton()->animation(), "idle4");
+    // Half past four on the meter (0.375 of the sweep) is yellow-green; half past seven (0.625)
+    // lies beyond the 0.6 swept and keeps the button's own colour.
+    const int swept = pixel_at(sx(btn->x + 28), sy(btn->y + 28));
+    const int bare = pixel_at(sx(btn->x - 28), sy(btn->y + 28));
+    EXPECT_GT(colour_get_green(swept), 170);
+    EXPECT_LT(colour_get_blue(swept), 90);
+    EXPECT_GT(colour_get_red(swept), 100);
+    EXPECT_NE(swept, bare);
     engine_set_draw(false);
 }
