@@ -122,6 +122,10 @@ struct Global {
     bool info_action = false;                            // taps wait for the scene's voice
     int photo_bg = noone;                                // the photo stage's scene
     std::string attachment_bg;                           // "bg_moon" at stage 18, else ""
+    bool info_wash = false;                              // the washing room washes an info object
+    // The washing room's form, built on every entry: "default_pistol", "default_brush" (on, sprite),
+    // "show_second_brush", "animation" (on, no sprite).
+    std::map<std::string, std::pair<bool, int>> wash_setting;
 
     // ---- island crane stage (worlds/island/crane) ----
     int stock_gruz_num_all = 0, stock_gruz_num_placed = 0; // placements that finish it, done so far

@@ -1,5 +1,7 @@
 // Exact-pixel tests of sprite frames. Frames live on texture pages only, so the pixels of a frame
 // are read back from its page the first time it is tested, and only then.
+#include <algorithm>
+
 #include "engine/gfx/gl.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite.h"
@@ -11,7 +13,7 @@
 using namespace gfx_internal;
 
 namespace {
-std::vector<uint8_t> read_frame_alpha(const AtlasRegion& r) {
+std::vector<uint8_t> read_frame_alpha(const AtlasRegion& r, int threshold) {
     std::vector<uint8_t> out(static_cast<size_t>(r.w) * r.h, 0);
     if (r.w < 1 || r.h < 1) return out;
     batch_flush();
@@ -29,7 +31,7 @@ std::vector<uint8_t> read_frame_alpha(const AtlasRegion& r) {
     glDeleteFramebuffers(1, &fbo);
     renderer_bind_target();
     for (size_t i = 0; i < out.size(); ++i)
-        out[i] = rgba[i * 4 + 3] > 0;
+        out[i] = rgba[i * 4 + 3] > threshold;
     return out;
 }
 } // namespace
@@ -43,7 +45,7 @@ bool sprite_pixel_opaque(int spr, double frame, int px, int py) {
     if (set.pending) sprite_upload_finish(set); // a spread load's pixels must be in to be tested
     if (set.opaque.size() != set.frames.size()) set.opaque.resize(set.frames.size());
     std::vector<uint8_t>& mask = set.opaque[f];
-    if (mask.empty()) mask = read_frame_alpha(set.frames[f]);
+    if (mask.empty()) mask = read_frame_alpha(set.frames[f], set.mask_alpha);
     const AtlasRegion& r = set.frames[f];
     if (px >= r.w || py >= r.h) return false;
     return mask[static_cast<size_t>(py) * r.w + px] != 0;
@@ -54,4 +56,13 @@ bool sprite_has_mask(int spr) {
     return d && !d->skeletal && d->frames;
 }
 
-bool sprite_mask_pixel(int spr, double frame, int px, int py) { return sprite_pixel_opaque(spr, frame, px, py); }
+bool sprite_mask_pixel(int spr, double frame, int px, int py) {
+    return sprite_pixel_opaque(spr, frame, px, py);
+}
+
+void sprite_mask_alpha(int spr, int alpha) {
+    SpriteData* d = sprite_data(spr);
+    if (!d || d->skeletal || !d->frames) return;
+    d->frames->mask_alpha = std::clamp(alpha, 0, 254);
+    d->frames->opaque.clear();
+}

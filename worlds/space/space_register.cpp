@@ -14,6 +14,7 @@
 #include "worlds/space/puzzle/obj_space_puzle_control.h"
 #include "worlds/space/puzzle/puzzle_tables.h"
 #include "worlds/space/scene/obj_space_action_controll.h"
+#include "worlds/space/wash/obj_wash_controll.h"
 
 void space_register() {
     shell_hooks().next_space_game = [](int step) { next_space_game(step); };
@@ -54,4 +55,8 @@ void space_register() {
     RoomDef info_wash = registered_or_layout_room("rm_info_wash");
     info_wash.placed.push_back(place<obj_info_wash_control>(0, 0));
     room_register(std::move(info_wash));
+
+    RoomDef wash = registered_or_layout_room("rm_wash");
+    wash.placed.push_back(place<obj_wash_controll>(0, 0));
+    room_register(std::move(wash));
 }
