@@ -9,6 +9,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/physics/liquid.h"
 #include "shell/obj_fsnd.h"
+#include "tests/support/shots.h"
 #include "tests/worlds/space/space_fixture.h"
 #include "worlds/space/wash/obj_star_wash.h"
 #include "worlds/space/wash/obj_wash_controll.h"
@@ -369,4 +370,69 @@ TEST(SpaceWashing, APauseDropsTheGunFromTheFinger) {
     s.g.release(0, 700, 300);
     ASSERT_TRUE(s.g.run_until([] { return gun()->path_index < 0; }, 40));
     EXPECT_EQ(gun()->x, 900);
+}
+
+namespace {
+// Near-white pixels in a box of the kept picture, every 2 px.
+int whites(const KeptShot& k, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x < x1; x += 2) {
+            const ShotPixel p = k.at(x, y);
+            n += p.r > 235 && p.g > 235 && p.b > 235;
+        }
+    return n;
+}
+} // namespace
+
+TEST(SpaceWashingScreens, MidFoamTheSprayRaisesBubblesOnTheSuit) {
+    Space s(TestGameOptions{.window_w = 1024, .window_h = 575, .draw = true});
+    ASSERT_TRUE(open_wash(s, true));
+    s.g.frames(12); // the fade-in
+    const KeptShot before = keep_shot(s.g, "space_wash_dirty.png");
+    ASSERT_TRUE(before.ok());
+    s.g.press(0, gun()->x, gun()->y);
+    s.g.frames(1);
+    pull(s, gun()->x, gun()->y, -10, 30); // to (600, 220): the cone over the suit's chest
+    s.g.frames(20);
+    const KeptShot k = keep_shot(s.g, "space_wash_mid_foam.png");
+    ASSERT_TRUE(k.ok());
+    EXPECT_GT(marked(), 20);
+    EXPECT_GT(whites(k, 400, 120, 560, 300), whites(before, 400, 120, 560, 300) + 100) << "white bubbles";
+    const ShotPixel splat = pixel_at_room(before, 400, 415); // a splat below the foam
+    EXPECT_LT(splat.r, 110) << splat;
+    EXPECT_EQ(pixel_at_room(k, 400, 415), splat) << "the lower suit still dirty";
+    const ShotPixel gun_px = pixel_at_room(k, gun()->x - 60, gun()->y + 40);
+    EXPECT_EQ(gun_px.b, 0xe0) << "the gun drawn over it all";
+    s.g.release(0, 600, 220);
+    s.g.frames(1);
+}
+
+TEST(SpaceWashingScreens, MidScrubDirtLeftOfTheBrushSoapRightOfIt) {
+    Space s(TestGameOptions{.window_w = 1024, .window_h = 575, .draw = true});
+    ASSERT_TRUE(open_wash(s, true));
+    engine_set_draw(false); // the foaming is not what this picture shows
+    ASSERT_TRUE(foam_the_suit(s));
+    s.g.release(0, 500, 500);
+    ASSERT_TRUE(s.g.run_until([] { return brush()->path_index < 0 && rear()->path_index < 0; }, 40));
+    engine_set_draw(true);
+    auto* b = brush();
+    s.g.press(0, b->x, b->y);
+    s.g.frames(1);
+    const double fx = pull(s, b->x, b->y, -8, 30);
+    s.g.frames(15);
+    ASSERT_GT(b->x, 500);
+    ASSERT_LT(b->x, 600);
+    const KeptShot k = keep_shot(s.g, "space_wash_mid_scrub.png");
+    ASSERT_TRUE(k.ok());
+    const ShotPixel dirty = pixel_at_room(k, 400, 255); // a splat left of the brush
+    EXPECT_LT(dirty.r, 120) << dirty;
+    const ShotPixel soaped = pixel_at_room(k, 690, 255); // scrubbed, under the soap
+    EXPECT_GT(soaped.r, 215) << soaped;
+    EXPECT_GT(soaped.b, 225) << soaped;
+    const ShotPixel front = pixel_at_room(k, b->x, 420); // the main brush in front of the suit
+    EXPECT_EQ(front.r, 0x20) << front;
+    EXPECT_EQ(front.b, 0xff) << front;
+    s.g.release(0, fx, b->y);
+    s.g.frames(1);
 }

@@ -1,8 +1,10 @@
 #include "worlds/space/wash/obj_wash_ts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/global.h"
+#include "core/pose_box.h"
 #include "core/sprite_loading.h"
 #include "engine/gfx/blend.h"
 #include "engine/gfx/draw_state.h"
@@ -47,13 +49,20 @@ void cut_to(int silhouette, double x, double y) {
     gpu_set_blendmode(bm_normal);
 }
 
-void window(int spr, double left, double right, double x, double y, double alpha) {
+// The layer through the window from left to right, drawn only where the suit can be: the rest of
+// its canvas is clear, and the cut-out shader costs every pixel it is given.
+void window(int spr, const std::array<double, 4>& box, double left, double right, double x, double y,
+            double alpha) {
     if (!sprite_exists(spr)) return;
+    const double ox = x - sprite_get_xoffset(spr), oy = y - sprite_get_yoffset(spr);
+    const double l = std::max(box[0], std::floor(left - ox)), r = std::min(box[2], std::ceil(right - ox));
+    if (r <= l) return;
     shader_set(shd_rectCutOutSmooth);
     shader_set_uniform_f(shader_get_uniform(shd_rectCutOutSmooth, "v_rect"), static_cast<float>(left), 0.f,
                          static_cast<float>(right), 575.f);
     shader_set_uniform_f(shader_get_uniform(shd_rectCutOutSmooth, "f_border"), 20.f);
-    draw_sprite_ext(spr, 0, x, y, 1, 1, 0, 0xFFFFFF, alpha);
+    draw_sprite_part_ext(spr, 0, l, box[1], r - l, box[3] - box[1], ox + l, oy + box[1], 1, 1, 0xFFFFFF,
+                         alpha);
     shader_reset();
 }
 } // namespace
@@ -84,6 +93,9 @@ void obj_wash_ts::on_create() {
         if (sprite_exists(garage)) draw_self();
         gpu_set_alphatestenable(false);
         surface_reset_target();
+        if (std::array<double, 4> b; surface_alpha_box(surf, 0, b))
+            layer_box = {std::max(0.0, b[0]), std::max(0.0, b[1]), std::min(1024.0, b[2] + 1),
+                         std::min(575.0, b[3] + 1)};
         silhouette = sprite_create_from_surface(surf, 0, 0, 1024, 1024, x, y);
         surface_free(surf);
     }
@@ -130,9 +142,9 @@ void obj_wash_ts::on_create() {
 
 void obj_wash_ts::on_draw() {
     if (sprite_exists(sprite_index)) draw_self();
-    window(dirt, 0, dirt_x, x, y, 0.7);
-    if (instance_exists<obj_shetka>()) window(soap, soap_xa, 1024, x, y, 0.6);
-    if (instance_exists<obj_gwash_pistol>()) window(dirt, 0, dirt_x, x, y, 0.7);
+    window(dirt, layer_box, 0, dirt_x, x, y, 0.7);
+    if (instance_exists<obj_shetka>()) window(soap, layer_box, soap_xa, 1024, x, y, 0.6);
+    if (instance_exists<obj_gwash_pistol>()) window(dirt, layer_box, 0, dirt_x, x, y, 0.7);
     const int bubble = builtin_sprite("spr_g2_buble");
     if (sprite_exists(bubble)) physics_particle_draw_ext(bubble, 0, 0.3, 0.3, 0, 0xFFFFFF, 0.9);
 }

@@ -2,6 +2,7 @@
 // The washed thing: its skeleton, the fine points the foam marks, the coarse points of the dirt
 // splats and the sparkles, the dirt and soap layers seen through their windows, and the foam
 // bubbles. User events: 0 the bubbles of the point marked last, 1 the end of the stage.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct obj_wash_ts : Instance {
     std::string transport;
     std::vector<WashPoint> llist, llist_big;
     int dirt = -1, soap = -1;
+    // The part of the layers the suit can cover (layer pixels: left, top, right, bottom, far edges open).
+    std::array<double, 4> layer_box{0, 0, 1024, 575};
     double dirt_x = 1024, soap_xa = 1024, pos = 1024;
     double xxx = 0, yyy = 0;
     void on_create() override;
