@@ -45,6 +45,7 @@
 #include "worlds/island/repair/obj_repair_controller.h"
 #include "worlds/island/repair/obj_vint_controller.h"
 #include "worlds/island/repair/obj_welding_controller.h"
+#include "worlds/space/wash/wash_tools.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -249,6 +250,44 @@ int main(int argc, char** argv) {
     if (argc <= 3 || std::find(argv + 3, argv + argc, std::string("rm_gm_repair")) != argv + argc) {
         repair_row.template operator()<obj_welding_controller>("rm_gm_repair (hull window open)");
         repair_row.template operator()<obj_vint_controller>("rm_gm_repair (propeller window open)");
+    }
+
+    // The washing stage with its foam gun held and swept over the suit, as a finger would, until
+    // the brushes come.
+    if (argc <= 3 || std::find(argv + 3, argv + argc, std::string("rm_wash")) != argv + argc) {
+        RoomRow row;
+        row.name = "rm_wash (the foam gun held over the suit)";
+        packs_area_set(std::string(GAME_STANDIN_DIR) + "/packs"); // the suit itself, not placeholders
+        global.cur_space_stage = 8;
+        room_goto_ext(room_id("rm_wash"), 0, true);
+        engine_frame();
+        for (int k = 0; k < 600 && (room != room_id("rm_wash") || room_requested() >= 0 ||
+                                    instance_exists<obj_free_res>() || !instance_exists<obj_gwash_pistol>());
+             ++k)
+            engine_frame();
+        auto* gun = instance_find<obj_gwash_pistol>();
+        if (gun) {
+            gun->mt_mouse_x = gun->x;
+            gun->mt_mouse_y = gun->y;
+            gun->on_mt_press(0);
+        }
+        row.entries = 1;
+        while (row.frames < per_room && gun && !instance_exists<obj_shetka>()) {
+            const int k = row.frames % 100, line = row.frames / 100;
+            gun->mt_mouse_x = 440 + (line % 2 ? 400 - 4 * k : 4 * k);
+            gun->mt_mouse_y = 150 + 50 * (line % 8);
+            const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
+            engine_frame();
+            ++row.frames;
+            row.logic.push_back(timer.logic_ms());
+            if (row.logic.back() > row.worst) row.worst = row.logic.back(), row.worst_frame = row.frames;
+            row.draws += gfx_draw_calls() - d0;
+            row.sprites += sprite_draw_count() - s0;
+            row.skeletons += skeleton_draw_count() - k0;
+            row.peak_mb = std::max(row.peak_mb, rss_mb());
+        }
+        packs_area_set("");
+        rows.push_back(std::move(row));
     }
 
     std::printf(
