@@ -316,6 +316,31 @@ TEST(SpaceWashing, AFreshRunDemonstratesTheGunAndLaterTheBrush) {
     EXPECT_EQ(read_json(s.g.save("setting.json")).value("tutor_wash", 0), 0) << "written only at the finish";
 }
 
+TEST(SpaceWashing, TakingTheGunDuringTheIntroSkipsTheDemonstration) {
+    Space s;
+    ASSERT_TRUE(open_wash(s, false));
+    s.g.touch(0, gun()->x, gun()->y);
+    s.g.frames(1);
+    EXPECT_TRUE(instance_find<obj_wash_controll>()->skip_tutor);
+    ASSERT_TRUE(s.g.run_until([] { return gun()->path_index < 0; }, 30));
+    // The gun at rest re-arms the timer; its voice is still the demonstration's, but no hand follows.
+    ASSERT_TRUE(s.g.run_until([] { return voice("space/ph_light_tutor_auto_1_wash"); }, 600));
+    ASSERT_TRUE(s.g.run_until([] { return !voice("space/ph_light_tutor_auto_1_wash"); }, 200));
+    s.g.frames(2);
+    EXPECT_FALSE(instance_exists<wash_help>());
+    EXPECT_FALSE(instance_find<obj_wash_controll>()->active);
+    // The next hint comes a help time later and only shows, with a voice of the pending row.
+    ASSERT_TRUE(s.g.run_until([] { return instance_exists<obj_fsnd>(); }, 600));
+    bool pending_row = false;
+    with<obj_fsnd>([&](obj_fsnd& v) {
+        pending_row |= v.name.rfind("space/ph_light_tutor_1_wash_", 0) == 0 ||
+                       v.name.rfind("space/ph_continue_", 0) == 0;
+    });
+    EXPECT_TRUE(pending_row);
+    ASSERT_TRUE(s.g.run_until([] { return instance_exists<wash_help>(); }, 200));
+    EXPECT_EQ(instance_find<wash_help>()->mode, 0);
+}
+
 TEST(SpaceWashing, ADoneRunStartsBothIntroVoicesAndShowsWithoutWashing) {
     Space s;
     ASSERT_TRUE(open_wash(s, true));
