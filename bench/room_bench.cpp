@@ -221,6 +221,19 @@ int main(int argc, char** argv) {
         rows.push_back(std::move(row));
     }
 
+    // One frame of a row played by hand, counted as the rows above count theirs.
+    auto play_frame = [&](RoomRow& row) {
+        const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
+        engine_frame();
+        ++row.frames;
+        row.logic.push_back(timer.logic_ms());
+        if (row.logic.back() > row.worst) row.worst = row.logic.back(), row.worst_frame = row.frames;
+        row.draws += gfx_draw_calls() - d0;
+        row.sprites += sprite_draw_count() - s0;
+        row.skeletons += skeleton_draw_count() - k0;
+        row.peak_mb = std::max(row.peak_mb, rss_mb());
+    };
+
     // The dock repair with one window open over the dock, untouched (its tool or hammer waits and
     // shows its hints).
     auto repair_row = [&]<class W>(const char* name) {
@@ -235,15 +248,7 @@ int main(int argc, char** argv) {
         if (!instance_exists<W>()) instance_create<W>(442, 456, -10);
         row.entries = 1;
         while (row.frames < per_room && instance_exists<W>()) {
-            const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
-            engine_frame();
-            ++row.frames;
-            row.logic.push_back(timer.logic_ms());
-            if (row.logic.back() > row.worst) row.worst = row.logic.back(), row.worst_frame = row.frames;
-            row.draws += gfx_draw_calls() - d0;
-            row.sprites += sprite_draw_count() - s0;
-            row.skeletons += skeleton_draw_count() - k0;
-            row.peak_mb = std::max(row.peak_mb, rss_mb());
+            play_frame(row);
         }
         rows.push_back(std::move(row));
     };
@@ -276,15 +281,7 @@ int main(int argc, char** argv) {
             const int k = row.frames % 100, line = row.frames / 100;
             gun->mt_mouse_x = 440 + (line % 2 ? 400 - 4 * k : 4 * k);
             gun->mt_mouse_y = 150 + 50 * (line % 8);
-            const long long d0 = gfx_draw_calls(), s0 = sprite_draw_count(), k0 = skeleton_draw_count();
-            engine_frame();
-            ++row.frames;
-            row.logic.push_back(timer.logic_ms());
-            if (row.logic.back() > row.worst) row.worst = row.logic.back(), row.worst_frame = row.frames;
-            row.draws += gfx_draw_calls() - d0;
-            row.sprites += sprite_draw_count() - s0;
-            row.skeletons += skeleton_draw_count() - k0;
-            row.peak_mb = std::max(row.peak_mb, rss_mb());
+            play_frame(row);
         }
         packs_area_set("");
         rows.push_back(std::move(row));

@@ -59,15 +59,6 @@ bool foam_the_suit(Space& s) {
     return brush() != nullptr;
 }
 
-// Moves the held finger by dx a frame, n frames.
-double pull(Space& s, double x, double y, double dx, int n) {
-    for (int i = 0; i < n; ++i) {
-        x += dx;
-        s.g.move(0, x, y);
-        s.g.frames(1);
-    }
-    return x;
-}
 } // namespace
 
 TEST(SpaceWashing, TheSuitsGridsLayersAndTheConeUnderAStillAndAMovingGun) {
@@ -191,7 +182,7 @@ TEST(SpaceWashing, FoamToNinetyPercentThenScrubLeftRinseRightAndOnToStageNine) {
     s.g.press(0, b->x, b->y);
     s.g.frames(1);
     ASSERT_TRUE(b->md);
-    double fx = pull(s, b->x, b->y, -10, 20);
+    double fx = stroke(s, b->x, b->y, -10, 20);
     EXPECT_NEAR(suit()->dirt_x, b->x, 1e-9);
     EXPECT_NEAR(suit()->soap_xa, b->x - 70, 1e-9);
     EXPECT_EQ(b->stage, 1);
@@ -199,11 +190,11 @@ TEST(SpaceWashing, FoamToNinetyPercentThenScrubLeftRinseRightAndOnToStageNine) {
     double last = b->x;
     for (int i = 0; i < 30 && b->x <= last; ++i) {
         last = b->x;
-        fx = pull(s, fx, b->y, 10, 1);
+        fx = stroke(s, fx, b->y, 10, 1);
     }
     ASSERT_GT(b->x, last);
     const double dirt_edge = suit()->dirt_x, soap_edge = suit()->soap_xa;
-    fx = pull(s, fx, b->y, 10, 10);
+    fx = stroke(s, fx, b->y, 10, 10);
     EXPECT_EQ(suit()->dirt_x, dirt_edge);
     EXPECT_EQ(suit()->soap_xa, soap_edge);
     // Let go midway it stays.
@@ -218,7 +209,7 @@ TEST(SpaceWashing, FoamToNinetyPercentThenScrubLeftRinseRightAndOnToStageNine) {
     ASSERT_GT(physics_particle_count(), 0);
     fx = b->x;
     while (!b->kastil && fx > 150)
-        fx = pull(s, fx, b->y, -10, 1);
+        fx = stroke(s, fx, b->y, -10, 1);
     ASSERT_TRUE(b->kastil);
     EXPECT_LE(b->x, 400);
     EXPECT_EQ(b->stage, 2);
@@ -232,11 +223,11 @@ TEST(SpaceWashing, FoamToNinetyPercentThenScrubLeftRinseRightAndOnToStageNine) {
     }
     EXPECT_EQ(rear()->skeleton()->animation(), "brush_action_2");
     // Rinsing right: the soap goes left of the brush; past 724 both roll off at 15 px a frame.
-    fx = pull(s, fx, b->y, 10, 10);
+    fx = stroke(s, fx, b->y, 10, 10);
     EXPECT_NEAR(suit()->soap_xa, b->x, 1e-9);
     EXPECT_EQ(b->skeleton()->animation(), "brush_action_1");
     while (!b->busy && fx < 1000)
-        fx = pull(s, fx, b->y, 10, 1);
+        fx = stroke(s, fx, b->y, 10, 1);
     ASSERT_TRUE(b->busy);
     EXPECT_GT(b->x, 724);
     EXPECT_FALSE(b->md);
@@ -418,7 +409,7 @@ TEST(SpaceWashingScreens, MidFoamTheSprayRaisesBubblesOnTheSuit) {
     ASSERT_TRUE(before.ok());
     s.g.press(0, gun()->x, gun()->y);
     s.g.frames(1);
-    pull(s, gun()->x, gun()->y, -10, 30); // to (600, 220): the cone over the suit's chest
+    stroke(s, gun()->x, gun()->y, -10, 30); // to (600, 220): the cone over the suit's chest
     s.g.frames(20);
     const KeptShot k = keep_shot(s.g, "space_wash_mid_foam.png");
     ASSERT_TRUE(k.ok());
@@ -444,7 +435,7 @@ TEST(SpaceWashingScreens, MidScrubDirtLeftOfTheBrushSoapRightOfIt) {
     auto* b = brush();
     s.g.press(0, b->x, b->y);
     s.g.frames(1);
-    const double fx = pull(s, b->x, b->y, -8, 30);
+    const double fx = stroke(s, b->x, b->y, -8, 30);
     s.g.frames(15);
     ASSERT_GT(b->x, 500);
     ASSERT_LT(b->x, 600);
