@@ -2,7 +2,11 @@
 // hints of both runs, a pause, and the end.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/saved_maps.h"
@@ -355,17 +359,50 @@ TEST(SpaceWashing, ADoneRunStartsBothIntroVoicesAndShowsWithoutWashing) {
     EXPECT_EQ(suit()->dirt_x, 1024);
 }
 
-TEST(SpaceWashing, ASuitWithoutFinePointsCountsAsFoamedAtTheFirstHeldStep) {
-    Space s;
+namespace {
+// A copy of the stand-in packs whose suit is no skeleton: its silhouette covers no point.
+struct BrokenSuit {
+    std::filesystem::path dir;
+    BrokenSuit() {
+        dir =
+            std::filesystem::temp_directory_path() / ("space_wash_broken_suit_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::filesystem::copy(std::string(GAME_STANDIN_DIR) + "/packs/games", dir / "games",
+                              std::filesystem::copy_options::recursive);
+        std::ofstream(dir / "games/space/garage/wash_spacesuit.json") << "not a skeleton";
+    }
+    ~BrokenSuit() { std::filesystem::remove_all(dir); }
+};
+} // namespace
+
+TEST(SpaceWashing, ASuitWithoutFinePointsIsFoamedAtTheFirstHeldStepAndStillEnds) {
+    BrokenSuit packs;
+    Space s(TestGameOptions{.draw = false}, packs.dir.string());
     ASSERT_TRUE(open_wash(s, true));
-    suit()->llist.clear(); // as a silhouette that covers no grid point leaves it
+    ASSERT_TRUE(suit()->llist.empty());
     s.g.press(0, gun()->x, gun()->y);
-    s.g.frames(3);
-    ASSERT_NE(brush(), nullptr) << "the brushes came";
+    s.g.frames(1);
+    EXPECT_EQ(brush(), nullptr);
+    s.g.frames(2);
+    ASSERT_NE(brush(), nullptr) << "the brushes came at the first held step";
     EXPECT_TRUE(gun()->finish);
     EXPECT_TRUE(gun()->busy) << "and the gun leaves for good";
+    s.g.release(0, 900, 220);
     ASSERT_TRUE(s.g.run_until([] { return gun() == nullptr; }, 60));
     EXPECT_EQ(instance_number<obj_hose_wash>(), 0);
+    // Scrubbed and rinsed, the suit without its animation hands on to the next stage.
+    ASSERT_TRUE(s.g.run_until([] { return brush()->path_index < 0; }, 40));
+    auto* b = brush();
+    s.g.press(0, b->x, b->y);
+    s.g.frames(1);
+    double fx = stroke(s, b->x, b->y, -20, 30);
+    ASSERT_TRUE(b->kastil);
+    while (!b->busy && fx < 1000)
+        fx = stroke(s, fx, b->y, 20, 1);
+    s.g.release(0, fx, 285);
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_movie"), 300));
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 9);
 }
 
 TEST(SpaceWashing, APauseDropsTheGunFromTheFinger) {

@@ -164,10 +164,13 @@ void obj_wash_controll::on_user(int n) {
         // The suit has no engine; a transport with one would start it here.
         const int engine = transport.empty() ? -1 : sound_asset(transport + "_engine_start");
         if (engine >= 0) snd(engine);
-        if (SkeletonInstance* sk = ts->skeleton()) {
-            sk->set_animation("action");
-            sk->set_loop(false);
+        SkeletonInstance* sk = ts->skeleton();
+        // A suit that cannot play its animation must not hold the chain up.
+        if (!sk || !sk->set_animation("action")) {
+            event_user(*ts, 1);
+            return;
         }
+        sk->set_loop(false);
         ts->image_speed = 1;
     }
 }
