@@ -51,6 +51,7 @@
 #include "worlds/island/repair/obj_vint_controller.h"
 #include "worlds/island/repair/obj_welding_controller.h"
 #include "worlds/island/repair/obj_yak_cleaning_controller.h"
+#include "worlds/space/wash/wash_tools.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -342,6 +343,36 @@ int main(int argc, char** argv) {
                 return p && p->free;
             },
             480, 300);
+
+    // The washing stage with its foam gun held and swept over the suit, as a finger would, until
+    // the brushes come.
+    if (argc <= 3 || std::find(argv + 3, argv + argc, std::string("rm_wash")) != argv + argc) {
+        RoomRow row;
+        row.name = "rm_wash (the foam gun held over the suit)";
+        packs_area_set(std::string(GAME_STANDIN_DIR) + "/packs"); // the suit itself, not placeholders
+        global.cur_space_stage = 8;
+        room_goto_ext(room_id("rm_wash"), 0, true);
+        engine_frame();
+        for (int k = 0; k < 600 && (room != room_id("rm_wash") || room_requested() >= 0 ||
+                                    instance_exists<obj_free_res>() || !instance_exists<obj_gwash_pistol>());
+             ++k)
+            engine_frame();
+        auto* gun = instance_find<obj_gwash_pistol>();
+        if (gun) {
+            gun->mt_mouse_x = gun->x;
+            gun->mt_mouse_y = gun->y;
+            gun->on_mt_press(0);
+        }
+        row.entries = 1;
+        while (row.frames < per_room && gun && !instance_exists<obj_shetka>()) {
+            const int k = row.frames % 100, line = row.frames / 100;
+            gun->mt_mouse_x = 440 + (line % 2 ? 400 - 4 * k : 4 * k);
+            gun->mt_mouse_y = 150 + 50 * (line % 8);
+            played_frame(row);
+        }
+        packs_area_set("");
+        rows.push_back(std::move(row));
+    }
 
     std::printf(
         "\n| room | frames | entries | logic median ms | logic p99 ms | frames over 16.7 ms (logic + "

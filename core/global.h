@@ -125,6 +125,10 @@ struct Global {
     std::shared_ptr<struct RocketModuleInfo> module_info; // the steering stage's record, while it runs
     int def_color_trajectory_arrow = 0;                   // the ring's colour once aligned
     double road_speed = 0;                                // the moon jump's road, px a step to the left
+    bool info_wash = false;                               // the washing room washes an info object
+    // The washing room's form, built on every entry: "default_pistol", "default_brush" (on, sprite),
+    // "show_second_brush", "animation" (on, no sprite).
+    std::map<std::string, std::pair<bool, int>> wash_setting;
 
     // ---- island crane stage (worlds/island/crane) ----
     int stock_gruz_num_all = 0, stock_gruz_num_placed = 0; // placements that finish it, done so far

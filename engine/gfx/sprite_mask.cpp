@@ -1,5 +1,7 @@
 // Exact-pixel tests of sprite frames. Frames live on texture pages only, so the pixels of a frame
 // are read back from its page the first time it is tested, and only then.
+#include <algorithm>
+
 #include "engine/gfx/gl.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite.h"
@@ -46,7 +48,7 @@ bool sprite_pixel_opaque(int spr, double frame, int px, int py) {
     if (mask.empty()) mask = read_frame_alpha(set.frames[f]);
     const AtlasRegion& r = set.frames[f];
     if (px >= r.w || py >= r.h) return false;
-    return mask[static_cast<size_t>(py) * r.w + px] != 0;
+    return mask[static_cast<size_t>(py) * r.w + px] > set.mask_alpha;
 }
 
 bool sprite_has_mask(int spr) {
@@ -69,4 +71,10 @@ bool sprite_frame_alpha(int spr, double frame, std::vector<uint8_t>& out, int& w
     w = r.w;
     h = r.h;
     return true;
+}
+
+void sprite_mask_alpha(int spr, int alpha) {
+    SpriteData* d = sprite_data(spr);
+    if (!d || d->skeletal || !d->frames) return;
+    d->frames->mask_alpha = std::clamp(alpha, 0, 254);
 }

@@ -12,9 +12,10 @@ namespace gfx_internal {
 // The frames' places on texture pages; shared by duplicates, freed with the last of them.
 struct FrameSet {
     std::vector<AtlasRegion> frames;
-    // Per frame, one byte per pixel (1: alpha above 0); read back from the textures the first time
-    // a frame is tested by its pixels.
+    // Per frame, each pixel's alpha (opaque when above mask_alpha); read back from the textures the
+    // first time a frame is tested by its pixels.
     std::vector<std::vector<uint8_t>> opaque;
+    int mask_alpha = 0;
     // Pixels still on their way (a spread load): the frames draw nothing until all are in.
     bool pending = false;
     bool has_bbox = false; // a spread load keeps its box here, for every duplicate

@@ -15,6 +15,7 @@
 namespace {
 struct PartType {
     int sprite = -1, shape = 0;
+    bool random_frame = false;
     double size_min = 1, size_max = 1, size_incr = 0, size_wiggle = 0;
     bool along = false;
     double ang_min = 0, ang_max = 0, ang_incr = 0;
@@ -34,9 +35,11 @@ struct Particle {
     double gx = 0, gy = 0; // speed gathered from gravity
     double phase = 0;      // of the wiggles
     double ang = 0;
+    int frame = 0;
 };
 struct Emitter {
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    bool line = false; // bursts along the line from (x1, y1) to (x2, y2) instead of in the box
     int type = -1, stream = 0;
 };
 struct PartSystem {
@@ -122,6 +125,7 @@ void emit(PartSystem& sys, int t, double x, double y, int n) {
                    random_range(ty->size_min, ty->size_max),
                    irandom_range(ty->life_min, ty->life_max)};
         p.ang = ty->ang_max > ty->ang_min ? random_range(ty->ang_min, ty->ang_max) : ty->ang_min;
+        if (ty->random_frame && ty->sprite >= 0) p.frame = irandom(std::max(1, sprite_get_number(ty->sprite)) - 1);
         // Only wiggling types draw a phase, so others keep the generator's sequence as it was.
         if (ty->size_wiggle != 0 || ty->sp_wiggle != 0 || ty->dir_wiggle != 0) p.phase = random(2 * M_PI);
         sys.parts.push_back(p);
@@ -134,8 +138,9 @@ int part_type_create() {
     return next_id++;
 }
 void part_type_destroy(int t) { types.erase(t); }
-void part_type_sprite(int t, int s) {
-    if (auto* p = type_of(t)) p->sprite = s;
+void part_type_sprite(int t, int s) { part_type_sprite(t, s, false); }
+void part_type_sprite(int t, int s, bool random_frame) {
+    if (auto* p = type_of(t)) p->sprite = s, p->random_frame = random_frame;
 }
 void part_type_shape(int t, int shape) {
     if (auto* p = type_of(t)) p->shape = shape;
@@ -220,7 +225,10 @@ void part_emitter_destroy(int s, int e) {
 }
 bool part_emitter_exists(int s, int e) { return emitter_of(s, e) != nullptr; }
 void part_emitter_region(int s, int e, double x1, double x2, double y1, double y2) {
-    if (auto* em = emitter_of(s, e)) em->x1 = x1, em->x2 = x2, em->y1 = y1, em->y2 = y2;
+    if (auto* em = emitter_of(s, e)) em->x1 = x1, em->x2 = x2, em->y1 = y1, em->y2 = y2, em->line = false;
+}
+void part_emitter_line(int s, int e, double x1, double y1, double x2, double y2) {
+    if (auto* em = emitter_of(s, e)) em->x1 = x1, em->x2 = x2, em->y1 = y1, em->y2 = y2, em->line = true;
 }
 void part_emitter_stream(int s, int e, int t, int n) {
     if (auto* em = emitter_of(s, e)) em->type = t, em->stream = std::max(0, n);
@@ -229,8 +237,14 @@ void part_emitter_burst(int s, int e, int t, int n) {
     auto* sys = sys_of(s);
     auto* em = emitter_of(s, e);
     if (!sys || !em) return;
-    for (int i = 0; i < n; ++i)
-        emit(*sys, t, random_range(em->x1, em->x2), random_range(em->y1, em->y2), 1);
+    for (int i = 0; i < n; ++i) {
+        if (em->line) {
+            const double f = random(1);
+            emit(*sys, t, em->x1 + (em->x2 - em->x1) * f, em->y1 + (em->y2 - em->y1) * f, 1);
+        } else {
+            emit(*sys, t, random_range(em->x1, em->x2), random_range(em->y1, em->y2), 1);
+        }
+    }
 }
 int part_particles_count(int s) {
     auto* p = sys_of(s);
@@ -247,10 +261,10 @@ void part_system_update(int s) {
         if (!ty || ++p.age >= p.life) continue;
         p.gx += lengthdir_x(ty->grav, ty->grav_dir);
         p.gy += lengthdir_y(ty->grav, ty->grav_dir);
-        const double sp = p.sp + sway(p, ty->sp_wiggle), dir = p.dir + sway(p, ty->dir_wiggle);
+        const double sp = std::max(0.0, p.sp + sway(p, ty->sp_wiggle)), dir = p.dir + sway(p, ty->dir_wiggle);
         p.x += lengthdir_x(sp, dir) + p.gx;
         p.y += lengthdir_y(sp, dir) + p.gy;
-        p.sp += ty->sp_incr;
+        p.sp = std::max(0.0, p.sp + ty->sp_incr);
         p.dir += ty->dir_incr;
         p.size = std::max(0.0, p.size + ty->size_incr);
         p.ang += ty->ang_incr;
@@ -282,7 +296,8 @@ void part_system_draw(int s) {
         const double ang = ty->along ? motion : p.ang + (ty->ang_relative ? motion : 0);
         const double size = std::max(0.0, p.size + sway(p, ty->size_wiggle));
         if (ty->additive) gpu_set_blendmode(bm_add);
-        draw_sprite_ext(spr, 0, p.x, p.y, size, size, ang, col, a);
+        if (size <= 0) continue;
+        draw_sprite_ext(spr, p.frame, p.x, p.y, size, size, ang, col, a);
         if (ty->additive) gpu_set_blendmode(bm_normal);
     }
 }

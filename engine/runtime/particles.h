@@ -6,6 +6,8 @@
 int part_type_create();
 void part_type_destroy(int type);
 void part_type_sprite(int type, int sprite);
+// With random_frame each particle shows a frame of the sprite drawn at its birth.
+void part_type_sprite(int type, int sprite, bool random_frame);
 // A built-in shape drawn instead of a sprite (a white picture the type's colour tints): a soft
 // sphere, a four-pointed flare or an eight-pointed burst, 64 px at size 1.
 constexpr int pt_shape_sphere = 1, pt_shape_flare = 2, pt_shape_explosion = 3;
@@ -48,4 +50,6 @@ void part_emitter_destroy(int sys, int em);
 bool part_emitter_exists(int sys, int em);
 void part_emitter_region(int sys, int em, double x1, double x2, double y1, double y2);
 void part_emitter_stream(int sys, int em, int type, int n);
+// A line instead of a box: a burst puts its particles at points drawn along the line.
+void part_emitter_line(int sys, int em, double x1, double y1, double x2, double y2);
 void part_emitter_burst(int sys, int em, int type, int n);

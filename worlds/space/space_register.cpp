@@ -16,6 +16,7 @@
 #include "worlds/space/puzzle/puzzle_tables.h"
 #include "worlds/space/rocket/obj_rocket_control.h"
 #include "worlds/space/scene/obj_space_action_controll.h"
+#include "worlds/space/wash/obj_wash_controll.h"
 
 void space_register() {
     shell_hooks().next_space_game = [](int step) { next_space_game(step); };
@@ -67,4 +68,8 @@ void space_register() {
         instance_create<obj_jump_controller>(room_width / 2, room_height / 2);
     };
     room_register(std::move(jump));
+
+    RoomDef wash = registered_or_layout_room("rm_wash");
+    wash.placed.push_back(place<obj_wash_controll>(0, 0));
+    room_register(std::move(wash));
 }

@@ -96,3 +96,45 @@ TEST(CollisionMask, LinesAndInstancesAndSurfacePictures) {
     sprite_delete(disc);
     EXPECT_FALSE(collision_mask_point(*a, 50, 50));
 }
+
+TEST(CollisionMask, AnAlphaThresholdAndATurnedScaledCone) {
+    TestGame g({.boot_game = false, .start_room = rm_mask});
+    // A faint disc and a solid square on a surface: the faint pixels count until the threshold.
+    const int s = surface_create(64, 32);
+    surface_set_target(s);
+    draw_clear_alpha(0, 0);
+    draw_set_colour(0xFFFFFF);
+    draw_set_alpha(0.05); // alpha 13 of 255
+    draw_circle(16, 16, 8, false);
+    draw_set_alpha(1);
+    draw_rectangle(40, 8, 56, 24, false);
+    surface_reset_target();
+    const int spr = sprite_create_from_surface(s, 0, 0, 64, 32, 0, 0);
+    surface_free(s);
+    EXPECT_TRUE(sprite_mask_pixel(spr, 0, 16, 16));
+    sprite_mask_alpha(spr, 20);
+    EXPECT_FALSE(sprite_mask_pixel(spr, 0, 16, 16)) << "faint, below the threshold";
+    EXPECT_TRUE(sprite_mask_pixel(spr, 0, 48, 16));
+    sprite_mask_alpha(spr, 0);
+    EXPECT_TRUE(sprite_mask_pixel(spr, 0, 16, 16)) << "read again";
+
+    // A 200 x 120 cone centred at (500, 300), at 345 degrees and scale 1.5: its corner
+    // (98, 58) from the centre lies at (619.5, 422), below the unturned box.
+    std::vector<uint8_t> px(200 * 120 * 4, 255);
+    const int cone = sprite_create_from_rgba(px.data(), 200, 120, 100, 60);
+    auto* c = instance_create<Instance>(500, 300);
+    c->sprite_index = cone;
+    c->image_xscale = c->image_yscale = 1.5;
+    struct Case {
+        double angle, px, py;
+        bool hit;
+    };
+    const Case cases[] = {
+        {345, 619.5, 422, true}, {345, 629.5, 432, false}, {15, 619.5, 422, false}, {0, 619.5, 422, false},
+        {345, 644, 338, true},   {345, 656, 341, false},   {345, 500, 300, true},
+    };
+    for (const Case& k : cases) {
+        c->image_angle = k.angle;
+        EXPECT_EQ(collision_mask_point(*c, k.px, k.py), k.hit) << k.angle << " at " << k.px << "," << k.py;
+    }
+}

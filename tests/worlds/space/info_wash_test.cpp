@@ -19,15 +19,6 @@ bool praise_playing() {
     with<obj_fsnd>([&](obj_fsnd& v) { on |= v.name.rfind("space/gc_inspiration_", 0) == 0; });
     return on;
 }
-// Moves the held finger by (dx, 0) a frame for n frames from x; returns the new x.
-double stroke(Space& s, double x, double y, double dx, int n) {
-    for (int i = 0; i < n; ++i) {
-        x += dx;
-        s.g.move(0, x, y);
-        s.g.frames(1);
-    }
-    return x;
-}
 } // namespace
 
 TEST(SpaceTelescopeCleaning, TheSprayZoneFourSpraysAndRubsToTheEnd) {

@@ -13,6 +13,7 @@
 #include "worlds/space/rocket/obj_rocket_control.h"
 #include "worlds/space/rocket/rocket_desk.h"
 #include "worlds/space/scene/obj_space_stage_anim.h"
+#include "worlds/space/wash/wash_tools.h"
 
 namespace {
 bool tap_space_tile(Space& s, int saved) {
@@ -212,4 +213,41 @@ TEST(SpaceFromTheMenu, DoubleTapsEveryTwoSecondsCarryTheAstronautIntoStageFiftee
     ASSERT_TRUE(s.g.run_until_room(room_id("rm_puzzle"), 100));
     EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 15);
     EXPECT_EQ(read_json(s.g.save("setting.json"))["tutor_jump"], 1);
+}
+
+TEST(SpaceFromTheMenu, TheGunSweptOverTheSuitAndTheBrushDrawnLeftAndBackWashIntoStageNine) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    ASSERT_TRUE(tap_space_tile(s, 8));
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_wash"), 300));
+    ASSERT_TRUE(s.g.run_until([] { return instance_exists<obj_gwash_pistol>(); }, 10));
+    auto* gun = instance_find<obj_gwash_pistol>();
+    s.g.press(0, gun->x, gun->y);
+    s.g.frames(1);
+    // Row by row over the suit until the brushes come.
+    for (double y = 150; y <= 520 && !instance_exists<obj_shetka>(); y += 50)
+        for (double x = 440; x <= 840 && !instance_exists<obj_shetka>(); x += 8) {
+            s.g.move(0, x, y);
+            s.g.frames(1);
+        }
+    s.g.release(0, 500, 500);
+    ASSERT_TRUE(instance_exists<obj_shetka>());
+    // A first visit: the brush takes presses once its demonstration hand is made.
+    auto* brush = instance_find<obj_shetka>();
+    ASSERT_TRUE(s.g.run_until([&] { return brush->init && brush->path_index < 0; }, 600));
+    double x = brush->x;
+    s.g.press(0, x, brush->y);
+    s.g.frames(1);
+    for (; x > 250; x -= 10) {
+        s.g.move(0, x, brush->y);
+        s.g.frames(1);
+    }
+    for (; x < 1000 && !brush->busy; x += 10) {
+        s.g.move(0, x, brush->y);
+        s.g.frames(1);
+    }
+    s.g.release(0, x, 285);
+    ASSERT_TRUE(s.g.run_until_room(room_id("rm_movie"), 400));
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 9);
+    EXPECT_EQ(read_json(s.g.save("setting.json"))["tutor_wash"], 1);
 }

@@ -61,6 +61,16 @@ struct EffectLog {
     }
 };
 
+// Moves the held finger by (dx, 0) a frame for n frames from x; returns the new x.
+inline double stroke(Space& s, double x, double y, double dx, int n) {
+    for (int i = 0; i < n; ++i) {
+        x += dx;
+        s.g.move(0, x, y);
+        s.g.frames(1);
+    }
+    return x;
+}
+
 inline bool effect_playing(const std::string& name) {
     const int s = audio_get_sound(name);
     return s >= 0 && audio_is_playing(s);
