@@ -6,8 +6,6 @@
 
 #include "engine/io/json.h"
 
-#include "engine/io/json.h"
-
 #include "core/global.h"
 #include "core/obj_load_notice.h"
 #include "engine/gfx/sprite.h"
@@ -241,6 +239,8 @@ void sprite_prefetch(const std::string& path) {
     else
         sprite_decode_ahead(abs);
 }
+
+void sprite_prefetch_learn(const std::string& path) { learn(path); }
 
 void sprite_prefetch_room(int r) {
     auto it = learned().find(room_get_name(r));

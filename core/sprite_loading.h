@@ -42,5 +42,7 @@ long long sprite_loader_reads();
 // Starts decoding a picture a room will soon load (a game asset path), so the load only
 // uploads it; for a skeleton file, the pictures it names.
 void sprite_prefetch(const std::string& path);
+// Records a file another loader opened, so the room's next entry announces it too.
+void sprite_prefetch_learn(const std::string& path);
 // Announces the files the room loaded as it began the last time it was entered in this run.
 void sprite_prefetch_room(int room);

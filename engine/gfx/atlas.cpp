@@ -85,7 +85,9 @@ AtlasRegion atlas_reserve(int w, int h, bool clear) {
     Rect got{};
     if (!take(pw, ph, page, got)) {
         Page p;
-        p.tex = texture_create(page_size, page_size, nullptr);
+        // Left unfilled: every place is cleared with its border when it is reserved, and filling
+        // the whole page first cost a frame its budget.
+        p.tex = texture_create_unfilled(page_size, page_size);
         p.free.push_back({0, 0, page_size, page_size});
         pages.push_back(p);
         take(pw, ph, page, got);

@@ -13,7 +13,7 @@ namespace gfx_internal {
 namespace {
 constexpr int worker_count = 2;
 // Decoded pictures nobody has taken yet; announcements beyond it decode on the spot later.
-constexpr size_t cache_cap = size_t(48) << 20;
+constexpr size_t cache_cap = size_t(32) << 20;
 constexpr long long kept_frames = 180;
 
 struct Entry {
@@ -85,6 +85,12 @@ struct Pool {
             auto it = entries.find(path);
             if (it == entries.end() || it->second.state != DecodeState::pending || it->second.decoding)
                 continue;
+            if (cached >= cache_cap) {
+                // Announced while the cache had room, reached once it is full: the load decodes it.
+                entries.erase(it);
+                done.notify_all();
+                continue;
+            }
             it->second.decoding = true;
             ++busy;
             lk.unlock();

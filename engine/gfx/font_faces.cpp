@@ -122,20 +122,30 @@ std::string face_file(const Face& f, bool bold, bool italic, bool& synth_italic,
     return file;
 }
 
+// A face of the fallback chain, opened only when the chain reaches it: every face opened at every
+// size keeps its own tables, many megabytes for the CJK collection.
 struct Candidate {
-    TTF_Font* font;
+    const Face* face = nullptr; // null: `path` is the caller's own file
+    std::string path;
     const char* hb_script;
     bool rtl;
-    int style;
+    int style = 0;
+    TTF_Font* font = nullptr;
+
+    void open_for(const FontSpec& spec) {
+        if (!face) {
+            font = open(path, 0, spec.px);
+            return;
+        }
+        bool si = false, sb = false;
+        std::string file = face_file(*face, spec.bold, spec.italic, si, sb);
+        style = (si ? TTF_STYLE_ITALIC : 0) | (sb ? TTF_STYLE_BOLD : 0) |
+                (spec.underline ? TTF_STYLE_UNDERLINE : 0);
+        font = open(file, face->index, spec.px);
+    }
 };
 
-Candidate make(const Face& face, const FontSpec& spec, const char* hb, bool rtl) {
-    bool si = false, sb = false;
-    std::string file = face_file(face, spec.bold, spec.italic, si, sb);
-    int style =
-        (si ? TTF_STYLE_ITALIC : 0) | (sb ? TTF_STYLE_BOLD : 0) | (spec.underline ? TTF_STYLE_UNDERLINE : 0);
-    return {open(file, face.index, spec.px), hb, rtl, style};
-}
+Candidate make(const Face& face, const char* hb, bool rtl) { return {&face, "", hb, rtl}; }
 } // namespace
 
 ChosenFont font_for_text(const FontSpec& spec, const std::string& utf8) {
@@ -151,22 +161,23 @@ ChosenFont font_for_text(const FontSpec& spec, const std::string& utf8) {
     }
     std::vector<Candidate> chain;
     for (const auto& sf : script_faces())
-        if (sf.script == main) chain.push_back(make(sf.face, spec, sf.hb_script, sf.rtl));
+        if (sf.script == main) chain.push_back(make(sf.face, sf.hb_script, sf.rtl));
     if (!spec.path.empty()) {
         int style = (spec.italic ? TTF_STYLE_ITALIC : 0) | (spec.bold ? TTF_STYLE_BOLD : 0) |
                     (spec.underline ? TTF_STYLE_UNDERLINE : 0);
-        chain.push_back({open(spec.path, 0, spec.px), "Latn", false, style});
+        chain.push_back({nullptr, spec.path, "Latn", false, style});
     }
     auto fam = families().find(spec.family);
     if (fam == families().end()) fam = families().find("Noto Sans");
-    chain.push_back(make(fam->second, spec, "Latn", false));
+    chain.push_back(make(fam->second, "Latn", false));
     for (const auto& sf : script_faces())
-        if (sf.script != main) chain.push_back(make(sf.face, spec, sf.hb_script, sf.rtl));
-    chain.push_back(make(families().at("DejaVu Sans"), spec, "Latn", false));
+        if (sf.script != main) chain.push_back(make(sf.face, sf.hb_script, sf.rtl));
+    chain.push_back(make(families().at("DejaVu Sans"), "Latn", false));
 
     Candidate* best = nullptr;
     size_t best_cover = 0;
     for (auto& c : chain) {
+        c.open_for(spec);
         if (!c.font) continue;
         size_t cover = 0, needed = 0;
         for (char32_t cp : cps) {

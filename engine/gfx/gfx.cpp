@@ -175,6 +175,10 @@ void gfx_present(int window_w, int window_h) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         context_swap();
         renderer_bind_target();
+    } else if (sprite_loads_spread()) {
+        // As a window's swap does: the frame is drawn to its end here, so the next frame's loads
+        // never wait for the software renderer to finish this one.
+        glFinish();
     }
 }
 

@@ -111,15 +111,37 @@ bool image_opaque_bbox(const Image& img, int x0, int y0, int w, int h, int& l, i
     t = h;
     r = -1;
     b = -1;
-    for (int f = 0; f < frames; ++f)
-        for (int y = 0; y < h; ++y)
+    // Runs on the main thread for large pictures: each row is scanned only where it could still
+    // widen the box, so a mostly opaque picture costs about its outline.
+    for (int f = 0; f < frames; ++f) {
+        auto alpha = [&](int x, int y) { return img.px(x0 + f * w + x, y0 + y)[3]; };
+        auto row_opaque = [&](int y) {
             for (int x = 0; x < w; ++x)
-                if (img.px(x0 + f * w + x, y0 + y)[3] > 0) {
-                    l = std::min(l, x);
-                    r = std::max(r, x);
-                    t = std::min(t, y);
-                    b = std::max(b, y);
+                if (alpha(x, y) > 0) return true;
+            return false;
+        };
+        int top = 0;
+        while (top < h && !row_opaque(top))
+            ++top;
+        if (top == h) continue;
+        int bottom = h - 1;
+        while (bottom > top && !row_opaque(bottom))
+            --bottom;
+        t = std::min(t, top);
+        b = std::max(b, bottom);
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = 0; x < l; ++x)
+                if (alpha(x, y) > 0) {
+                    l = x;
+                    break;
                 }
+            for (int x = w - 1; x > r; --x)
+                if (alpha(x, y) > 0) {
+                    r = x;
+                    break;
+                }
+        }
+    }
     if (r < 0) {
         l = 0;
         t = 0;

@@ -233,7 +233,9 @@ int sprite_get_bbox_bottom(int spr) { return bbox_side(spr, 3); }
 bool sprite_get_frame_texture(int spr, int frame, int& tex, float uv[4]) {
     int i = frame_index(spr, frame);
     if (i < 0) return false;
-    const AtlasRegion& r = sprite_data(spr)->frames->frames[size_t(i)];
+    FrameSet& fs = *sprite_data(spr)->frames;
+    if (fs.pending) sprite_upload_reserve(fs);
+    const AtlasRegion& r = fs.frames[size_t(i)];
     tex = r.tex;
     for (int k = 0; k < 4; ++k)
         uv[k] = r.uv[k];

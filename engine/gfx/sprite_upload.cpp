@@ -31,6 +31,16 @@ void show_failure(const std::string& path, const std::string& err) {
     show_debug_message("sprite_add: cannot load " + path + ": " + err);
 }
 
+// The frames' places are taken when their first band goes in, not at the load: making a texture
+// or a page is itself a large part of a frame's budget, so it is spread with the bands.
+bool reserved(const FrameSet& fs) { return fs.frames.empty() || fs.frames[0].tex >= 0; }
+
+void reserve(FrameSet& fs) {
+    if (reserved(fs)) return;
+    for (AtlasRegion& r : fs.frames)
+        r = atlas_reserve(r.w, r.h, false);
+}
+
 // Takes the decoded pixels and works out the box; false when the decode failed (the picture
 // then stays empty).
 bool take(Job& j, FrameSet& fs) {
@@ -41,6 +51,7 @@ bool take(Job& j, FrameSet& fs) {
     if (ok && (j.img.w != j.fw * j.frames || j.img.h != j.fh)) ok = false, err = "the file changed";
     if (!ok) {
         show_failure(j.path, err);
+        reserve(fs); // an empty picture, as a failed decode always gave
         fs.pending = false;
         return false;
     }
@@ -52,6 +63,7 @@ bool take(Job& j, FrameSet& fs) {
 
 // Uploads up to `rows` more rows of every frame; true when the picture is complete.
 bool upload_rows(Job& j, FrameSet& fs, int rows) {
+    reserve(fs);
     int n = std::min(rows, j.fh - j.row);
     std::vector<uint8_t> band(size_t(j.fw) * n * 4);
     for (int f = 0; f < j.frames; ++f) {
@@ -105,8 +117,10 @@ int sprite_add_spread(const std::string& path, int frames, double xorig, double 
     d.bbox[2] = j.fw - 1;
     d.bbox[3] = j.fh - 1;
     d.frames = std::make_shared<FrameSet>();
-    for (int f = 0; f < frames; ++f)
-        d.frames->frames.push_back(atlas_reserve(j.fw, j.fh, false));
+    AtlasRegion later;
+    later.w = j.fw;
+    later.h = j.fh;
+    d.frames->frames.assign(size_t(frames), later);
     d.frames->pending = true;
     j.fs = d.frames;
     if (!j.img.rgba.empty()) {
@@ -129,6 +143,8 @@ void sprite_upload_finish(FrameSet& fs) {
     fs.pending = false;
 }
 
+void sprite_upload_reserve(FrameSet& fs) { reserve(fs); }
+
 void sprite_uploads_clear() {
     for (Job& j : jobs)
         if (!j.have) decode_forget(j.path);
@@ -144,6 +160,7 @@ bool sprite_loads_spread() { return spread; }
 
 void sprite_uploads_step(size_t budget) {
     size_t left = budget;
+    bool begun = false; // one picture a frame gets its texture places
     for (size_t i = 0; i < jobs.size() && left > 0;) {
         Job& j = jobs[i];
         std::shared_ptr<FrameSet> fs = j.fs.lock();
@@ -160,6 +177,13 @@ void sprite_uploads_step(size_t budget) {
         if (!j.have && decode_state(j.path) == DecodeState::pending) {
             ++i;
             continue;
+        }
+        if (!reserved(*fs)) {
+            if (begun) {
+                ++i;
+                continue;
+            }
+            begun = true;
         }
         if (!j.have && !take(j, *fs)) {
             jobs.erase(jobs.begin() + long(i));

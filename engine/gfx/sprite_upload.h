@@ -19,5 +19,7 @@ struct FrameSet;
 int sprite_add_spread(const std::string& path, int frames, double xorig, double yorig);
 // Everything now, waiting for the decode when it has to.
 void sprite_upload_finish(FrameSet& fs);
+// The frames' texture places, taken now if their first band has not gone in yet.
+void sprite_upload_reserve(FrameSet& fs);
 void sprite_uploads_clear();
 } // namespace gfx_internal

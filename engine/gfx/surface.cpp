@@ -50,6 +50,23 @@ void remove_from_stack(int s) {
 }
 } // namespace
 
+// A new surface starts transparent. Cleared by the renderer rather than uploaded from a buffer of
+// zeros, which cost a large surface's frame its budget; whatever the game's mask and scissor are.
+static void clear_whole_target() {
+    GLboolean mask[4];
+    GLfloat colour[4];
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(colour[0], colour[1], colour[2], colour[3]);
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+}
+
 SurfaceData* surface_data(int s) {
     auto it = surfaces.find(s);
     return it != surfaces.end() && it->second.alive ? &it->second : nullptr;
@@ -67,11 +84,12 @@ bool surface_storage(int s, int w, int h) {
     drop_storage(d);
     d.w = w;
     d.h = h;
-    d.tex = texture_create(w, h, nullptr);
+    d.tex = texture_create_unfilled(w, h);
     glGenFramebuffers(1, &d.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_gl(d.tex), 0);
     d.alive = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (d.alive) clear_whole_target();
     if (!d.alive) {
         show_debug_message("surface: framebuffer incomplete");
         drop_storage(d);

@@ -244,6 +244,11 @@ void room_change_now(int target) {
             old.stash.clear();
         }
         w.sweep();
+#if defined(__GLIBC__)
+        // What the old room freed (its pictures, the decode workers' buffers) sits in free chunks
+        // all over the arenas; without this the process keeps the high-water mark of every room.
+        malloc_trim(0);
+#endif
     }
     // Entries may move while creation code names new rooms, so index them afresh each time.
     auto next = [&]() -> RoomEntry& { return reg.entries[target]; };

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <vector>
 
 #include "engine/gfx/image.h"
 
@@ -50,6 +51,36 @@ TEST_F(SpriteLoad, FullyTransparentPictureBoxesItsWholeArea) {
     EXPECT_EQ(sprite_get_bbox_right(s), 4);
     EXPECT_EQ(sprite_get_bbox_bottom(s), 1);
     sprite_delete(s);
+}
+
+// The box scan skips what cannot widen the box; each case puts the deciding pixel where a scan
+// that stops too early would miss it.
+TEST(OpaqueBox, EveryExtremeCountsWhereverItLies) {
+    struct Case {
+        const char* what;
+        int frames;
+        std::vector<std::pair<int, int>> opaque; // picture coordinates, frames side by side
+        int l, t, r, b;
+    };
+    const Case cases[] = {
+        {"one pixel", 1, {{3, 2}}, 3, 2, 3, 2},
+        {"leftmost below the rightmost", 1, {{5, 0}, {1, 4}}, 1, 0, 5, 4},
+        {"widest in a middle row", 1, {{3, 0}, {0, 2}, {6, 2}, {3, 4}}, 0, 0, 6, 4},
+        {"corners only", 1, {{0, 0}, {6, 4}}, 0, 0, 6, 4},
+        {"a later frame widens it", 2, {{2, 1}, {7 + 1, 3}, {7 + 5, 1}}, 1, 1, 5, 3},
+        {"an empty frame between", 3, {{3, 1}, {14 + 4, 2}}, 3, 1, 4, 2},
+    };
+    for (const Case& c : cases) {
+        Image img;
+        img.w = 7 * c.frames;
+        img.h = 5;
+        img.rgba.assign(size_t(img.w) * img.h * 4, 0);
+        for (auto [x, y] : c.opaque)
+            img.px(x, y)[3] = 1;
+        int l, t, r, b;
+        EXPECT_TRUE(gfx_internal::image_opaque_bbox(img, 0, 0, 7, 5, l, t, r, b, c.frames)) << c.what;
+        EXPECT_EQ(std::vector<int>({l, t, r, b}), std::vector<int>({c.l, c.t, c.r, c.b})) << c.what;
+    }
 }
 
 TEST_F(SpriteLoad, FailuresAnswerMinusOneWithADebugLine) {

@@ -180,3 +180,22 @@ TEST_F(Surfaces, SavedPngHoldsTheSurfacePixels) {
     EXPECT_EQ(img.px(0, 0)[0], 255);
     EXPECT_FALSE(surface_save(surf, "/nonexistent-dir/x.png"));
 }
+
+// A new surface reads transparent whatever write mask the game has set, and the mask it set still
+// holds after; a surface made where a freed one lay holds none of its pixels.
+TEST_F(Surfaces, NewSurfacesStartTransparentUnderAnyMask) {
+    const int old = target(64, 64, 0xFFFFFF, 1);
+    surface_reset_target();
+    surface_free(old);
+    gpu_set_colorwriteenable(true, false, true, false);
+    const int s = surface_create(64, 64);
+    for (auto [x, y] : {std::pair{0, 0}, {63, 63}, {31, 17}})
+        EXPECT_EQ(surface_getpixel_ext(s, x, y), 0u) << x << "," << y;
+    surface_set_target(s);
+    draw_set_colour(0xFFFFFF);
+    draw_rectangle(0, 0, 63, 63, false);
+    surface_reset_target();
+    gpu_set_colorwriteenable(true, true, true, true);
+    EXPECT_EQ(surface_getpixel_ext(s, 5, 5), rgba(255, 0, 255, 0)) << "the game's mask still holds";
+    surface_free(s);
+}

@@ -33,6 +33,7 @@ void report(const char* event, const std::string& name, const std::string& path)
 
 int open_image(const std::string& path) {
     ++reads;
+    sprite_prefetch_learn(path);
     std::string abs = asset_path(path);
     return abs.empty() ? -1 : sprite_add(abs, 1, 0, 0);
 }
