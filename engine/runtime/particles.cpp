@@ -261,11 +261,12 @@ void part_system_update(int s) {
         if (!ty || ++p.age >= p.life) continue;
         p.gx += lengthdir_x(ty->grav, ty->grav_dir);
         p.gy += lengthdir_y(ty->grav, ty->grav_dir);
+        // Speed and direction change before the move, so a speed slowing to 0 moves no more.
+        p.sp = std::max(0.0, p.sp + ty->sp_incr);
+        p.dir += ty->dir_incr;
         const double sp = std::max(0.0, p.sp + sway(p, ty->sp_wiggle)), dir = p.dir + sway(p, ty->dir_wiggle);
         p.x += lengthdir_x(sp, dir) + p.gx;
         p.y += lengthdir_y(sp, dir) + p.gy;
-        p.sp = std::max(0.0, p.sp + ty->sp_incr);
-        p.dir += ty->dir_incr;
         p.size = std::max(0.0, p.size + ty->size_incr);
         p.ang += ty->ang_incr;
         keep.push_back(p);
