@@ -111,15 +111,23 @@ bool image_opaque_bbox(const Image& img, int x0, int y0, int w, int h, int& l, i
     t = h;
     r = -1;
     b = -1;
-    for (int f = 0; f < frames; ++f)
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (img.px(x0 + f * w + x, y0 + y)[3] > 0) {
-                    l = std::min(l, x);
-                    r = std::max(r, x);
-                    t = std::min(t, y);
-                    b = std::max(b, y);
-                }
+    // Each row from both ends: a snapshot of the screen is opaque at once, and the rows of a
+    // transition's copies then cost two pixels, not a thousand.
+    for (int f = 0; f < frames && w > 0; ++f)
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* row = img.px(x0 + f * w, y0 + y);
+            int first = 0;
+            while (first < w && row[first * 4 + 3] == 0)
+                ++first;
+            if (first == w) continue;
+            int last = w - 1;
+            while (row[last * 4 + 3] == 0)
+                --last;
+            l = std::min(l, first);
+            r = std::max(r, last);
+            t = std::min(t, y);
+            b = std::max(b, y);
+        }
     if (r < 0) {
         l = 0;
         t = 0;
