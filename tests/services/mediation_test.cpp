@@ -219,7 +219,7 @@ TEST(AdController, FailedBannerLoadRetriesAfterFifteenSeconds) {
     ASSERT_TRUE(boot_to_menu(t.g));
     t.g.run_until([&] { return t.ads().count("banner_add") > 0; }, 400);
     t.ads().answer_banner_load(false);
-    t.g.frames(15 * 60 - 2);
+    frames_undrawn(t.g, 15 * 60 - 2);
     EXPECT_EQ(t.ads().count("banner_add"), 1);
     t.g.frames(4);
     EXPECT_EQ(t.ads().count("banner_add"), 2);
