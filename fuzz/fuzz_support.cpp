@@ -25,10 +25,17 @@ const std::string& fuzz_dir() {
         }
     };
     static const Dir dir = [] {
-        fs::path p = fs::temp_directory_path() / ("game_fuzz_" + std::to_string(::getpid()));
+        // In memory where the system has it: the game syncs every save, and on a disk each
+        // of the thousands of inputs would wait for it.
+        const std::string name = "game_fuzz_" + std::to_string(::getpid());
+        fs::path p = fs::path("/dev/shm") / name;
         std::error_code ec;
         fs::remove_all(p, ec);
-        fs::create_directories(p, ec);
+        if (!fs::create_directories(p, ec)) {
+            p = fs::temp_directory_path() / name;
+            fs::remove_all(p, ec);
+            fs::create_directories(p, ec);
+        }
         save_area_set(p.string());
         debug_set_echo(false);
         return Dir{p.string()};

@@ -97,10 +97,14 @@ std::string mutate_json(const std::string& in, std::mt19937_64& rng) {
                 (*n)["k" + std::to_string(rng() % 100)] = odd_value(rng);
             break;
         case 3: {
+            // Wrapped by moving: copying the nest at every level made this quadratic.
             json deep = odd_value(rng);
-            for (int d = 0; d < 200; ++d)
-                deep = json::array({deep});
-            *n = deep;
+            for (int d = 0; d < 200; ++d) {
+                json outer = json::array();
+                outer.push_back(std::move(deep));
+                deep = std::move(outer);
+            }
+            *n = std::move(deep);
             break;
         }
         case 4:

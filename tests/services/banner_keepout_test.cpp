@@ -35,7 +35,8 @@ TEST(BannerKeepOut, SizeFollowsTheSystem) {
         SCOPED_TRACE(std::string(c.os) + " " + std::to_string(c.dpi_x));
         service_settings().ad_key_ios = "0a1b2c3d4";
         service_settings().ad_key_other = "9f8e7d6c5";
-        TestGame g({.os = c.os, .window_w = 2048, .window_h = 1150});
+        // Only sizes are read: the large window need not be drawn.
+        TestGame g({.os = c.os, .window_w = 2048, .window_h = 1150, .draw = false});
         g.platform().device().set_display_dpi(c.dpi_x, c.dpi_y);
         ASSERT_TRUE(boot_to_menu(g));
         auto* m = mediation_get();

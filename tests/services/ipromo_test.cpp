@@ -85,6 +85,7 @@ TEST(InHousePromo, AnAdPromoOpensNoLink) {
 TEST(InHousePromo, NoBannerWithoutAPromoANetworkOrAds) {
     for (int c = 0; c < 4; ++c) {
         Banner b;
+        engine_set_draw(false);             // the banner's presence is all that is read
         if (c == 0) b.offer = PromoOffer{}; // "empty_promo"
         ASSERT_TRUE(b.enter());
         if (c == 1) b.g.platform().device().set_online(false);

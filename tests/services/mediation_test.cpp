@@ -37,13 +37,15 @@ struct AdsGame {
     }
     ScriptedAds& ads() { return g.platform().ads(); }
     mediation_child* m() { return mediation_get(); }
-    // Boots, then lets the first banner load.
+    // Boots, then lets the first banner load; undrawn, as nothing of it is seen.
     void ready() {
+        engine_set_draw(false);
         ASSERT_TRUE(boot_to_menu(g));
         ASSERT_NE(m(), nullptr);
         g.run_until([&] { return ads().count("banner_add") > 0; }, 400);
         ads().answer_banner_load(true);
         g.frames(12);
+        engine_set_draw(true);
     }
     void load_inter() {
         m()->alarm[5] = 1;
@@ -137,7 +139,8 @@ TEST(AdController, BannerShowsInEveryAdRoomAtItsCorner) {
     global.cur_coloring = 1; // the coloring room shows a picture, as after the gallery's tap
     for (const char* n : names) {
         go(t.g, n);
-        t.g.frames(38);
+        frames_undrawn(t.g, 37);
+        t.g.frames(1);
         EXPECT_FALSE(t.ads().banner_on_display()) << n << " too early";
         t.g.frames(2);
         EXPECT_TRUE(t.ads().banner_on_display()) << n;
@@ -192,14 +195,14 @@ TEST(AdController, BannerKeptBetweenAdRoomsHiddenAndFreedElsewhere) {
     change("rm_menu");
     EXPECT_FALSE(t.ads().banner_on_display());
     EXPECT_TRUE(t.ads().banner_exists());
-    t.g.frames(10 * 60);
+    frames_undrawn(t.g, 10 * 60);
     change("rm_fishing");
     t.g.frames(40);
     EXPECT_TRUE(t.ads().banner_on_display());
-    t.g.frames(30 * 60);
+    frames_undrawn(t.g, 30 * 60);
     EXPECT_TRUE(t.ads().banner_exists());
     change("rm_menu");
-    t.g.frames(25 * 60 + 1);
+    frames_undrawn(t.g, 25 * 60 + 1);
     EXPECT_FALSE(t.ads().banner_exists());
     // A later placement finds no banner and asks for a new one.
     int adds = t.ads().count("banner_add");
@@ -216,7 +219,7 @@ TEST(AdController, FailedBannerLoadRetriesAfterFifteenSeconds) {
     ASSERT_TRUE(boot_to_menu(t.g));
     t.g.run_until([&] { return t.ads().count("banner_add") > 0; }, 400);
     t.ads().answer_banner_load(false);
-    t.g.frames(15 * 60 - 2);
+    frames_undrawn(t.g, 15 * 60 - 2);
     EXPECT_EQ(t.ads().count("banner_add"), 1);
     t.g.frames(4);
     EXPECT_EQ(t.ads().count("banner_add"), 2);
@@ -274,13 +277,13 @@ TEST(AdController, InterstitialPausesAudioAndCallsBackOnceOnClose) {
     EXPECT_FALSE(t.m()->int_load);
     EXPECT_TRUE(a.sent("ads_counter", {{"after_inter", 1}}));
     // A second request inside the cooldown is refused: nothing shown, no call back.
-    t.g.frames(5 * 60);
+    frames_undrawn(t.g, 5 * 60);
     t.ads().answer_inter_load(true);
     t.g.frames(1);
     auto* r2 = t.request(false);
     EXPECT_EQ(t.ads().count("inter_show"), 1);
     EXPECT_FALSE(audio_is_paused(play));
-    t.g.frames(25 * 60);
+    frames_undrawn(t.g, 25 * 60);
     EXPECT_TRUE(t.m()->time_inter);
     EXPECT_EQ(r2->resumed, 0);
     EXPECT_EQ(r->resumed, 1);

@@ -43,7 +43,7 @@ struct Recorder {
 } // namespace
 
 TEST(MetricaCtrl, TwentyFiveSecondsAcrossThreeRoomsReportInOrder) {
-    TestGame g({.os = "android"});
+    TestGame g({.os = "android", .draw = false}); // only the events sent are read
     Recorder rec{g};
     g.platform().device().send_assets_copy();
     while (room != room_id("rm_menu") && g.frame() < 1200)

@@ -10,6 +10,7 @@
 
 #include "core/global.h"
 #include "engine/platform/analytics_service.h"
+#include "engine/runtime/engine.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "services/ui_hooks.h"
@@ -33,6 +34,14 @@ inline int stand_in_room(const std::string& name) {
 inline bool boot_to_menu(TestGame& g, int limit = 1200) {
     if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();
     return g.run_until_room(room_id("rm_menu"), limit) && pass_promo(g);
+}
+
+// Frames with drawing off, for long waits on timers in a game that draws: reading no pixels,
+// they need not pay for the software renderer.
+inline void frames_undrawn(TestGame& g, int n) {
+    engine_set_draw(false);
+    g.frames(n);
+    engine_set_draw(true);
 }
 
 // Changes room now: the change happens at this frame's end.

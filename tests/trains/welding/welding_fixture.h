@@ -40,14 +40,19 @@ inline std::string welding_record(bool first_run) {
 
 struct Welding {
     TestGame g;
+    bool draw;
     explicit Welding(bool first_run = false, TestGameOptions opt = {.draw = true})
-        : g(opt, returning_player_launch(welding_record(first_run))) {}
+        : g(opt, returning_player_launch(welding_record(first_run))), draw(opt.draw) {}
 
-    // Start-up done (the touch pool is there), then a freeing change into the room.
+    // Start-up done (the touch pool is there), then a freeing change into the room. Start-up
+    // runs undrawn: no test looks at it, and the welding room draws from its own first frame.
     bool enter(const std::string& vehicle, int variant) {
         if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();
-        if (!g.run_until([] { return instance_exists<obj_mtPool>() && room == room_id("rm_menu"); }, 1500))
-            return false;
+        engine_set_draw(false);
+        const bool menu =
+            g.run_until([] { return instance_exists<obj_mtPool>() && room == room_id("rm_menu"); }, 1500);
+        engine_set_draw(draw);
+        if (!menu) return false;
         welding_forced_pick = {vehicle, variant};
         room_goto_ext(room_id("rm_game_welding"), 0, true);
         return g.run_until([] { return room == room_id("rm_game_welding") && w_ctrl(); }, 120);
