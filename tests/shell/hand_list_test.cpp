@@ -140,9 +140,11 @@ TEST_F(Hand, TheCabinHintsShowAHandAgainAndAgainUntilReset) {
     EXPECT_EQ(instance_number<obj_hand>(), 0);
 
     int resets = 0;
-    cabin_help_hooks().reset = [&] { ++resets; };
     room_goto(sound_room("rm_g5_cabine"));
     g.frames(1);
+    // Set once in the room: when an earlier case in this process booted the game, the real cabin
+    // room is registered under this name and sets its own hooks as it starts.
+    cabin_help_hooks().reset = [&] { ++resets; };
     auto* helm = instance_create<Listener>(500, 300);
     scr_show_help_self(helm->id);
     instance_destroy(helm);
