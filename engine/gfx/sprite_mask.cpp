@@ -56,7 +56,9 @@ bool sprite_has_mask(int spr) {
     return d && !d->skeletal && d->frames;
 }
 
-bool sprite_mask_pixel(int spr, double frame, int px, int py) { return sprite_pixel_opaque(spr, frame, px, py); }
+bool sprite_mask_pixel(int spr, double frame, int px, int py) {
+    return sprite_pixel_opaque(spr, frame, px, py);
+}
 
 bool sprite_frame_alpha(int spr, double frame, std::vector<uint8_t>& out, int& w, int& h) {
     w = h = 0;

@@ -125,7 +125,8 @@ void emit(PartSystem& sys, int t, double x, double y, int n) {
                    random_range(ty->size_min, ty->size_max),
                    irandom_range(ty->life_min, ty->life_max)};
         p.ang = ty->ang_max > ty->ang_min ? random_range(ty->ang_min, ty->ang_max) : ty->ang_min;
-        if (ty->random_frame && ty->sprite >= 0) p.frame = irandom(std::max(1, sprite_get_number(ty->sprite)) - 1);
+        if (ty->random_frame && ty->sprite >= 0)
+            p.frame = irandom(std::max(1, sprite_get_number(ty->sprite)) - 1);
         // Only wiggling types draw a phase, so others keep the generator's sequence as it was.
         if (ty->size_wiggle != 0 || ty->sp_wiggle != 0 || ty->dir_wiggle != 0) p.phase = random(2 * M_PI);
         sys.parts.push_back(p);

@@ -8,6 +8,7 @@
 #include "core/global.h"
 #include "engine/audio/audio_plays.h"
 #include "engine/runtime/collision_query.h"
+#include "engine/runtime/maths.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "games/police_race/obj_g14_actors.h"
 #include "games/police_race/obj_g14_copter.h"
@@ -420,4 +421,57 @@ TEST(RaceEscape, ARobberAboveTheTunnelEscapesAtOnceAwayFromTheHatches) {
     EXPECT_TRUE(far->state == 2 || far->state == 3) << far->state;
     EXPECT_EQ(near->state, 1);
     EXPECT_DOUBLE_EQ(near->escape_counter, near->escape_timer) << "too far above the car to count";
+}
+
+// The junk timer gives a running robber ahead of the car the junk it drops; on reaching it the
+// robber turns and kicks it up behind itself, on foot or from the scooter, and runs or rides on.
+TEST(RaceKick, ARobberKicksItsJunkUpOnFootAndFromTheScooter) {
+    Race r;
+    ASSERT_TRUE(enter_waiting(r));
+    auto* car = r.car();
+    // The timer's draw may give the junk to nobody: then it is taken away and dropped again.
+    auto junk_for = [&](obj_g14_robber* rb) -> obj_g14_byaka* {
+        for (int k = 0; k < 40 && !instance_exists(rb->byaka); ++k) {
+            with<obj_g14_byaka>([](obj_g14_byaka& j) { instance_destroy(&j); });
+            car->byaka_create_counter = 1;
+            r.g.frames(1);
+        }
+        return instance_get_as<obj_g14_byaka>(rb->byaka);
+    };
+
+    auto* rb = runner(r, 300);
+    auto* j = junk_for(rb);
+    ASSERT_NE(j, nullptr);
+    const int jid = j->id;
+    ASSERT_TRUE(r.g.run_until([&] { return rb->state == 4; }, 900)) << "it reaches its junk";
+    EXPECT_EQ(rb->animation(), "oborot");
+    EXPECT_LT(point_distance(rb->x, rb->y, j->x, j->y), 40);
+    EXPECT_FALSE(j->move) << "still lying while the kick winds up";
+    const double lying_y = j->y;
+    r.g.frames(int(0.3 * room_speed));
+    ASSERT_TRUE(instance_exists(jid));
+    EXPECT_TRUE(j->move) << "released after 0.3 s";
+    EXPECT_DOUBLE_EQ(j->need_y, lying_y - 60) << "aimed 60 px above where it lay";
+    EXPECT_EQ(rb->byaka, noone);
+    ASSERT_TRUE(r.g.run_until([&] { return rb->state != 4; }, 300));
+    EXPECT_EQ(rb->state, 1);
+    EXPECT_EQ(rb->animation(), "run");
+    instance_destroy(rb);
+    with<obj_g14_byaka>([](obj_g14_byaka& jj) { instance_destroy(&jj); });
+
+    // A rider kicks from the scooter and rides on.
+    auto* rider = runner(r, 300);
+    car->samokat_create_counter = 1;
+    ASSERT_TRUE(r.g.run_until([&] { return rider->on_samokat; }, 600));
+    rider->samokat_counter = 100000; // the ride must not end before the kick
+    auto* jr = junk_for(rider);
+    ASSERT_NE(jr, nullptr);
+    ASSERT_TRUE(r.g.run_until([&] { return rider->state == 4; }, 900));
+    EXPECT_EQ(rider->animation(), "samokat_oborot_0");
+    EXPECT_LT(std::fabs(jr->x - rider->x), 20);
+    ASSERT_TRUE(r.g.run_until([&] { return rider->state != 4; }, 300));
+    EXPECT_EQ(rider->state, 6);
+    EXPECT_EQ(rider->animation(), "samokat_ride");
+    EXPECT_EQ(rider->byaka, noone);
+    EXPECT_TRUE(jr->move || jr->active) << "released: rising, or risen into an obstacle";
 }
