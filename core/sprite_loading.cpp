@@ -1,5 +1,6 @@
 #include "core/sprite_loading.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -23,11 +24,34 @@
 namespace {
 long long reads = 0;
 
-// The pictures each room loaded in its first frames, in order, to announce at its next entry.
+// The pictures each room loaded in its first frames, in order, to announce at its next entry:
+// those its last two entries both loaded. A room that picks its pictures by chance (the ride's
+// theme) then announces only what it always loads, not every picture it ever drew, which the
+// decode cache would hold for nothing.
 constexpr long long learned_frames = 120;
-struct Learned {
+struct Entry {
     std::vector<std::string> files;
     std::unordered_set<std::string> seen;
+};
+struct Learned {
+    Entry older, last, now; // two entries that loaded anything, and the one going on
+    int entries = 0;        // of older and last that hold one
+    // The entry going on is over. One that loaded nothing changes nothing: names kept loaded
+    // across a restart must not empty the list.
+    void close() {
+        if (now.files.empty()) return;
+        older = std::move(last);
+        last = std::move(now);
+        now = Entry{};
+        entries = std::min(entries + 1, 2);
+    }
+    std::vector<std::string> announced() const {
+        if (entries < 2) return last.files;
+        std::vector<std::string> out;
+        for (const std::string& f : last.files)
+            if (older.seen.count(f)) out.push_back(f);
+        return out;
+    }
 };
 // By room name: test games register their rooms afresh.
 std::unordered_map<std::string, Learned>& learned() {
@@ -35,13 +59,16 @@ std::unordered_map<std::string, Learned>& learned() {
     return m;
 }
 int learning_room = -1;
-long long learning_since = 0;
+long long learning_since = 0, learning_change = -1;
 
 void learn(const std::string& path) {
-    if (room != learning_room) learning_room = room, learning_since = engine_frame_count();
-    if (engine_frame_count() - learning_since > learned_frames) return;
     Learned& l = learned()[room_get_name(room)];
-    if (l.seen.insert(path).second) l.files.push_back(path);
+    if (room != learning_room || engine_room_changes() != learning_change) {
+        learning_room = room, learning_since = engine_frame_count(), learning_change = engine_room_changes();
+        l.close();
+    }
+    if (engine_frame_count() - learning_since > learned_frames) return;
+    if (l.now.seen.insert(path).second) l.now.files.push_back(path);
 }
 
 // Names the loaders wrote, by the sprite they hold, so a deletion can clear them.
@@ -245,6 +272,8 @@ void sprite_prefetch_learn(const std::string& path) { learn(path); }
 void sprite_prefetch_room(int r) {
     auto it = learned().find(room_get_name(r));
     if (it == learned().end()) return;
-    for (const std::string& path : it->second.files)
+    // The room's entry going on, if any, counts as over: it is left or restarted now.
+    if (r != room) it->second.close();
+    for (const std::string& path : it->second.announced())
         sprite_prefetch(path);
 }

@@ -66,6 +66,26 @@ bool take(int pw, int ph, int& page, Rect& out) {
     out = {f.x, f.y, pw, ph};
     return true;
 }
+// Joins the freed place with free neighbours sharing a whole edge, again and again: a page
+// whose pictures are mostly freed (a room left, texts dropped) then has its large places back
+// instead of ever smaller pieces, and the next room fits on it rather than on a new page.
+void give_back(std::vector<Rect>& fl, Rect r) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < fl.size(); ++i) {
+            const Rect& f = fl[i];
+            bool across = f.y == r.y && f.h == r.h && (f.x + f.w == r.x || r.x + r.w == f.x);
+            bool down = f.x == r.x && f.w == r.w && (f.y + f.h == r.y || r.y + r.h == f.y);
+            if (!across && !down) continue;
+            r = across ? Rect{std::min(f.x, r.x), r.y, f.w + r.w, r.h}
+                       : Rect{r.x, std::min(f.y, r.y), r.w, f.h + r.h};
+            fl.erase(fl.begin() + long(i));
+            joined = true;
+            break;
+        }
+    }
+    fl.push_back(r);
+}
 } // namespace
 
 AtlasRegion atlas_reserve(int w, int h, bool clear) {
@@ -118,7 +138,7 @@ void atlas_free(const AtlasRegion& r) {
     for (size_t p = 0; p < pages.size(); ++p) {
         if (pages[p].tex != r.tex) continue;
         Page& pg = pages[p];
-        pg.free.push_back({r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad});
+        give_back(pg.free, {r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad});
         if (--pg.live <= 0) {
             pg.live = 0;
             pg.free.assign(1, {0, 0, page_size, page_size});

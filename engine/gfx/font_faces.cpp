@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/gfx/gfx.h"
 #include "engine/gfx/utf8.h"
 #include "engine/io/debug.h"
 
@@ -89,19 +90,26 @@ struct Key {
     int index, px;
     bool operator<(const Key& o) const { return std::tie(path, index, px) < std::tie(o.path, o.index, o.px); }
 };
-// Kept for the whole run; never torn down with the statics, so the faces stay reachable.
-std::map<Key, TTF_Font*>& open_fonts = *new std::map<Key, TTF_Font*>;
+struct OpenFont {
+    TTF_Font* font = nullptr;
+    long long used = 0; // the frame it last served a text in
+};
+// Never torn down with the statics, so the faces stay reachable.
+std::map<Key, OpenFont>& open_fonts = *new std::map<Key, OpenFont>;
 
 TTF_Font* open(const std::string& path, int index, int px) {
     if (path.empty()) return nullptr;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     Key k{path, index, px};
     auto it = open_fonts.find(k);
-    if (it != open_fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(path.c_str(), px, index);
-    if (!f) show_debug_message("font: cannot open " + path + ": " + TTF_GetError());
-    open_fonts[k] = f; // a failure is remembered too, so it is reported once
-    return f;
+    if (it == open_fonts.end()) {
+        TTF_Font* f = TTF_OpenFontIndex(path.c_str(), px, index);
+        if (!f) show_debug_message("font: cannot open " + path + ": " + TTF_GetError());
+        // A failure is remembered too, so it is reported once.
+        it = open_fonts.emplace(k, OpenFont{f}).first;
+    }
+    it->second.used = gfx_frame_number();
+    return it->second.font;
 }
 
 // The file of a face for the wanted weight and slant; a missing slant is made by the renderer.
@@ -199,6 +207,24 @@ ChosenFont font_for_text(const FontSpec& spec, const std::string& utf8) {
     TTF_SetFontScriptName(out.font, best->hb_script);
     TTF_SetFontDirection(out.font, best->rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     return out;
+}
+
+void fonts_close_idle(long long before) {
+    for (auto it = open_fonts.begin(); it != open_fonts.end();) {
+        if (it->second.font && it->second.used < before) {
+            TTF_CloseFont(it->second.font);
+            it = open_fonts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+int fonts_open_count() {
+    int n = 0;
+    for (auto& [k, f] : open_fonts)
+        n += f.font != nullptr;
+    return n;
 }
 
 std::string font_family_for(const std::string& name) {

@@ -18,6 +18,10 @@ struct ChosenFont {
 };
 // The face that covers the text best, set up for its script and direction.
 ChosenFont font_for_text(const FontSpec& spec, const std::string& utf8);
+// Closes the faces that served no text since the frame `before` (a face's tables and glyph
+// caches hold megabytes; the CJK collection's most). A text that needs one again reopens it.
+void fonts_close_idle(long long before);
+int fonts_open_count();
 // The canonical family for a name ("Roboto" gives "Noto Sans"); empty for an unknown one.
 std::string font_family_for(const std::string& name);
 } // namespace gfx_internal

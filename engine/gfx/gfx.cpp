@@ -7,6 +7,7 @@
 #include "engine/gfx/atlas.h"
 #include "engine/gfx/blend.h"
 #include "engine/gfx/draw_state.h"
+#include "engine/gfx/font_faces.h"
 #include "engine/gfx/gl_context.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/renderer.h"
@@ -30,6 +31,10 @@ struct Backbuffer {
     GLuint fbo = 0;
     int w = 0, h = 0;
 } back;
+long long frames_begun = 0;
+// Two seconds: a room's own texts and faces are in use at its end; the freeing room between two
+// rooms is shorter than this.
+constexpr long long idle_frames = 120;
 bool presented = false; // the drawing surface is on the backbuffer this frame
 bool back_cleared = false;
 
@@ -127,12 +132,22 @@ void gfx_shutdown() {
 
 bool gfx_ready() { return ready; }
 
+long long gfx_frame_number() { return frames_begun; }
+
+void gfx_release_idle() {
+    if (!ready) return;
+    batch_flush();
+    text_cache_drop_idle(frames_begun - idle_frames);
+    fonts_close_idle(frames_begun - idle_frames);
+}
+
 void gfx_window_resized(int w, int h) {
     if (ready) make_backbuffer(w, h);
 }
 
 void gfx_begin_frame(int display_w, int display_h) {
     if (!ready) return;
+    ++frames_begun;
     if (target_depth() > 0) {
         show_debug_message("gfx: a surface was still the target at the end of the frame");
         target_stack_clear();

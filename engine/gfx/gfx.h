@@ -27,6 +27,12 @@ void gfx_present(int window_w, int window_h);
 bool gfx_read_presented(std::vector<uint8_t>& rgba, int& w, int& h);
 bool gfx_screenshot(const std::string& path);
 
+// Frames begun since start-up.
+long long gfx_frame_number();
+// At a room change: cached texts and font faces no frame of the last two seconds used are let go
+// (the texts beyond a small reserve), so what one room drew does not stay for the rest of the run.
+void gfx_release_idle();
+
 // Draw calls since start-up (flushed batches and vertex buffer submissions).
 long long gfx_draw_calls();
 // Pending batched vertices are drawn now (before reading pixels from outside the renderer).

@@ -9,6 +9,7 @@
 #include "engine/io/json.h"
 
 #include "engine/gfx/decode_pool.h"
+#include "engine/gfx/gfx.h"
 #include "engine/gfx/sprite_upload.h"
 #include "engine/input/input.h"
 #include "engine/io/clock.h"
@@ -109,6 +110,11 @@ void draw_phase() {
 EngineHooks& engine_hooks() { return es().hooks; }
 void engine_add_after_step(std::function<void()> fn) { es().after_step.push_back(std::move(fn)); }
 void engine_add_room_leave(std::function<void()> fn) { es().room_leave.push_back(std::move(fn)); }
+
+namespace {
+long long room_changes = 0;
+}
+long long engine_room_changes() { return room_changes; }
 int window_get_width() { return es().win_w; }
 int window_get_height() { return es().win_h; }
 void window_set_size(int w, int h) {
@@ -223,6 +229,7 @@ void room_change_now(int target) {
     auto& w = world();
     auto& reg = rooms();
     if (!room_exists(target)) return;
+    ++room_changes;
     if (room >= 0) {
         for (int id : w.snapshot())
             if (Instance* i = w.get(id)) i->on_room_end();
@@ -244,6 +251,7 @@ void room_change_now(int target) {
             old.stash.clear();
         }
         w.sweep();
+        gfx_release_idle();
 #if defined(__GLIBC__)
         // What the old room freed (its pictures, the decode workers' buffers) sits in free chunks
         // all over the arenas; without this the process keeps the high-water mark of every room.

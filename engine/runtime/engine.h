@@ -51,3 +51,5 @@ EngineHooks& engine_hooks();
 // room end events and before any instance goes.
 void engine_add_after_step(std::function<void()> fn);
 void engine_add_room_leave(std::function<void()> fn);
+// Room changes carried out since start-up (a restart counts): tells one entry of a room from the next.
+long long engine_room_changes();
