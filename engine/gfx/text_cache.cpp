@@ -9,8 +9,9 @@ namespace gfx_internal {
 namespace {
 constexpr size_t max_entries = 512;
 constexpr size_t max_pixels = 8u << 20;
-// What idle texts may keep across a room change: a menu's buttons and titles, not a language list.
-constexpr size_t kept_pixels = 1u << 20;
+// What idle texts may keep across a room change: a menu's buttons and titles (about 100 000
+// pixels), not a language list.
+constexpr size_t kept_pixels = 256u << 10;
 
 struct Entry {
     std::string key;

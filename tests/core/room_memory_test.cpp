@@ -84,7 +84,7 @@ TEST_F(RoomMemory, TextsPagesAndFacesARoomDrewGoOnceIdleAtARoomChange) {
     g->frames(130);
     room_goto(other);
     ASSERT_TRUE(g->run_until_room(other, 10));
-    EXPECT_LE(text_cache_pixels(), size_t(1) << 20);
+    EXPECT_LE(text_cache_pixels(), size_t(256) << 10);
     EXPECT_LT(text_cache_entries(), word_count / 2);
     EXPECT_LE(atlas_page_count(), pages + 1) << "at most one empty page is kept";
     EXPECT_EQ(fonts_open_count(), 0);
