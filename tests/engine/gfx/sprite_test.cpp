@@ -237,6 +237,38 @@ TEST_F(SpriteLoad, SpriteFromSurfaceRegionKeepsPixelsAndOrigin) {
     sprite_delete(s);
 }
 
+// A picture too large for a page is copied into a texture of its own; drawing on the surface
+// afterwards leaves it as it was, and its box still comes from its own pixels.
+TEST_F(SpriteLoad, LargeSpriteFromSurfaceIsAKeptCopyWithItsBox) {
+    target(700, 300);
+    draw_set_colour(0x00FF00);
+    draw_rectangle(600, 250, 640, 270, false); // green on x 600..639, y 250..269
+    surface_reset_target();
+    const int s = sprite_create_from_surface(surf, 10, 20, 650, 260, 0, 0);
+    ASSERT_GE(s, 0);
+    surface_set_target(surf);
+    draw_clear_alpha(0x0000FF, 1);
+    surface_reset_target();
+    EXPECT_EQ(sprite_get_bbox_left(s), 590);
+    EXPECT_EQ(sprite_get_bbox_top(s), 230);
+    EXPECT_EQ(sprite_get_bbox_right(s), 629);
+    EXPECT_EQ(sprite_get_bbox_bottom(s), 249);
+    const int dup = sprite_duplicate(s);
+    EXPECT_EQ(sprite_get_bbox_right(dup), 629);
+    const int out = surface_create(650, 260);
+    surface_set_target(out);
+    draw_clear_alpha(0, 0);
+    draw_sprite(s, 0, 0, 0);
+    surface_reset_target();
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 590, 230), rgba(0, 255, 0, 255)));
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 629, 249), rgba(0, 255, 0, 255)));
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 630, 249), 0));
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 0, 0), 0));
+    surface_free(out);
+    sprite_delete(dup);
+    sprite_delete(s);
+}
+
 TEST_F(SpriteLoad, SmallPicturesShareAPageLargeOnesHaveTheirOwnTexture) {
     std::string small = write_png("small.png", 10, 10, [](int, int) { return 0xFF0000FFu; });
     int a = sprite_add(small), b = sprite_add(small);
