@@ -1,6 +1,8 @@
 #include "games/platformer/terrain_surface.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 #include "core/global.h"
 #include "engine/gfx/sprite.h"
@@ -46,7 +48,11 @@ void terrain_draw_tile(int spr, double room_x, double room_y) {
 }
 
 void terrain_flush() {
+    if (queued.empty()) return;
     for (TerrainPiece& p : pieces) {
+        // A copy made before these tiles is stale.
+        if (sprite_exists(p.spr)) sprite_delete(p.spr);
+        p.spr = -1;
         if (!surface_exists(p.surf) || !surface_set_target(p.surf)) continue;
         for (const QueuedTile& t : queued) {
             const double w = sprite_get_width(t.spr), h = sprite_get_height(t.spr);
@@ -58,14 +64,26 @@ void terrain_flush() {
     queued.clear();
 }
 
-void terrain_bake() {
-    terrain_flush();
+void terrain_copy() {
     for (TerrainPiece& p : pieces) {
         const int w = std::min(p.w, bake_w - p.x), h = std::min(p.h, bake_h - p.y);
-        if (surface_exists(p.surf) && w > 0 && h > 0)
+        if (!sprite_exists(p.spr) && surface_exists(p.surf) && w > 0 && h > 0)
             p.spr = sprite_create_from_surface(p.surf, 0, 0, w, h, 0, 0);
+    }
+}
+
+void terrain_bake() {
+    auto T0 = std::chrono::steady_clock::now();
+    auto ms = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+    };
+    terrain_flush();
+    terrain_copy();
+    std::fprintf(stderr, "TB copy %.1f\n", ms());
+    for (TerrainPiece& p : pieces) {
         if (surface_exists(p.surf)) surface_free(p.surf);
         p.surf = -1;
+        std::fprintf(stderr, "TB free %.1f\n", ms());
     }
     baked = true;
 }
@@ -74,10 +92,11 @@ bool terrain_baked() { return baked; }
 
 void terrain_draw() {
     for (const TerrainPiece& p : pieces) {
-        if (sprite_exists(p.spr))
-            draw_sprite(p.spr, 0, origin_x() + p.x, origin_y() + p.y);
-        else if (surface_exists(p.surf))
+        if (baked) {
+            if (sprite_exists(p.spr)) draw_sprite(p.spr, 0, origin_x() + p.x, origin_y() + p.y);
+        } else if (surface_exists(p.surf)) {
             draw_surface(p.surf, origin_x() + p.x, origin_y() + p.y);
+        }
     }
 }
 
