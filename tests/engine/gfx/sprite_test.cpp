@@ -18,6 +18,23 @@ std::string strip_png() {
         return lx == f + 1 && y == f ? rgba(255, 0, 0, 255) : 0u;
     });
 }
+
+void expect_box(int spr, int l, int t, int r, int b) {
+    EXPECT_EQ(sprite_get_bbox_left(spr), l);
+    EXPECT_EQ(sprite_get_bbox_top(spr), t);
+    EXPECT_EQ(sprite_get_bbox_right(spr), r);
+    EXPECT_EQ(sprite_get_bbox_bottom(spr), b);
+}
+
+// A new transparent surface of w x h with only the sprite drawn on it at (x, y).
+int drawn_alone(int spr, int w, int h, double x, double y) {
+    const int out = surface_create(w, h);
+    surface_set_target(out);
+    draw_clear_alpha(0, 0);
+    draw_sprite(spr, 0, x, y);
+    surface_reset_target();
+    return out;
+}
 } // namespace
 
 using SpriteLoad = Gfx;
@@ -217,16 +234,9 @@ TEST_F(SpriteLoad, SpriteFromSurfaceRegionKeepsPixelsAndOrigin) {
     ASSERT_GE(s, 0);
     EXPECT_EQ(sprite_get_width(s), 5);
     EXPECT_EQ(sprite_get_height(s), 4);
-    EXPECT_EQ(sprite_get_bbox_left(s), 1);
-    EXPECT_EQ(sprite_get_bbox_top(s), 1);
-    EXPECT_EQ(sprite_get_bbox_right(s), 3);
-    EXPECT_EQ(sprite_get_bbox_bottom(s), 2);
-    int out = surface_create(8, 8);
-    surface_set_target(out);
-    draw_clear_alpha(0, 0);
+    expect_box(s, 1, 1, 3, 2);
     // Origin (2.5, 1): drawn at (2.5, 1) its top-left lands on (0, 0).
-    draw_sprite(s, 0, 2.5, 1);
-    surface_reset_target();
+    const int out = drawn_alone(s, 8, 8, 2.5, 1);
     EXPECT_TRUE(near(surface_getpixel_ext(out, 1, 1), rgba(255, 0, 0, 255)));
     EXPECT_TRUE(near(surface_getpixel_ext(out, 3, 2), rgba(255, 0, 0, 255)));
     EXPECT_TRUE(near(surface_getpixel_ext(out, 0, 0), 0));
@@ -249,17 +259,10 @@ TEST_F(SpriteLoad, LargeSpriteFromSurfaceIsAKeptCopyWithItsBox) {
     surface_set_target(surf);
     draw_clear_alpha(0x0000FF, 1);
     surface_reset_target();
-    EXPECT_EQ(sprite_get_bbox_left(s), 590);
-    EXPECT_EQ(sprite_get_bbox_top(s), 230);
-    EXPECT_EQ(sprite_get_bbox_right(s), 629);
-    EXPECT_EQ(sprite_get_bbox_bottom(s), 249);
+    expect_box(s, 590, 230, 629, 249);
     const int dup = sprite_duplicate(s);
-    EXPECT_EQ(sprite_get_bbox_right(dup), 629);
-    const int out = surface_create(650, 260);
-    surface_set_target(out);
-    draw_clear_alpha(0, 0);
-    draw_sprite(s, 0, 0, 0);
-    surface_reset_target();
+    expect_box(dup, 590, 230, 629, 249);
+    const int out = drawn_alone(s, 650, 260, 0, 0);
     EXPECT_TRUE(near(surface_getpixel_ext(out, 590, 230), rgba(0, 255, 0, 255)));
     EXPECT_TRUE(near(surface_getpixel_ext(out, 629, 249), rgba(0, 255, 0, 255)));
     EXPECT_TRUE(near(surface_getpixel_ext(out, 630, 249), 0));
