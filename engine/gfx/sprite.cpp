@@ -161,6 +161,33 @@ int sprite_create_from_surface(int surf, int x, int y, int w, int h, double xori
     return sprite_record_add(std::move(d));
 }
 
+int sprite_take_surface(int surf, double xorig, double yorig) {
+    SurfaceData* s = surface_data(surf);
+    const int w = s ? s->w : 0, h = s ? s->h : 0;
+    const int tex = surface_release_texture(surf);
+    if (tex < 0) {
+        show_debug_message("sprite_take_surface: no surface " + std::to_string(surf) + " to take");
+        return -1;
+    }
+    SpriteData d;
+    d.w = w;
+    d.h = h;
+    d.xoff = xorig;
+    d.yoff = yorig;
+    d.bbox[2] = w - 1;
+    d.bbox[3] = h - 1;
+    d.frames = std::make_shared<FrameSet>();
+    AtlasRegion r;
+    r.tex = tex;
+    r.w = w;
+    r.h = h;
+    r.own = true;
+    r.uv[2] = r.uv[3] = 1;
+    d.frames->frames.push_back(r);
+    d.frames->box_unread = true;
+    return sprite_record_add(std::move(d));
+}
+
 int sprite_duplicate(int spr) {
     if (bad(spr, "sprite_duplicate")) return -1;
     SpriteData d = *sprite_data(spr);

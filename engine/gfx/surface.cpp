@@ -199,6 +199,18 @@ int surface_create(int w, int h) {
     return id;
 }
 
+namespace gfx_internal {
+int surface_release_texture(int s) {
+    SurfaceData* d = surface_data(s);
+    if (!d || s == application_surface) return -1;
+    batch_flush();
+    const int tex = d->tex;
+    d->tex = -1;
+    surface_free(s);
+    return tex;
+}
+} // namespace gfx_internal
+
 void surface_free(int s) {
     if (bad(s, "surface_free")) return;
     if (s == application_surface) {

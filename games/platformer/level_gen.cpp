@@ -142,8 +142,6 @@ void obj_healplatf_control::generate() {
     place_melee(s, k);
     place_ranged(s, k);
     terrain_flush();
-    // Copied on the level's first frame, which a room change covers; the bake only frees.
-    terrain_copy();
     bake_in = 1;
 }
 

@@ -272,6 +272,30 @@ TEST_F(SpriteLoad, LargeSpriteFromSurfaceIsAKeptCopyWithItsBox) {
     sprite_delete(s);
 }
 
+// A sprite that takes a surface over: the surface is gone, the pixels and their box are the
+// sprite's. The drawing surface and a missing one are refused.
+TEST_F(SpriteLoad, SpriteTakingASurfaceKeepsItsPixels) {
+    target(600, 40);
+    draw_set_colour(0x00FF00);
+    draw_rectangle(550, 10, 560, 30, false); // green on x 550..559, y 10..29
+    surface_reset_target();
+    const int s = sprite_take_surface(surf, 0, 0);
+    ASSERT_GE(s, 0);
+    EXPECT_FALSE(surface_exists(surf));
+    EXPECT_EQ(sprite_get_width(s), 600);
+    EXPECT_EQ(sprite_get_height(s), 40);
+    expect_box(s, 550, 10, 559, 29);
+    const int out = drawn_alone(s, 600, 40, 0, 0);
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 550, 10), rgba(0, 255, 0, 255)));
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 559, 29), rgba(0, 255, 0, 255)));
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 549, 10), 0));
+    surface_free(out);
+    sprite_delete(s);
+    EXPECT_EQ(sprite_take_surface(application_surface, 0, 0), -1);
+    EXPECT_TRUE(surface_exists(application_surface));
+    EXPECT_EQ(sprite_take_surface(surf, 0, 0), -1);
+}
+
 TEST_F(SpriteLoad, SmallPicturesShareAPageLargeOnesHaveTheirOwnTexture) {
     std::string small = write_png("small.png", 10, 10, [](int, int) { return 0xFF0000FFu; });
     int a = sprite_add(small), b = sprite_add(small);
