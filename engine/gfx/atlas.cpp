@@ -33,12 +33,14 @@ void fill_uv(AtlasRegion& r, int tw, int th) {
     r.uv[3] = float(r.y + r.h) / th;
 }
 
-// Best short-side fit over every page's free rectangles; the chosen one is split guillotine-wise.
+// Best short-side fit on the newest page with room, older pages only when it has none: pictures
+// loaded together (a room's) then share a page and draw in one batch, rather than filling holes
+// all over older pages. The chosen rectangle is split guillotine-wise.
 bool take(int pw, int ph, int& page, Rect& out) {
     int best = INT_MAX;
     int bp = -1;
     size_t bi = 0;
-    for (size_t p = 0; p < pages.size(); ++p)
+    for (size_t p = pages.size(); p-- > 0 && bp < 0;)
         for (size_t i = 0; i < pages[p].free.size(); ++i) {
             const Rect& f = pages[p].free[i];
             if (f.w < pw || f.h < ph) continue;

@@ -2,9 +2,11 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 namespace gfx_internal {
@@ -95,14 +97,64 @@ bool image_load_png(const std::string& path, Image& out, std::string& error) {
     return true;
 }
 
-bool image_save_png(const std::string& path, const Image& img) {
-    if (img.w <= 0 || img.h <= 0) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.w, img.h,
-                                                        32, img.w * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
+namespace {
+void put_u32(std::string& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += char((v >> shift) & 0xFF);
+}
+
+void put_chunk(std::string& out, const char* type, const std::string& data) {
+    put_u32(out, uint32_t(data.size()));
+    const size_t start = out.size();
+    out.append(type, 4);
+    out += data;
+    put_u32(out,
+            uint32_t(crc32(0, reinterpret_cast<const Bytef*>(out.data() + start), uInt(out.size() - start))));
+}
+
+bool deflate_fast(const std::string& raw, std::string& out) {
+    z_stream z{};
+    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return false;
+    out.resize(deflateBound(&z, uLong(raw.size())));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.data()));
+    z.avail_in = uInt(raw.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    const bool ok = deflate(&z, Z_FINISH) == Z_STREAM_END;
+    out.resize(z.total_out);
+    deflateEnd(&z);
     return ok;
+}
+} // namespace
+
+// Written here rather than by the image library: its strongest compression cost a painting saved
+// on a tap most of a frame. Rows are stored as differences from their left neighbours and packed
+// for speed; the pixels read back are the same.
+bool image_save_png(const std::string& path, const Image& img) {
+    if (img.w <= 0 || img.h <= 0 || img.rgba.size() < size_t(img.w) * img.h * 4) return false;
+    const size_t stride = size_t(img.w) * 4;
+    std::string raw;
+    raw.resize((stride + 1) * size_t(img.h));
+    for (int y = 0; y < img.h; ++y) {
+        const uint8_t* row = img.rgba.data() + stride * size_t(y);
+        char* out = raw.data() + (stride + 1) * size_t(y);
+        out[0] = 1; // filter: difference from the pixel to the left
+        for (size_t i = 0; i < stride; ++i)
+            out[1 + i] = char(row[i] - (i >= 4 ? row[i - 4] : 0));
+    }
+    std::string idat;
+    if (!deflate_fast(raw, idat)) return false;
+    std::string header;
+    put_u32(header, uint32_t(img.w));
+    put_u32(header, uint32_t(img.h));
+    header += std::string("\x08\x06\x00\x00\x00", 5); // 8 bits, RGBA, no interlace
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    put_chunk(png, "IHDR", header);
+    put_chunk(png, "IDAT", idat);
+    put_chunk(png, "IEND", "");
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(png.data(), std::streamsize(png.size()));
+    return bool(f.flush());
 }
 
 bool image_opaque_bbox(const Image& img, int x0, int y0, int w, int h, int& l, int& t, int& r, int& b,

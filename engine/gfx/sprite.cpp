@@ -144,12 +144,48 @@ int sprite_create_from_surface(int surf, int x, int y, int w, int h, double xori
         show_debug_message("sprite_create_from_surface: region outside the surface");
         return -1;
     }
-    Image img;
-    img.w = x2 - x;
-    img.h = y2 - y;
-    img.rgba.resize(size_t(img.w) * img.h * 4);
-    read_fbo(s->fbo, x, y, img.w, img.h, img.rgba.data());
-    return sprite_record_add(sprite_from_image(img, 1, xorig, yorig));
+    // Copied on the GPU: reading a large surface back and uploading it again cost a frame its
+    // budget. Its box is read back only when it is asked for.
+    SpriteData d;
+    d.w = x2 - x;
+    d.h = y2 - y;
+    d.xoff = xorig;
+    d.yoff = yorig;
+    d.bbox[2] = d.w - 1;
+    d.bbox[3] = d.h - 1;
+    d.frames = std::make_shared<FrameSet>();
+    const AtlasRegion r = atlas_reserve(d.w, d.h, false);
+    copy_fbo_to_texture(s->fbo, x, y, d.w, d.h, r.tex, r.x, r.y);
+    d.frames->frames.push_back(r);
+    d.frames->box_unread = true;
+    return sprite_record_add(std::move(d));
+}
+
+int sprite_take_surface(int surf, double xorig, double yorig) {
+    SurfaceData* s = surface_data(surf);
+    const int w = s ? s->w : 0, h = s ? s->h : 0;
+    const int tex = surface_release_texture(surf);
+    if (tex < 0) {
+        show_debug_message("sprite_take_surface: no surface " + std::to_string(surf) + " to take");
+        return -1;
+    }
+    SpriteData d;
+    d.w = w;
+    d.h = h;
+    d.xoff = xorig;
+    d.yoff = yorig;
+    d.bbox[2] = w - 1;
+    d.bbox[3] = h - 1;
+    d.frames = std::make_shared<FrameSet>();
+    AtlasRegion r;
+    r.tex = tex;
+    r.w = w;
+    r.h = h;
+    r.own = true;
+    r.uv[2] = r.uv[3] = 1;
+    d.frames->frames.push_back(r);
+    d.frames->box_unread = true;
+    return sprite_record_add(std::move(d));
 }
 
 int sprite_duplicate(int spr) {
@@ -199,12 +235,23 @@ void sprite_set_offset(int spr, double xorig, double yorig) {
 }
 
 namespace {
+void read_box(FrameSet& fs, int w, int h) {
+    Image img;
+    img.w = w;
+    img.h = h;
+    img.rgba = read_region_rgba(fs.frames.front());
+    image_opaque_bbox(img, 0, 0, w, h, fs.bbox[0], fs.bbox[1], fs.bbox[2], fs.bbox[3], 1);
+    fs.has_bbox = true;
+    fs.box_unread = false;
+}
+
 // A box asked of a picture still on its way finishes it first: the answer never depends on timing.
 int bbox_side(int spr, int k) {
     SpriteData* d = sprite_data(spr);
     if (!d) return 0;
     if (d->mask == SpriteMask::manual_box) return d->manual_box[k] - (k >= 2 ? 1 : 0);
     if (d->frames && d->frames->pending) sprite_upload_finish(*d->frames);
+    if (d->frames && d->frames->box_unread) read_box(*d->frames, d->w, d->h);
     return d->frames && d->frames->has_bbox ? d->frames->bbox[k] : d->bbox[k];
 }
 } // namespace

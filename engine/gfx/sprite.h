@@ -17,6 +17,9 @@ extern int spr_sprite_kind_spine_mesh; // skeletal kind, no skeleton data: the t
 int sprite_add(const std::string& path, int frames = 1, double xorig = 0, double yorig = 0);
 // A region of a surface as a one-frame sprite, origin in its pixels.
 int sprite_create_from_surface(int surf, int x, int y, int w, int h, double xorig, double yorig);
+// The whole surface as a one-frame sprite that takes its pixels over without a copy; the surface
+// is freed. -1 (with a debug line) when there is no such surface or it is the drawing surface.
+int sprite_take_surface(int surf, double xorig, double yorig);
 // Rows of RGBA, top first, as a one-frame sprite.
 int sprite_create_from_rgba(const uint8_t* rgba, int w, int h, double xorig, double yorig);
 int sprite_duplicate(int spr); // shares the pictures and the skeleton data
@@ -41,7 +44,8 @@ int sprite_get_bbox_bottom(int spr);
 // box set by hand in sprite pixels with open far edges (skeletal sprites too, in place of the
 // pose's bounds), or the opaque pixels themselves inside their box.
 enum class SpriteMask { opaque_box, manual_box, precise };
-void sprite_collision_mask(int spr, SpriteMask kind, int left = 0, int top = 0, int right = 0, int bottom = 0);
+void sprite_collision_mask(int spr, SpriteMask kind, int left = 0, int top = 0, int right = 0,
+                           int bottom = 0);
 SpriteMask sprite_mask_kind(int spr);
 
 // Where a frame lives: a texture handle and its uv rectangle (left, top, right, bottom).

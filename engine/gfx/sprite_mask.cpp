@@ -12,16 +12,15 @@
 
 using namespace gfx_internal;
 
-namespace {
-std::vector<uint8_t> read_frame_alpha(const AtlasRegion& r) {
-    std::vector<uint8_t> out(static_cast<size_t>(r.w) * r.h, 0);
-    if (r.w < 1 || r.h < 1) return out;
+namespace gfx_internal {
+std::vector<uint8_t> read_region_rgba(const AtlasRegion& r) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(std::max(r.w, 0)) * std::max(r.h, 0) * 4, 0);
+    if (r.w < 1 || r.h < 1) return rgba;
     batch_flush();
     GLuint fbo = 0;
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_gl(r.tex), 0);
-    std::vector<uint8_t> rgba(out.size() * 4, 0);
     if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         // Rows come back in upload order, the picture's top row first.
@@ -30,6 +29,14 @@ std::vector<uint8_t> read_frame_alpha(const AtlasRegion& r) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &fbo);
     renderer_bind_target();
+    return rgba;
+}
+} // namespace gfx_internal
+
+namespace {
+std::vector<uint8_t> read_frame_alpha(const AtlasRegion& r) {
+    const std::vector<uint8_t> rgba = read_region_rgba(r);
+    std::vector<uint8_t> out(rgba.size() / 4);
     for (size_t i = 0; i < out.size(); ++i)
         out[i] = rgba[i * 4 + 3];
     return out;

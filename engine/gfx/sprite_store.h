@@ -18,7 +18,8 @@ struct FrameSet {
     int mask_alpha = 0;
     // Pixels still on their way (a spread load): the frames draw nothing until all are in.
     bool pending = false;
-    bool has_bbox = false; // a spread load keeps its box here, for every duplicate
+    bool has_bbox = false;   // a spread load keeps its box here, for every duplicate
+    bool box_unread = false; // pixels copied on the GPU: the box is read back when first asked for
     int bbox[4] = {0, 0, 0, 0};
     ~FrameSet();
 };
@@ -37,6 +38,8 @@ struct SpriteData {
 };
 SpriteData* sprite_data(int spr);
 int sprite_record_add(SpriteData d);
+// The RGBA rows of a place on a texture page, top row first.
+std::vector<uint8_t> read_region_rgba(const AtlasRegion& r);
 // Frames of equal width side by side in one picture, placed and filled at once.
 SpriteData sprite_from_image(const Image& img, int frames, double xorig, double yorig);
 } // namespace gfx_internal

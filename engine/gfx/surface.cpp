@@ -177,6 +177,15 @@ void read_fbo(GLuint fbo, int x, int y, int w, int h, uint8_t* out) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     renderer_bind_target();
 }
+
+void copy_fbo_to_texture(GLuint fbo, int x, int y, int w, int h, int tex, int tx, int ty) {
+    batch_flush();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glBindTexture(GL_TEXTURE_2D, texture_gl(tex));
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, tx, ty, x, y, w, h);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    renderer_bind_target();
+}
 } // namespace gfx_internal
 
 using namespace gfx_internal;
@@ -189,6 +198,18 @@ int surface_create(int w, int h) {
     }
     return id;
 }
+
+namespace gfx_internal {
+int surface_release_texture(int s) {
+    SurfaceData* d = surface_data(s);
+    if (!d || s == application_surface) return -1;
+    batch_flush();
+    const int tex = d->tex;
+    d->tex = -1;
+    surface_free(s);
+    return tex;
+}
+} // namespace gfx_internal
 
 void surface_free(int s) {
     if (bad(s, "surface_free")) return;

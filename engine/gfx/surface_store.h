@@ -30,4 +30,8 @@ void target_stack_clear();
 
 // Reads rows top first from a framebuffer into out (w * h * 4 bytes).
 void read_fbo(GLuint fbo, int x, int y, int w, int h, uint8_t* out);
+// Frees the surface but keeps its texture, which the caller now owns; -1 when it does not exist.
+int surface_release_texture(int s);
+// Copies w x h from a framebuffer at (x, y) into a texture at (tx, ty), on the GPU.
+void copy_fbo_to_texture(GLuint fbo, int x, int y, int w, int h, int tex, int tx, int ty);
 } // namespace gfx_internal

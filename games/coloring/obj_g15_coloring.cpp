@@ -371,8 +371,11 @@ void obj_g15_coloring::save() {
     const double frame = sk->frame();
     sk->set_animation("start");
     coloring_write_map(numb, colors);
-    const int s = surface_create(1024, 575);
-    if (s >= 0) {
+    // Drawn on the hit surface, which every hit test clears and draws again: a surface made for
+    // each save cost the tap's frame its budget.
+    ensure_surfaces();
+    const int s = hit_;
+    if (surface_exists(s)) {
         surface_set_target(s);
         draw_clear_alpha(coloring_white, 1);
         gpu_set_blendmode_ext_sepalpha(bm_src_alpha, bm_inv_src_alpha, bm_src_alpha, bm_dest_alpha);
@@ -388,7 +391,6 @@ void obj_g15_coloring::save() {
             else
                 dlog("coloring: cannot write " + coloring_thumb_file(numb));
         }
-        surface_free(s);
     }
     if (!anim.empty()) sk->set_animation(anim);
     sk->set_loop(anim != "start");

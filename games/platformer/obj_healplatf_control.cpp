@@ -7,6 +7,7 @@
 #include "core/obj_mtPool.h"
 #include "core/screen_fit.h"
 #include "core/sprite_loading.h"
+#include "engine/gfx/sprite.h"
 #include "engine/gfx/sprite_draw.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
@@ -57,6 +58,9 @@ void obj_healplatf_control::on_create() {
     const std::string bg = std::to_string(static_cast<long long>(p.platf_stage) % 5);
     bg_spr =
         load_sprite("spr_healplatf_bg_" + bg, "games/healplatf/room/bg_" + bg + ".png", false, 1, 0.0, 0.0);
+    // Its texture is made now, on the level's first frame: one this large costs a later frame its
+    // budget; the pixels still come in bands.
+    if (bg_spr >= 0) sprite_get_texture(bg_spr, 0);
     for (int i = 0; i <= 10; ++i)
         array_lvl[i] = load_sprite("lvl" + std::to_string(i),
                                    "games/healplatf/lvl_numbers/" + std::to_string(i) + ".png");

@@ -15,7 +15,6 @@ struct QueuedTile {
 };
 std::vector<TerrainPiece> pieces;
 std::vector<QueuedTile> queued;
-int bake_w = 0, bake_h = 0;
 bool baked = false;
 
 double origin_x() { return -320; }
@@ -26,16 +25,15 @@ const std::vector<TerrainPiece>& terrain_pieces() { return pieces; }
 
 void terrain_begin(int lvl_w, int lvl_h) {
     terrain_free();
-    const int total_w = 32 * (lvl_w + 21), total_h = 32 * (lvl_h + 23);
-    bake_w = 32 * (lvl_w + 20);
-    bake_h = 32 * (lvl_h + 22);
-    for (int py = 0; py < total_h; py += terrain_piece_max)
-        for (int px = 0; px < total_w; px += terrain_piece_max) {
+    // Only the baked part is kept: the sprites then take the surfaces' pixels over without a copy.
+    const int bake_w = 32 * (lvl_w + 20), bake_h = 32 * (lvl_h + 22);
+    for (int py = 0; py < bake_h; py += terrain_piece_max)
+        for (int px = 0; px < bake_w; px += terrain_piece_max) {
             TerrainPiece p;
             p.x = px;
             p.y = py;
-            p.w = std::min(terrain_piece_max, total_w - px);
-            p.h = std::min(terrain_piece_max, total_h - py);
+            p.w = std::min(terrain_piece_max, bake_w - px);
+            p.h = std::min(terrain_piece_max, bake_h - py);
             p.surf = surface_create(p.w, p.h);
             pieces.push_back(p);
         }
@@ -61,10 +59,7 @@ void terrain_flush() {
 void terrain_bake() {
     terrain_flush();
     for (TerrainPiece& p : pieces) {
-        const int w = std::min(p.w, bake_w - p.x), h = std::min(p.h, bake_h - p.y);
-        if (surface_exists(p.surf) && w > 0 && h > 0)
-            p.spr = sprite_create_from_surface(p.surf, 0, 0, w, h, 0, 0);
-        if (surface_exists(p.surf)) surface_free(p.surf);
+        if (surface_exists(p.surf)) p.spr = sprite_take_surface(p.surf, 0, 0);
         p.surf = -1;
     }
     baked = true;

@@ -16,7 +16,7 @@ void terrain_begin(int lvl_w, int lvl_h);
 // Queues one tile (top-left origin) at a room point; terrain_flush draws what is queued.
 void terrain_draw_tile(int spr, double room_x, double room_y);
 void terrain_flush();
-// Turns the pictures into sprites of the baked size and frees the surfaces.
+// Turns the pictures into sprites (taking the surfaces' pixels over) and frees the surfaces.
 void terrain_bake();
 bool terrain_baked();
 // Draws the terrain with its top-left corner at (-320, -game height).

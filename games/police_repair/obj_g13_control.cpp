@@ -30,18 +30,22 @@ int secs(double s) { return static_cast<int>(std::lround(s * room_speed)); }
 
 // "action_repair" as saved; anything but a whole number 0..11 (an edited or damaged file) is
 // vehicle 0.
-int saved_vehicle() {
+int saved_vehicle(bool quiet = false) {
     const auto v = global.gameProgress.get("action_repair");
     if (!v) return 0;
     const double n = v->num;
     if (v->kind != SavedMap::Kind::Number || !(n >= 0 && n < vehicles) || n != std::floor(n)) {
-        dlog("action_repair: not a vehicle number, starting with vehicle 0");
+        if (!quiet) dlog("action_repair: not a vehicle number, starting with vehicle 0");
         return 0;
     }
     return static_cast<int>(n);
 }
 
 obj_g13_tran* vehicle() { return instance_find<obj_g13_tran>(); }
+
+std::string vehicle_file(int n) { return "games/action_repair/police/police" + std::to_string(n) + ".json"; }
+std::string bg_name(int i) { return "spr_police_bg_" + std::to_string(i); }
+std::string bg_file(int i) { return "games/action_repair/police/bg/bg_" + std::to_string(i) + ".png"; }
 
 // A preloaded voice of the repair folder.
 int repair_voice(const std::string& name) { return voice_load("action_repair/" + name); }
@@ -79,6 +83,10 @@ void obj_g13_control::on_create() {
     click_cur = 0;
     set_bg = true;
     alarm[0] = 1;
+    // Decoded ahead while the first frame passes: the set-up on the next one only uploads them.
+    const int n = saved_vehicle(true);
+    sprite_prefetch(vehicle_file(n));
+    if (named_sprite(bg_name(repair_bg_of(n))) < 0) sprite_prefetch(bg_file(repair_bg_of(n)));
 }
 
 void obj_g13_control::set_up() {
@@ -118,7 +126,7 @@ void obj_g13_control::set_up() {
             loaded_fuse.push_back(repair_voice("repair_" + rep_name + "_5_" + std::to_string(m)));
 
     auto* v = instance_create<obj_g13_tran>(cx(), cy(), 0);
-    v->sprite_index = add_sprite("games/action_repair/police/police" + std::to_string(repair_num) + ".json");
+    v->sprite_index = add_sprite(vehicle_file(repair_num));
     v->image_xscale = v->image_yscale = scale;
     v->play("idle_0", true);
     playing_voice = voice_play(true, loaded_enter, false, id, 1);
@@ -131,9 +139,15 @@ void obj_g13_control::refresh_background() {
     bg_arr.fill(-1);
     load_bg(repair_bg_of(repair_num));
     if (auto* v = vehicle())
-        if (SkeletonInstance* sk = v->skeleton())
+        if (SkeletonInstance* sk = v->skeleton()) {
+            // Announced first, so each load returns at once and the decodes run side by side.
+            for (const auto& e : sk->data().events)
+                if (const int i = repair_bg_event(e.name);
+                    i >= 0 && bg_arr[i] < 0 && named_sprite(bg_name(i)) < 0)
+                    sprite_prefetch(bg_file(i));
             for (const auto& e : sk->data().events)
                 load_bg(repair_bg_event(e.name));
+        }
     show_bg(repair_bg_of(repair_num));
     pos_sc = scale + 0.2;
     set_bg = false;
@@ -141,9 +155,7 @@ void obj_g13_control::refresh_background() {
 
 void obj_g13_control::load_bg(int i) {
     if (i < 0 || i >= vehicles || bg_arr[i] >= 0) return;
-    const std::string n = std::to_string(i);
-    bg_arr[i] = load_sprite("spr_police_bg_" + n, "games/action_repair/police/bg/bg_" + n + ".png", false, 1,
-                            720, 400);
+    bg_arr[i] = load_sprite(bg_name(i), bg_file(i), false, 1, 720, 400);
 }
 
 void obj_g13_control::show_bg(int i) {

@@ -56,3 +56,46 @@ TEST_F(Batching, TexturePagesAreReusedAcrossRoomsOfLoadedPictures) {
     }
     EXPECT_LE(gfx_internal::atlas_page_count(), first_pages);
 }
+
+// A room's pictures go on the newest page though an older one is full of holes they would fit:
+// drawn among a picture of that newest page, they still make one batch, each with its own pixels.
+TEST_F(Batching, PicturesLoadedTogetherShareTheNewestPage) {
+    auto square = [](int side, uint32_t colour) {
+        std::vector<uint32_t> px(size_t(side) * side, colour);
+        return sprite_create_from_rgba(reinterpret_cast<const uint8_t*>(px.data()), side, side, 0, 0);
+    };
+    // Fill pages until a new one begins; then every other square of the older pages goes.
+    std::vector<int> older;
+    const int pages = gfx_internal::atlas_page_count();
+    int newest = -1;
+    while (newest < 0) {
+        const int s = square(40, rgba(0, 0, 255, 255));
+        if (gfx_internal::atlas_page_count() > std::max(pages, 1))
+            newest = s;
+        else
+            older.push_back(s);
+    }
+    for (size_t i = 0; i < older.size(); i += 2)
+        sprite_delete(older[i]);
+    std::vector<int> room;
+    for (int i = 0; i < 12; ++i)
+        room.push_back(square(30, rgba(20 * i, 255, 0, 255)));
+    target(12 * 40, 40);
+    gfx_flush();
+    const long long before = gfx_draw_calls();
+    for (int i = 0; i < 12; ++i) {
+        draw_sprite(newest, 0, 40 * i, 0);
+        draw_sprite(room[size_t(i)], 0, 40 * i + 5, 5);
+    }
+    gfx_flush();
+    EXPECT_EQ(gfx_draw_calls() - before, 1);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_TRUE(near(px(40 * i + 20, 20), rgba(20 * i, 255, 0, 255))) << i;
+        EXPECT_TRUE(near(px(40 * i + 2, 2), rgba(0, 0, 255, 255))) << i;
+    }
+    for (size_t i = 1; i < older.size(); i += 2)
+        sprite_delete(older[i]);
+    for (int s : room)
+        sprite_delete(s);
+    sprite_delete(newest);
+}

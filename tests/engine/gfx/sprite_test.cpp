@@ -18,6 +18,23 @@ std::string strip_png() {
         return lx == f + 1 && y == f ? rgba(255, 0, 0, 255) : 0u;
     });
 }
+
+void expect_box(int spr, int l, int t, int r, int b) {
+    EXPECT_EQ(sprite_get_bbox_left(spr), l);
+    EXPECT_EQ(sprite_get_bbox_top(spr), t);
+    EXPECT_EQ(sprite_get_bbox_right(spr), r);
+    EXPECT_EQ(sprite_get_bbox_bottom(spr), b);
+}
+
+// A new transparent surface of w x h with only the sprite drawn on it at (x, y).
+int drawn_alone(int spr, int w, int h, double x, double y) {
+    const int out = surface_create(w, h);
+    surface_set_target(out);
+    draw_clear_alpha(0, 0);
+    draw_sprite(spr, 0, x, y);
+    surface_reset_target();
+    return out;
+}
 } // namespace
 
 using SpriteLoad = Gfx;
@@ -217,16 +234,9 @@ TEST_F(SpriteLoad, SpriteFromSurfaceRegionKeepsPixelsAndOrigin) {
     ASSERT_GE(s, 0);
     EXPECT_EQ(sprite_get_width(s), 5);
     EXPECT_EQ(sprite_get_height(s), 4);
-    EXPECT_EQ(sprite_get_bbox_left(s), 1);
-    EXPECT_EQ(sprite_get_bbox_top(s), 1);
-    EXPECT_EQ(sprite_get_bbox_right(s), 3);
-    EXPECT_EQ(sprite_get_bbox_bottom(s), 2);
-    int out = surface_create(8, 8);
-    surface_set_target(out);
-    draw_clear_alpha(0, 0);
+    expect_box(s, 1, 1, 3, 2);
     // Origin (2.5, 1): drawn at (2.5, 1) its top-left lands on (0, 0).
-    draw_sprite(s, 0, 2.5, 1);
-    surface_reset_target();
+    const int out = drawn_alone(s, 8, 8, 2.5, 1);
     EXPECT_TRUE(near(surface_getpixel_ext(out, 1, 1), rgba(255, 0, 0, 255)));
     EXPECT_TRUE(near(surface_getpixel_ext(out, 3, 2), rgba(255, 0, 0, 255)));
     EXPECT_TRUE(near(surface_getpixel_ext(out, 0, 0), 0));
@@ -235,6 +245,55 @@ TEST_F(SpriteLoad, SpriteFromSurfaceRegionKeepsPixelsAndOrigin) {
     EXPECT_EQ(sprite_create_from_surface(surf, 9, 9, 2, 2, 0, 0), -1);
     surface_free(out);
     sprite_delete(s);
+}
+
+// A picture too large for a page is copied into a texture of its own; drawing on the surface
+// afterwards leaves it as it was, and its box still comes from its own pixels.
+TEST_F(SpriteLoad, LargeSpriteFromSurfaceIsAKeptCopyWithItsBox) {
+    target(700, 300);
+    draw_set_colour(0x00FF00);
+    draw_rectangle(600, 250, 640, 270, false); // green on x 600..639, y 250..269
+    surface_reset_target();
+    const int s = sprite_create_from_surface(surf, 10, 20, 650, 260, 0, 0);
+    ASSERT_GE(s, 0);
+    surface_set_target(surf);
+    draw_clear_alpha(0x0000FF, 1);
+    surface_reset_target();
+    expect_box(s, 590, 230, 629, 249);
+    const int dup = sprite_duplicate(s);
+    expect_box(dup, 590, 230, 629, 249);
+    const int out = drawn_alone(s, 650, 260, 0, 0);
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 590, 230), rgba(0, 255, 0, 255)));
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 629, 249), rgba(0, 255, 0, 255)));
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 630, 249), 0));
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 0, 0), 0));
+    surface_free(out);
+    sprite_delete(dup);
+    sprite_delete(s);
+}
+
+// A sprite that takes a surface over: the surface is gone, the pixels and their box are the
+// sprite's. The drawing surface and a missing one are refused.
+TEST_F(SpriteLoad, SpriteTakingASurfaceKeepsItsPixels) {
+    target(600, 40);
+    draw_set_colour(0x00FF00);
+    draw_rectangle(550, 10, 560, 30, false); // green on x 550..559, y 10..29
+    surface_reset_target();
+    const int s = sprite_take_surface(surf, 0, 0);
+    ASSERT_GE(s, 0);
+    EXPECT_FALSE(surface_exists(surf));
+    EXPECT_EQ(sprite_get_width(s), 600);
+    EXPECT_EQ(sprite_get_height(s), 40);
+    expect_box(s, 550, 10, 559, 29);
+    const int out = drawn_alone(s, 600, 40, 0, 0);
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 550, 10), rgba(0, 255, 0, 255)));
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 559, 29), rgba(0, 255, 0, 255)));
+    EXPECT_TRUE(near(surface_getpixel_ext(out, 549, 10), 0));
+    surface_free(out);
+    sprite_delete(s);
+    EXPECT_EQ(sprite_take_surface(application_surface, 0, 0), -1);
+    EXPECT_TRUE(surface_exists(application_surface));
+    EXPECT_EQ(sprite_take_surface(surf, 0, 0), -1);
 }
 
 TEST_F(SpriteLoad, SmallPicturesShareAPageLargeOnesHaveTheirOwnTexture) {

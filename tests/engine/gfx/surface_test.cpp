@@ -181,6 +181,29 @@ TEST_F(Surfaces, SavedPngHoldsTheSurfacePixels) {
     EXPECT_FALSE(surface_save(surf, "/nonexistent-dir/x.png"));
 }
 
+// Every byte value in every channel, neighbours far apart (the row differences wrap), an odd
+// size: what the writer stores reads back exactly through the decoder the game loads with.
+TEST(SavedPng, AnyPixelsReadBackExactly) {
+    Image src;
+    src.w = 37;
+    src.h = 5;
+    src.rgba.resize(size_t(src.w) * src.h * 4);
+    uint32_t seed = 12345;
+    for (uint8_t& b : src.rgba) {
+        seed = seed * 1103515245u + 12345u;
+        b = uint8_t(seed >> 16);
+    }
+    const std::string path = (temp_dir() / "bytes.png").string();
+    ASSERT_TRUE(gfx_internal::image_save_png(path, src));
+    Image back;
+    std::string err;
+    ASSERT_TRUE(gfx_internal::image_load_png(path, back, err)) << err;
+    EXPECT_EQ(back.w, src.w);
+    EXPECT_EQ(back.h, src.h);
+    EXPECT_TRUE(back.rgba == src.rgba);
+    std::filesystem::remove(path);
+}
+
 // A new surface reads transparent whatever write mask the game has set, and the mask it set still
 // holds after; a surface made where a freed one lay holds none of its pixels.
 TEST_F(Surfaces, NewSurfacesStartTransparentUnderAnyMask) {
