@@ -108,6 +108,8 @@ int sprite_add_spread(const std::string& path, int frames, double xorig, double 
         }
         if (bytes <= whole_at_once) return sprite_record_add(sprite_from_image(img, frames, xorig, yorig));
         j.img = std::move(img);
+    } else {
+        decode_want(path); // ahead of what is only announced
     }
     SpriteData d;
     d.w = j.fw;
@@ -171,8 +173,8 @@ void sprite_uploads_step(size_t budget) {
             continue;
         }
         if (!j.have && decode_state(j.path) == DecodeState::none) {
-            // Its decode was dropped (the cache was full, or it waited too long): asked again.
-            decode_ahead(j.path);
+            // Its decode was dropped (it waited too long): asked again, first in line.
+            decode_want(j.path);
         }
         if (!j.have && decode_state(j.path) == DecodeState::pending) {
             ++i;
