@@ -156,3 +156,24 @@ TEST_F(DecodeAhead, OverTheCapAnnouncementsWaitAndAWantedFileGoesFirst) {
     EXPECT_EQ(decode_cached_bytes(), 0u);
     decode_set_cap(size_t(32) << 20);
 }
+
+// A file loaded twice under two names: the second load's announcement must not be what the
+// first load's bands are waiting to take.
+TEST_F(DecodeAhead, ASpreadLoadTakesReadyPixelsAtOnceSoALaterAnnouncementDecodesAnew) {
+    const std::string path = strip_png("strip_twice.png");
+    sprite_loads_set_spread(true);
+    decode_ahead(path);
+    decode_wait_idle();
+    ASSERT_EQ(decode_state(path), DecodeState::ready);
+    const int spr = sprite_add(path, 3, fw / 2.0, fh / 2.0);
+    EXPECT_EQ(decode_state(path), DecodeState::none) << "taken by the load";
+    decode_ahead(path);
+    decode_wait_idle();
+    EXPECT_EQ(decode_state(path), DecodeState::ready);
+    for (int steps = 0; sprite_uploads_pending() > 0 && steps < 100; ++steps)
+        sprite_uploads_step();
+    EXPECT_EQ(drawn(spr), (std::vector<uint32_t>{frame_colour(0), frame_colour(1), frame_colour(2)}));
+    EXPECT_EQ(decode_state(path), DecodeState::ready) << "the second announcement's result is left alone";
+    decode_forget(path);
+    EXPECT_EQ(decode_cached_bytes(), 0u);
+}
