@@ -14,7 +14,7 @@ namespace {
 constexpr int worker_count = 2;
 // Decoded pictures nobody has taken yet; announcements beyond it wait in the queue until takes
 // make room (a picture a load waits for goes first, whatever the cache holds).
-constexpr size_t default_cap = size_t(32) << 20;
+constexpr size_t default_cap = size_t(16) << 20;
 constexpr long long kept_frames = 180;
 
 struct Entry {
@@ -25,7 +25,7 @@ struct Entry {
     bool ok = false;
     Image img;
     std::string error;
-    long long announced = 0; // the frame of the last announcement, or of the decode's end
+    long long announced = 0; // the frame of the last announcement
 };
 
 struct Pool {
@@ -112,7 +112,6 @@ struct Pool {
         e.ok = ok;
         e.img = std::move(img);
         e.error = std::move(error);
-        e.announced = now; // kept three seconds from here, however long it waited in the queue
         cached += e.img.rgba.size();
     }
 
@@ -285,7 +284,10 @@ void decode_frame(long long frame) {
     p.now = frame;
     for (auto it = p.entries.begin(); it != p.entries.end();) {
         auto next = std::next(it);
-        if (it->second.state == DecodeState::ready && it->second.announced < frame - kept_frames) p.drop(it);
+        // Queued ones too: what waited that long behind the cap was announced for a moment gone.
+        const Entry& e = it->second;
+        const bool stale = e.state == DecodeState::ready || (!e.decoding && !e.wanted);
+        if (stale && e.announced < frame - kept_frames) p.drop(it);
         it = next;
     }
 }

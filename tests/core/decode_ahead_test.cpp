@@ -136,7 +136,7 @@ TEST_F(DecodeAhead, AFullCacheNeitherDropsNorDelaysALoadsPicture) {
     EXPECT_EQ(decode_state(asset_path("pics/later_2.png")), DecodeState::pending);
     decode_forget(asset_path("pics/later_1.png"));
     decode_forget(asset_path("pics/later_2.png"));
-    decode_set_cap(size_t(32) << 20);
+    decode_set_cap(size_t(16) << 20);
     decode_wait_idle();
     EXPECT_EQ(decode_cached_bytes(), 0u);
 }

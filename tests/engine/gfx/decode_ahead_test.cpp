@@ -154,7 +154,20 @@ TEST_F(DecodeAhead, OverTheCapAnnouncementsWaitAndAWantedFileGoesFirst) {
     EXPECT_EQ(decode_done_count() - decoded, 3) << "every one by a worker";
     decode_forget(files[1]);
     EXPECT_EQ(decode_cached_bytes(), 0u);
-    decode_set_cap(size_t(32) << 20);
+
+    // Still waiting three seconds after its announcement: dropped, like a result nobody took.
+    decode_frame(5000);
+    decode_ahead(files[0]);
+    decode_wait_idle();
+    decode_ahead(files[1]);
+    decode_wait_idle();
+    ASSERT_EQ(decode_state(files[1]), DecodeState::pending);
+    decode_frame(5000 + 181);
+    decode_wait_idle();
+    EXPECT_EQ(decode_state(files[0]), DecodeState::none);
+    EXPECT_EQ(decode_state(files[1]), DecodeState::none);
+    EXPECT_EQ(decode_cached_bytes(), 0u);
+    decode_set_cap(size_t(16) << 20);
 }
 
 // A file loaded twice under two names: the second load's announcement must not be what the
