@@ -37,6 +37,11 @@ std::unordered_map<std::string, Learned>& learned() {
 int learning_room = -1;
 long long learning_since = 0;
 
+std::unordered_map<std::string, std::function<std::vector<std::string>()>>& declared() {
+    static std::unordered_map<std::string, std::function<std::vector<std::string>()>> m;
+    return m;
+}
+
 void learn(const std::string& path) {
     if (room != learning_room) learning_room = room, learning_since = engine_frame_count();
     if (engine_frame_count() - learning_since > learned_frames) return;
@@ -242,7 +247,15 @@ void sprite_prefetch(const std::string& path) {
 
 void sprite_prefetch_learn(const std::string& path) { learn(path); }
 
+void sprite_prefetch_room_declare(const std::string& room_name,
+                                  std::function<std::vector<std::string>()> files) {
+    declared()[room_name] = std::move(files);
+}
+
 void sprite_prefetch_room(int r) {
+    if (auto d = declared().find(room_get_name(r)); d != declared().end() && d->second)
+        for (const std::string& path : d->second())
+            sprite_prefetch(path);
     auto it = learned().find(room_get_name(r));
     if (it == learned().end()) return;
     for (const std::string& path : it->second.files)
