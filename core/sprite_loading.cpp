@@ -61,6 +61,11 @@ std::unordered_map<std::string, Learned>& learned() {
 int learning_room = -1;
 long long learning_since = 0, learning_change = -1;
 
+std::unordered_map<std::string, std::function<std::vector<std::string>()>>& declared() {
+    static std::unordered_map<std::string, std::function<std::vector<std::string>()>> m;
+    return m;
+}
+
 void learn(const std::string& path) {
     Learned& l = learned()[room_get_name(room)];
     if (room != learning_room || engine_room_changes() != learning_change) {
@@ -269,7 +274,15 @@ void sprite_prefetch(const std::string& path) {
 
 void sprite_prefetch_learn(const std::string& path) { learn(path); }
 
+void sprite_prefetch_room_declare(const std::string& room_name,
+                                  std::function<std::vector<std::string>()> files) {
+    declared()[room_name] = std::move(files);
+}
+
 void sprite_prefetch_room(int r) {
+    if (auto d = declared().find(room_get_name(r)); d != declared().end() && d->second)
+        for (const std::string& path : d->second())
+            sprite_prefetch(path);
     auto it = learned().find(room_get_name(r));
     if (it == learned().end()) return;
     // The room's entry going on, if any, counts as over: it is left or restarted now.

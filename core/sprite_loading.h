@@ -4,8 +4,10 @@
 // global.load_res, which FreeRes empties at every freeing room change; add_sprite and
 // load_animation hand their sprite to the caller. Paths are game asset paths; one that contains
 // ".json" is a skeleton.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The cached sprite, the loaded one, or spr_gear (cached for good) with a message to the player.
 int loadSprite(const std::string& path, const std::string& name);
@@ -44,5 +46,10 @@ long long sprite_loader_reads();
 void sprite_prefetch(const std::string& path);
 // Records a file another loader opened, so the room's next entry announces it too.
 void sprite_prefetch_learn(const std::string& path);
-// Announces the files the room loaded as it began the last time it was entered in this run.
+// Files a room is known to load as it begins, announced at each of its entries (the first of a
+// run has nothing learned yet); the list is asked for at the announcement.
+void sprite_prefetch_room_declare(const std::string& room_name,
+                                  std::function<std::vector<std::string>()> files);
+// Announces the room's declared files and those it loaded as it began the last time it was
+// entered in this run.
 void sprite_prefetch_room(int room);

@@ -126,12 +126,28 @@ bool lang_control::request_download(const std::string& code) {
         return false;
     }
     load = true;
+    keep_names();
     instance_destroy_all<obj_btn_lang>();
     return true;
 }
 
+void lang_control::keep_names() {
+    with<obj_btn_lang>([&](obj_btn_lang& b) {
+        if (b.text < 0 || names.count(b.locale)) return;
+        names[b.locale] = b.text;
+        b.text = -1;
+    });
+}
+
+void lang_control::on_destroy() {
+    for (const auto& [code, spr] : names)
+        sprite_delete_safe(spr);
+    names.clear();
+}
+
 void lang_control::on_user(int n) {
     if (n != ev_buttons) return;
+    keep_names();
     instance_destroy_all<obj_btn_lang>();
     const bool o = platform().device().online();
     const std::string m = first_start() ? get_lang() : "";
@@ -174,7 +190,12 @@ void lang_control::on_user(int n) {
             b->image_index = 1;
         }
         if (first_start() && code == m) b->blink = true;
-        b->text = _text_to_sprite(get_text("lang_name", code), 22, 6);
+        if (auto kept = names.find(code); kept != names.end()) {
+            b->text = kept->second;
+            names.erase(kept);
+        } else {
+            b->text = _text_to_sprite(get_text("lang_name", code), 22, 6);
+        }
         b->download = !is_ready(code);
     }
 }

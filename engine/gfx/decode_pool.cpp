@@ -12,14 +12,16 @@
 namespace gfx_internal {
 namespace {
 constexpr int worker_count = 2;
-// Decoded pictures nobody has taken yet; announcements beyond it decode on the spot later.
-constexpr size_t cache_cap = size_t(32) << 20;
+// Decoded pictures nobody has taken yet; announcements beyond it wait in the queue until takes
+// make room (a picture a load waits for goes first, whatever the cache holds).
+constexpr size_t default_cap = size_t(16) << 20;
 constexpr long long kept_frames = 180;
 
 struct Entry {
     DecodeState state = DecodeState::pending;
     bool decoding = false;
     bool forgotten = false; // the decode runs on, its result is thrown away
+    bool wanted = false;    // a load waits for it
     bool ok = false;
     Image img;
     std::string error;
@@ -36,7 +38,7 @@ struct Pool {
     std::vector<std::thread> workers;
     bool stop = false, held = false;
     int busy = 0;
-    size_t cached = 0;
+    size_t cached = 0, cap = default_cap;
     long long now = 0, decoded = 0;
 
     ~Pool() { join(); }
@@ -64,7 +66,7 @@ struct Pool {
     void run() {
         std::unique_lock<std::mutex> lk(m);
         for (;;) {
-            work.wait(lk, [&] { return stop || (!held && (!queue.empty() || !listings.empty())); });
+            work.wait(lk, [&] { return stop || (!held && (!listings.empty() || workable())); });
             if (stop) return;
             if (!listings.empty()) {
                 auto [key, list] = std::move(listings.front());
@@ -80,17 +82,8 @@ struct Pool {
                 done.notify_all();
                 continue;
             }
-            std::string path = std::move(queue.front());
-            queue.pop_front();
+            std::string path = next_file();
             auto it = entries.find(path);
-            if (it == entries.end() || it->second.state != DecodeState::pending || it->second.decoding)
-                continue;
-            if (cached >= cache_cap) {
-                // Announced while the cache had room, reached once it is full: the load decodes it.
-                entries.erase(it);
-                done.notify_all();
-                continue;
-            }
             it->second.decoding = true;
             ++busy;
             lk.unlock();
@@ -122,6 +115,37 @@ struct Pool {
         cached += e.img.rgba.size();
     }
 
+    // Called with the lock held: queued files no longer waiting (taken, forgotten, begun) go.
+    bool waiting(const std::string& path) const {
+        auto it = entries.find(path);
+        return it != entries.end() && !it->second.forgotten && it->second.state == DecodeState::pending &&
+               !it->second.decoding;
+    }
+    void prune() {
+        std::erase_if(queue, [&](const std::string& f) { return !waiting(f); });
+    }
+    // A file a worker may begin now: one a load waits for, else the oldest while the cache has room.
+    bool workable() {
+        prune();
+        if (queue.empty()) return false;
+        if (cached < cap) return true;
+        for (const std::string& f : queue)
+            if (entries.at(f).wanted) return true;
+        return false;
+    }
+    // Called after workable(): takes that file off the queue.
+    std::string next_file() {
+        auto pick = queue.begin();
+        for (auto q = queue.begin(); q != queue.end(); ++q)
+            if (entries.at(*q).wanted) {
+                pick = q;
+                break;
+            }
+        std::string path = std::move(*pick);
+        queue.erase(pick);
+        return path;
+    }
+
     // Called with the lock held; true when a decode was queued.
     bool announce(const std::string& path) {
         auto it = entries.find(path);
@@ -130,7 +154,6 @@ struct Pool {
             it->second.announced = now;
             return false;
         }
-        if (cached >= cache_cap) return false;
         Entry e;
         e.announced = now;
         entries.emplace(path, std::move(e));
@@ -146,6 +169,7 @@ struct Pool {
         }
         cached -= it->second.img.rgba.size();
         entries.erase(it);
+        work.notify_all(); // room for what waits over the cap
     }
 };
 
@@ -179,6 +203,17 @@ void decode_ahead_listed(const std::string& key, std::function<std::vector<std::
             p.listings.emplace_back(key, std::move(list));
             p.start();
         }
+    }
+    p.work.notify_all();
+}
+
+void decode_want(const std::string& path) {
+    if (path.empty()) return;
+    Pool& p = pool();
+    {
+        std::lock_guard<std::mutex> lk(p.m);
+        p.announce(path);
+        p.entries.at(path).wanted = true;
     }
     p.work.notify_all();
 }
@@ -224,6 +259,8 @@ bool decode_take(const std::string& path, Image& out, std::string& error, Decode
     out = std::move(it->second.img);
     error = std::move(it->second.error);
     p.entries.erase(it);
+    lk.unlock();
+    p.work.notify_all(); // room for what waits over the cap
     return ok;
 }
 
@@ -247,7 +284,10 @@ void decode_frame(long long frame) {
     p.now = frame;
     for (auto it = p.entries.begin(); it != p.entries.end();) {
         auto next = std::next(it);
-        if (it->second.state == DecodeState::ready && it->second.announced < frame - kept_frames) p.drop(it);
+        // Queued ones too: what waited that long behind the cap was announced for a moment gone.
+        const Entry& e = it->second;
+        const bool stale = e.state == DecodeState::ready || (!e.decoding && !e.wanted);
+        if (stale && e.announced < frame - kept_frames) p.drop(it);
         it = next;
     }
 }
@@ -265,15 +305,17 @@ void decode_wait_idle() {
     Pool& p = pool();
     std::unique_lock<std::mutex> lk(p.m);
     if (p.held) return;
-    p.done.wait(lk, [&] {
-        if (p.busy > 0 || !p.listings.empty()) return false;
-        for (const std::string& path : p.queue) {
-            auto it = p.entries.find(path);
-            if (it != p.entries.end() && it->second.state == DecodeState::pending && !it->second.decoding)
-                return false;
-        }
-        return true;
-    });
+    // What waits over the cap waits for takes, not for the workers.
+    p.done.wait(lk, [&] { return p.busy == 0 && p.listings.empty() && !p.workable(); });
+}
+
+void decode_set_cap(size_t bytes) {
+    Pool& p = pool();
+    {
+        std::lock_guard<std::mutex> lk(p.m);
+        p.cap = bytes;
+    }
+    p.work.notify_all();
 }
 
 size_t decode_cached_bytes() {
@@ -297,6 +339,7 @@ void decode_shutdown() {
     p.listings.clear();
     p.listed.clear();
     p.cached = 0;
+    p.cap = default_cap;
     p.held = false;
 }
 } // namespace gfx_internal

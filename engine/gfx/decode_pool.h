@@ -11,8 +11,11 @@
 namespace gfx_internal {
 enum class DecodeState { none, pending, ready };
 
-// Queues the file unless it is already queued, decoding or decoded; ignored over the memory cap.
+// Queues the file unless it is already queued, decoding or decoded. Over the memory cap it waits
+// in the queue until takes make room.
 void decode_ahead(const std::string& path);
+// As decode_ahead, for a file a load already waits for: decoded next, over the cap too.
+void decode_want(const std::string& path);
 // Announces the files `list` names, run on a worker the first time for the key (a file whose
 // reading tells which pictures it needs); later announcements of the key reuse that list.
 void decode_ahead_listed(const std::string& key, std::function<std::vector<std::string>()> list);
@@ -23,15 +26,18 @@ DecodeState decode_state(const std::string& path);
 bool decode_take(const std::string& path, Image& out, std::string& error, DecodeState& was);
 // Forgets the file: a result still to come is thrown away when it arrives.
 void decode_forget(const std::string& path);
-// Once a frame: results nobody took within three seconds of their announcement are dropped.
+// Once a frame: results nobody took within three seconds of their announcement are dropped, and
+// so are announcements still queued then (unless a load waits for them).
 void decode_frame(long long frame);
 // The picture from the cache when it was announced, else read from the file here.
 bool decode_or_load(const std::string& path, Image& out, std::string& error);
 
 // Tests: workers stop before decoding while held, so a decode can be made slow on purpose.
 void decode_hold(bool held);
-// Waits until nothing is queued or decoding (not while held).
+// Waits until nothing is decoding and nothing queued could begin (not while held).
 void decode_wait_idle();
+// Tests: the cache's cap in bytes (reset by decode_shutdown).
+void decode_set_cap(size_t bytes);
 size_t decode_cached_bytes();
 // Files decoded by the workers since start-up.
 long long decode_done_count();

@@ -20,6 +20,9 @@ struct Job {
     std::string path;
     int frames = 1, fw = 0, fh = 0;
     bool have = false;
+    // The decoded pixels, out of the cache at the load (a later announcement decodes anew).
+    bool taken = false, taken_ok = false;
+    std::string taken_error;
     Image img;
     int row = 0; // rows of every frame already in
 };
@@ -44,9 +47,9 @@ void reserve(FrameSet& fs) {
 // Takes the decoded pixels and works out the box; false when the decode failed (the picture
 // then stays empty).
 bool take(Job& j, FrameSet& fs) {
-    std::string err;
-    DecodeState was;
-    bool ok = decode_take(j.path, j.img, err, was);
+    std::string err = j.taken_error;
+    DecodeState was = DecodeState::ready;
+    bool ok = j.taken ? j.taken_ok : decode_take(j.path, j.img, err, was);
     if (was == DecodeState::none) ok = image_load_png(j.path, j.img, err);
     if (ok && (j.img.w != j.fw * j.frames || j.img.h != j.fh)) ok = false, err = "the file changed";
     if (!ok) {
@@ -108,6 +111,12 @@ int sprite_add_spread(const std::string& path, int frames, double xorig, double 
         }
         if (bytes <= whole_at_once) return sprite_record_add(sprite_from_image(img, frames, xorig, yorig));
         j.img = std::move(img);
+    } else if (decode_state(path) == DecodeState::ready) {
+        DecodeState was;
+        j.taken_ok = decode_take(path, j.img, j.taken_error, was);
+        j.taken = true;
+    } else {
+        decode_want(path); // ahead of what is only announced
     }
     SpriteData d;
     d.w = j.fw;
@@ -147,7 +156,7 @@ void sprite_upload_reserve(FrameSet& fs) { reserve(fs); }
 
 void sprite_uploads_clear() {
     for (Job& j : jobs)
-        if (!j.have) decode_forget(j.path);
+        if (!j.have && !j.taken) decode_forget(j.path);
     jobs.clear();
 }
 } // namespace gfx_internal
@@ -166,15 +175,15 @@ void sprite_uploads_step(size_t budget) {
         std::shared_ptr<FrameSet> fs = j.fs.lock();
         if (!fs) {
             // Freed before its pixels came: nothing is uploaded, the decode is thrown away.
-            if (!j.have) decode_forget(j.path);
+            if (!j.have && !j.taken) decode_forget(j.path);
             jobs.erase(jobs.begin() + long(i));
             continue;
         }
-        if (!j.have && decode_state(j.path) == DecodeState::none) {
-            // Its decode was dropped (the cache was full, or it waited too long): asked again.
-            decode_ahead(j.path);
+        if (!j.have && !j.taken && decode_state(j.path) == DecodeState::none) {
+            // Its decode was dropped (it waited too long): asked again, first in line.
+            decode_want(j.path);
         }
-        if (!j.have && decode_state(j.path) == DecodeState::pending) {
+        if (!j.have && !j.taken && decode_state(j.path) == DecodeState::pending) {
             ++i;
             continue;
         }

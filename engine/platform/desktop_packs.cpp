@@ -65,7 +65,8 @@ std::string DesktopPacks::download(const std::string &pack) {
     std::error_code ec;
     for (fs::recursive_directory_iterator it(src, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        Item item{fs::relative(it->path(), src, ec).generic_string(), it->file_size(ec)};
+        // Lexical: the walk starts at src, and fs::relative resolves both paths on disk per file.
+        Item item{it->path().lexically_relative(src).generic_string(), it->file_size(ec)};
         total_ += item.size;
         items_.push_back(item);
     }

@@ -112,6 +112,35 @@ TEST_F(DecodeAhead, APictureFreedBeforeItsDecodeEndsIsNeverUploaded) {
     EXPECT_EQ(texture_count(), textures) << "its texture went with the sprite";
 }
 
+// A cache full of pictures announced for later holds back neither the announcement of the
+// room's own picture nor its load: the load's file is decoded next, by a worker.
+TEST_F(DecodeAhead, AFullCacheNeitherDropsNorDelaysALoadsPicture) {
+    sprite_loads_set_spread(true);
+    write_png("pics/later_1.png", big_w, big_h, red);
+    write_png("pics/later_2.png", big_w, big_h, red);
+    decode_set_cap(size_t(900) << 10); // one of these pictures fills it
+    sprite_prefetch("pics/later_1.png");
+    decode_wait_idle();
+    sprite_prefetch("pics/later_2.png");
+    sprite_prefetch("pics/big.png");
+    decode_wait_idle();
+    ASSERT_EQ(decode_state(asset_path("pics/big.png")), DecodeState::pending) << "waits behind the others";
+    const long long decoded = decode_done_count();
+    const int spr = load_sprite("spr_big", "pics/big.png");
+    EXPECT_EQ(sprite_get_width(spr), big_w);
+    decode_wait_idle();
+    g->frames(2);
+    EXPECT_EQ(drawn(spr), red);
+    EXPECT_EQ(decode_done_count() - decoded, 1) << "decoded by a worker, not on the spot";
+    EXPECT_EQ(decode_state(asset_path("pics/later_1.png")), DecodeState::ready) << "what waits is kept";
+    EXPECT_EQ(decode_state(asset_path("pics/later_2.png")), DecodeState::pending);
+    decode_forget(asset_path("pics/later_1.png"));
+    decode_forget(asset_path("pics/later_2.png"));
+    decode_set_cap(size_t(16) << 20);
+    decode_wait_idle();
+    EXPECT_EQ(decode_cached_bytes(), 0u);
+}
+
 // Tests and recordings load without spreading: a load has its pixels at once, announced or not,
 // decoding itself what the held workers have not begun.
 TEST_F(DecodeAhead, WithoutSpreadingALoadHasItsPixelsAtOnce) {

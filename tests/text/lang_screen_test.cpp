@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "core/global.h"
 #include "core/room_goto_ext.h"
+#include "engine/gfx/sprite.h"
 #include "engine/input/input.h"
 #include "shell/builtin_sprites.h"
 #include "shell/dlg_widgets.h"
@@ -521,4 +523,32 @@ TEST(LangScreen, ScreenshotsOnWideAndTallScreens) {
     const ShotPixel filled = pixel_at_room(shot, 512 - 120, 288), empty = pixel_at_room(shot, 512 + 120, 288);
     EXPECT_EQ(filled, (ShotPixel{0x60, 0xb0, 0x40, 255}));
     EXPECT_EQ(empty, (ShotPixel{0xd8, 0xd8, 0xd8, 255}));
+}
+
+// Each name is drawn in its own script once a visit: the buttons built again after a failed
+// download show the names drawn before; names kept while a download runs go with the screen.
+TEST(LangScreen, NamesDrawnOnceAVisitAndFreedWithTheScreen) {
+    {
+        Screen s({});
+        ASSERT_TRUE(s.enter());
+        ASSERT_TRUE(s.ctrl()->load) << "the first start's download removed the buttons";
+        const std::map<std::string, int> kept = s.ctrl()->names;
+        ASSERT_EQ(kept.size(), 3u);
+        s.packs().fail("fr");
+        s.g->frames(1);
+        ASSERT_EQ(s.buttons().size(), 3u);
+        for (auto* b : s.buttons()) {
+            EXPECT_EQ(b->text, kept.at(b->locale)) << b->locale << " drawn again";
+            EXPECT_TRUE(sprite_exists(b->text));
+        }
+        EXPECT_TRUE(s.ctrl()->names.empty());
+    }
+    Screen s({});
+    ASSERT_TRUE(s.enter());
+    const std::map<std::string, int> kept = s.ctrl()->names;
+    ASSERT_FALSE(kept.empty());
+    room_goto(room_id("rm_menu"));
+    s.g->frames(2);
+    for (const auto& [code, spr] : kept)
+        EXPECT_FALSE(sprite_exists(spr)) << code << " left behind";
 }

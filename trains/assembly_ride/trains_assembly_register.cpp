@@ -3,12 +3,14 @@
 #include "core/global.h"
 #include "core/layout_room.h"
 #include "core/screen_fit.h"
+#include "core/sprite_loading.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "trains/assembly_ride/assembly_record.h"
 #include "trains/assembly_ride/obj_inf_sborka_controller.h"
 #include "trains/assembly_ride/obj_inf_sborka_poezda_controller.h"
 #include "trains/assembly_ride/obj_infin_ctrl.h"
+#include "trains/assembly_ride/vehicle_catalogue.h"
 
 namespace {
 void rm_inf_sborka_create() {
@@ -40,4 +42,12 @@ void trains_assembly_register() {
     register_room("rm_inf_sborka", rm_inf_sborka_create);
     register_room("rm_inf_sborka_poezda", rm_inf_sborka_poezda_create);
     register_room("rm_gm_infinity", rm_gm_infinity_create);
+    // Its vehicles' skeletons load in its first frames.
+    sprite_prefetch_room_declare("rm_gm_infinity", [] {
+        std::vector<std::string> files;
+        for (const char* kind : {"loc", "vag"})
+            for (const std::string& name : get_infin_sborka_pack(kind).value_or(std::vector<std::string>{}))
+                files.push_back(vehicle_file(name));
+        return files;
+    });
 }

@@ -119,8 +119,10 @@ PiecePause piece_pause(int stage, bool second) {
     }
 }
 
+bool second_pause(const obj_gbuild_controll_int& self) { return self.action_next_interactive == "action_3"; }
+
 void build_piece_pause(obj_gbuild_controll_int& self, int stage) {
-    const bool second = self.action_next_interactive == "action_3";
+    const bool second = second_pause(self);
     if (!second) {
         if (global.ud && global.ud->ir_light_tutor_puzle >= 0.5) self.intr_light_tutor_puzle = true;
         self.curr_action = 2;
@@ -170,14 +172,16 @@ void copy_lever_tutor(obj_gbuild_controll_int& self) {
     if (global.ud && global.ud->ir_light_tutor_richag >= 0.5) self.intr_light_tutor_richag = true;
 }
 
+const std::string lever_0_bg = D + "stage_1_bg_0.png", lever_0_scene = A + "stage_1_1.json";
+
 void build_lever_pause_0(obj_gbuild_controll_int& self) {
     copy_lever_tutor(self);
     self.curr_action = 3;
     self.actions_count = 3;
     instance_create<obj_richag>(855, 466, -10);
-    display(D + "stage_1_bg_0.png", "");
-    display(A + "stage_1_1.json", "idle_1");
-    driven(0, cache_name(A + "stage_1_1.json"), A + "stage_1_1.json", "action_2_interactive", 10);
+    display(lever_0_bg, "");
+    display(lever_0_scene, "idle_1");
+    driven(0, cache_name(lever_0_scene), lever_0_scene, "action_2_interactive", 10);
 }
 
 struct LeverEntry {
@@ -186,23 +190,25 @@ struct LeverEntry {
     int depth = 10;
 };
 
+std::vector<LeverEntry> lever_list(int stage) {
+    if (stage == 5)
+        return {{"anim_interactive_richag", "g8_redcar_stages", B + "g8_redcar_stages.json"},
+                {"anim_interactive_richag_without_idle", "vokzal_1_for_animation3",
+                 B + "vokzal_1_for_animation3.json"},
+                {"bg_png", "stage_2_bg_0_png", D + "stage_2_bg_0.png"},
+                {}};
+    return {{"anim_interactive_richag", "p2s4_car", B + "p2s4_car.json"},
+            {"anim_interactive_richag_without_idle", "p2s4_vokzal", B + "p2s4_vokzal.json"},
+            {"bg_png", "stage_2_bg_0_png", D + "stage_2_bg_0.png"},
+            {}};
+}
+
 void build_lever_pause_list(obj_gbuild_controll_int& self, int stage) {
     copy_lever_tutor(self);
     self.curr_action = 2;
     self.actions_count = 2;
     instance_create<obj_richag>(global.view_x + global.game_width - 110, 466, -10);
-    std::vector<LeverEntry> list;
-    if (stage == 5)
-        list = {{"anim_interactive_richag", "g8_redcar_stages", B + "g8_redcar_stages.json"},
-                {"anim_interactive_richag_without_idle", "vokzal_1_for_animation3",
-                 B + "vokzal_1_for_animation3.json"},
-                {"bg_png", "stage_2_bg_0_png", D + "stage_2_bg_0.png"},
-                {}};
-    else
-        list = {{"anim_interactive_richag", "p2s4_car", B + "p2s4_car.json"},
-                {"anim_interactive_richag_without_idle", "p2s4_vokzal", B + "p2s4_vokzal.json"},
-                {"bg_png", "stage_2_bg_0_png", D + "stage_2_bg_0.png"},
-                {}};
+    const std::vector<LeverEntry> list = lever_list(stage);
     // Backgrounds first, so that at the shared depth they are drawn behind the animations.
     for (const LeverEntry& e : list)
         if (e.kind == "bg_png")
@@ -252,6 +258,23 @@ bool start_interactive_rolic(obj_gbuild_controll_int& self, int building, int st
     else
         build_piece_pause(self, stage);
     return true;
+}
+
+std::vector<std::string> interactive_pause_files(const obj_gbuild_controll_int& self, int building,
+                                                 int stage) {
+    std::vector<std::string> files;
+    if (!is_gbuild_int_stage(building, stage)) return files;
+    if (stage == 0) return {lever_0_bg, lever_0_scene};
+    if (stage == 5 || stage == 6) {
+        for (const LeverEntry& e : lever_list(stage))
+            if (!e.path.empty()) files.push_back(e.path);
+        return files;
+    }
+    const PiecePause p = piece_pause(stage, second_pause(self));
+    files = p.scene;
+    files.push_back(p.bg);
+    files.push_back(p.picture ? p.piece : p.piece_skeleton);
+    return files;
 }
 
 void after_interactive_rolic(obj_gbuild_controll_int& self, int building, int stage) {

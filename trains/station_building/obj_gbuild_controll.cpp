@@ -70,9 +70,6 @@ template <class Layer> void obj_gbuild_controll::build_layers() {
                 if (a.find("action") != std::string::npos) ++actions_count;
         }
     }
-    // The next stage's pictures decode while this one plays.
-    for (const std::string& file : get_building_stage(b, s + 1).value_or(std::vector<std::string>{}))
-        sprite_prefetch(file);
     start_on_layers("action_" + std::to_string(curr_action));
 }
 template void obj_gbuild_controll::build_layers<obj_gbuild_entity>();
@@ -107,9 +104,17 @@ std::string obj_gbuild_controll::master_animation() {
 
 bool obj_gbuild_controll::master_idle() { return master_animation().rfind("idle_", 0) == 0; }
 
+void obj_gbuild_controll::announce_next_stage() {
+    for (const std::string& file :
+         get_building_stage(record_building(), record_stage() + 1).value_or(std::vector<std::string>{}))
+        sprite_prefetch(file);
+}
+
 bool obj_gbuild_controll::next_action() {
     if (!master_idle()) return false;
     ++curr_action;
+    // Decoded while the last action plays: announced earlier, it would wait too long untaken.
+    if (curr_action >= actions_count) announce_next_stage();
     start_on_layers("action_" + std::to_string(curr_action));
     event_user_all<obj_snd>(1);
     play_sound(get_snd_building(curr_action));
@@ -180,6 +185,7 @@ void obj_gbuild_controll::on_user(int n) {
         return;
     }
     stage_done = true;
+    announce_next_stage();
     user_data& ud = user_data_get();
     ud.set_json();
     if (record_stage() == building_stage_count(record_building()) - 1) {

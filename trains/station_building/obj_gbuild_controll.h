@@ -44,6 +44,8 @@ struct obj_gbuild_controll : mtObj {
     obj_gbuild_entity* master();
     std::string master_animation();
     bool master_idle();
+    // Starts decoding the next stage's files (again: a result waits three seconds untaken).
+    void announce_next_stage();
     // The next action on every layer with its sound; false when the master is not resting.
     bool next_action();
     // Every layer held on its second-to-last frame.

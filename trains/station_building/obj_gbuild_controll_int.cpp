@@ -2,6 +2,7 @@
 
 #include "core/global.h"
 #include "core/next_game.h"
+#include "core/sprite_loading.h"
 #include "engine/runtime/world.h"
 #include "shell/callback_target.h"
 #include "shell/obj_hand.h"
@@ -31,6 +32,7 @@ void obj_gbuild_controll_int::on_create() {
     curr_action = 1;
     curr_idle_play = false;
     build_layers<obj_gbuild_entity_int>();
+    announce_pause(); // after the layers: a pause may show a file they have just taken
     get_data_interactive_second(*this, record_building(), record_stage());
     first_action_sound();
     alarm[10] = 1;
@@ -90,6 +92,12 @@ void obj_gbuild_controll_int::layer_reported() {
     idle_sound_step();
 }
 
+void obj_gbuild_controll_int::announce_pause() {
+    // Decoded while the action before the pause plays.
+    for (const std::string& file : interactive_pause_files(*this, record_building(), record_stage()))
+        sprite_prefetch(file);
+}
+
 void obj_gbuild_controll_int::pause_start() {
     freeze_layers();
     able_obj_gbuild_controll_int(*this);
@@ -104,12 +112,16 @@ void obj_gbuild_controll_int::pause_end() {
     able_obj_gbuild_controll_int(*this);
     start_on_layers(action_next_interactive);
     layers_speed(1.2);
+    const std::string stop = action_stop_name;
     after_interactive_rolic(*this, record_building(), record_stage());
+    if (action_stop_name != stop) announce_pause();          // a second pause is armed
+    if (curr_action >= actions_count) announce_next_stage(); // the last action plays
     intr_light_tutor_richag = intr_light_tutor_puzle = false;
 }
 
 void obj_gbuild_controll_int::stage_end() {
     stage_done = true;
+    announce_next_stage();
     freeze_layers();
     next_game_now();
 }

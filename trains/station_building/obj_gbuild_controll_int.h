@@ -20,6 +20,8 @@ struct obj_gbuild_controll_int : obj_gbuild_controll {
   private:
     void layer_reported();
     void pause_start();
+    // Starts decoding the files of the pause that is due.
+    void announce_pause();
     void pause_end();
     void stage_end();
 };

@@ -73,6 +73,7 @@ void obj_gbuild_controll_lt::on_user(int n) {
         return;
     }
     stage_done = true;
+    announce_next_stage();
     user_data& ud = user_data_get();
     if (ud.first_run_tutor.size() > 4 && ud.first_run_tutor[4] >= 0.5) ud.first_run_tutor[4] = 0;
     freeze_layers();

@@ -122,3 +122,71 @@ TEST_F(DecodeAhead, ResultsTakenForgottenOrLeftBehindAreNeverKept) {
     EXPECT_EQ(decode_state(files[1]), DecodeState::none);
     EXPECT_EQ(decode_cached_bytes(), 0u);
 }
+
+TEST_F(DecodeAhead, OverTheCapAnnouncementsWaitAndAWantedFileGoesFirst) {
+    decode_set_cap(size_t(10) << 10);
+    std::vector<std::string> files;
+    for (int i = 0; i < 3; ++i) // the first, of 16 KB, fills the cache
+        files.push_back(write_png("capped_" + std::to_string(i) + ".png", i == 0 ? 64 : 8, i == 0 ? 64 : 8,
+                                  [](int, int) { return 0xFF0000FFu; }));
+    const long long decoded = decode_done_count();
+    decode_ahead(files[0]);
+    decode_wait_idle();
+    ASSERT_EQ(decode_state(files[0]), DecodeState::ready);
+    decode_ahead(files[1]);
+    decode_ahead(files[2]);
+    decode_wait_idle();
+    EXPECT_EQ(decode_state(files[1]), DecodeState::pending) << "waits for room, not dropped";
+    EXPECT_EQ(decode_state(files[2]), DecodeState::pending);
+
+    decode_want(files[2]);
+    decode_wait_idle();
+    EXPECT_EQ(decode_state(files[2]), DecodeState::ready) << "a wanted file goes over the cap";
+    EXPECT_EQ(decode_state(files[1]), DecodeState::pending);
+
+    Image img;
+    std::string err;
+    DecodeState was;
+    ASSERT_TRUE(decode_take(files[0], img, err, was)) << err;
+    ASSERT_TRUE(decode_take(files[2], img, err, was)) << err;
+    decode_wait_idle();
+    EXPECT_EQ(decode_state(files[1]), DecodeState::ready) << "decoded once takes made room";
+    EXPECT_EQ(decode_done_count() - decoded, 3) << "every one by a worker";
+    decode_forget(files[1]);
+    EXPECT_EQ(decode_cached_bytes(), 0u);
+
+    // Still waiting three seconds after its announcement: dropped, like a result nobody took.
+    decode_frame(5000);
+    decode_ahead(files[0]);
+    decode_wait_idle();
+    decode_ahead(files[1]);
+    decode_wait_idle();
+    ASSERT_EQ(decode_state(files[1]), DecodeState::pending);
+    decode_frame(5000 + 181);
+    decode_wait_idle();
+    EXPECT_EQ(decode_state(files[0]), DecodeState::none);
+    EXPECT_EQ(decode_state(files[1]), DecodeState::none);
+    EXPECT_EQ(decode_cached_bytes(), 0u);
+    decode_set_cap(size_t(16) << 20);
+}
+
+// A file loaded twice under two names: the second load's announcement must not be what the
+// first load's bands are waiting to take.
+TEST_F(DecodeAhead, ASpreadLoadTakesReadyPixelsAtOnceSoALaterAnnouncementDecodesAnew) {
+    const std::string path = strip_png("strip_twice.png");
+    sprite_loads_set_spread(true);
+    decode_ahead(path);
+    decode_wait_idle();
+    ASSERT_EQ(decode_state(path), DecodeState::ready);
+    const int spr = sprite_add(path, 3, fw / 2.0, fh / 2.0);
+    EXPECT_EQ(decode_state(path), DecodeState::none) << "taken by the load";
+    decode_ahead(path);
+    decode_wait_idle();
+    EXPECT_EQ(decode_state(path), DecodeState::ready);
+    for (int steps = 0; sprite_uploads_pending() > 0 && steps < 100; ++steps)
+        sprite_uploads_step();
+    EXPECT_EQ(drawn(spr), (std::vector<uint32_t>{frame_colour(0), frame_colour(1), frame_colour(2)}));
+    EXPECT_EQ(decode_state(path), DecodeState::ready) << "the second announcement's result is left alone";
+    decode_forget(path);
+    EXPECT_EQ(decode_cached_bytes(), 0u);
+}

@@ -4,11 +4,16 @@
 
 #include <cmath>
 
+#include "core/room_goto_ext.h"
+#include "engine/gfx/decode_pool.h"
+#include "engine/io/save_area.h"
+#include "engine/skeleton/skeleton_load.h"
 #include "tests/trains/assembly/assembly_fixture.h"
 #include "trains/assembly_ride/obj_inf_trans.h"
 #include "trains/assembly_ride/obj_infin_ctrl.h"
 #include "trains/assembly_ride/obj_pzl_inf_el.h"
 #include "trains/assembly_ride/psevdo_banner.h"
+#include "trains/assembly_ride/vehicle_catalogue.h"
 
 namespace {
 obj_infin_ctrl* bp() { return instance_find<obj_infin_ctrl>(); }
@@ -184,4 +189,22 @@ TEST(BlueprintScreen, WithAdsTheListStartsOneHundredLower) {
         EXPECT_EQ(bp()->baner_add_pos, ad ? 100 : 0);
         EXPECT_EQ(tiles()[0]->y, global.view_y + 100 + (ad ? 100 : 0));
     }
+}
+
+// Entered for the first time in a run, nothing learned yet: the vehicles' pictures are announced
+// to the workers as the change begins, and the room's first frames take them from there.
+TEST(BlueprintScreen, TheVehiclesAreDecodedAheadOfTheFirstEntry) {
+    Assembly a;
+    ASSERT_TRUE(a.to_menu());
+    const std::vector<std::string> pictures =
+        skeleton_picture_files(asset_path(vehicle_file(get_infin_sborka_pack("vag")->front())));
+    ASSERT_FALSE(pictures.empty());
+    room_goto_ext(room_id("rm_gm_infinity"), 0, true);
+    gfx_internal::decode_wait_idle(); // the skeleton file is read on a worker to list them
+    for (const std::string& p : pictures)
+        EXPECT_NE(gfx_internal::decode_state(p), gfx_internal::DecodeState::none) << p << " announced";
+    ASSERT_TRUE(a.g.run_until_room(room_id("rm_gm_infinity"), 120));
+    ASSERT_TRUE(wait_unlocked(a)) << "every vehicle loaded";
+    for (const std::string& p : pictures)
+        EXPECT_EQ(gfx_internal::decode_state(p), gfx_internal::DecodeState::none) << p << " taken";
 }

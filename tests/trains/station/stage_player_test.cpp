@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/obj_swap_room.h"
+#include "engine/gfx/decode_pool.h"
+#include "engine/io/save_area.h"
 #include "tests/trains/station/station_fixture.h"
 
 namespace {
@@ -111,6 +113,31 @@ TEST(StagePlayer, BuildingOnePlaysThroughItsThreeStagesToTheDrivingGame) {
     ASSERT_TRUE(next_room_behind_fade(st, "rm_game_driver"));
     EXPECT_EQ(record().curr_stage, 3);
     EXPECT_EQ(read_json(st.g.save("userdata.json"))["curr_stage"], 3);
+}
+
+// What a pause and the next stage will load is decoded before they come: the pause's background
+// (a file the layers have just taken too) while "action_1" plays, the next stage's files while the
+// last action plays.
+TEST(StagePlayer, ThePauseAndTheNextStageAreDecodedAheadOfThem) {
+    using gfx_internal::decode_state;
+    using gfx_internal::DecodeState;
+    Station st(no_tutors);
+    ASSERT_TRUE(st.enter());
+    const std::string bg = asset_path("games/trains/h1/building/decor/stage_1_bg_0.png");
+    gfx_internal::decode_wait_idle();
+    EXPECT_EQ(decode_state(bg), DecodeState::ready) << "announced again after the layers took it";
+    ASSERT_TRUE(st.until_paused());
+    EXPECT_EQ(decode_state(bg), DecodeState::none) << "the pause's load took it";
+
+    const std::string& next = bg; // stage 1 stands on the same background
+    pull(st, 1, 38, 1);
+    pull(st, 110, 148, -1);
+    pull(st, 185, 233, 1);
+    EXPECT_EQ(decode_state(next), DecodeState::none) << "not yet: it would wait too long untaken";
+    pull(st, 291, 342, -1);
+    ASSERT_TRUE(st.g.run_until([&] { return st.ctrl() && !st.ctrl()->disable; }, 120));
+    EXPECT_EQ(st.master_anim(), "action_3");
+    EXPECT_NE(decode_state(next), DecodeState::none) << "announced as the last action begins";
 }
 
 TEST(StagePlayer, TapsInAnIdleStartTheNextActionOnEveryLayer) {
