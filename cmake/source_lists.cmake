@@ -16,6 +16,7 @@ set(game_unity_alone
     shell/obj_hnd.cpp
     tests/core/decode_ahead_test.cpp
     tests/core/room_change_test.cpp
+    tests/core/room_memory_test.cpp
     tests/core/sprite_instance_test.cpp
     tests/core/textured_curve_test.cpp
     tests/core/touch_precise_test.cpp
