@@ -1,8 +1,7 @@
 #pragma once
-// Queries over instances of a type by place: the nearest to a point, and point and segment tests
-// against masks taken as the sprite's rectangle turned by image_angle and scaled.
-#include <limits>
-
+// Point and segment tests against masks taken as the sprite's rectangle turned by image_angle and
+// scaled. The nearest instance to a point is one of the shape queries.
+#include "engine/runtime/collision_query.h"
 #include "engine/runtime/maths.h"
 #include "engine/runtime/world.h"
 
@@ -10,18 +9,6 @@
 bool instance_mask_corners(const Instance& inst, double cx[4], double cy[4]);
 bool instance_mask_contains(const Instance& inst, double px, double py);
 bool instance_mask_meets_segment(const Instance& inst, double x1, double y1, double x2, double y2);
-
-template <class T> T* instance_nearest(double px, double py) {
-    T* best = nullptr;
-    double bd = std::numeric_limits<double>::infinity();
-    for (auto& p : world().list)
-        if (!p->destroyed())
-            if (auto* t = dynamic_cast<T*>(p.get())) {
-                double d = point_distance(px, py, t->x, t->y);
-                if (d < bd) bd = d, best = t;
-            }
-    return best;
-}
 
 // The first instance of the type (creation order) whose mask holds the point / meets the segment.
 template <class T> T* collision_point_rotated(double px, double py, const Instance* except = nullptr) {
