@@ -7,6 +7,7 @@
 #include "core/saved_maps.h"
 #include "core/screen_fit.h"
 #include "core/sprite_loading.h"
+#include "engine/gfx/sprite_upload.h"
 #include "engine/io/debug.h"
 #include "engine/platform/analytics_service.h"
 #include "engine/platform/platform.h"
@@ -23,6 +24,8 @@ void room_goto_ext(int target, int type, bool free) {
         target = room_id("rm_menu");
     }
     global.room_next = target;
+    // What the room left announced for itself would sit decoded into the next one's first seconds.
+    sprite_decode_ahead_drop();
     // Decoded on the workers while the pass and the transition run.
     sprite_prefetch_room(target);
     if (free && room != rm_free_res()) {

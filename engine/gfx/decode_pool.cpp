@@ -278,6 +278,16 @@ void decode_forget(const std::string& path) {
     if (it != p.entries.end()) p.drop(it);
 }
 
+void decode_forget_unwanted() {
+    Pool& p = pool();
+    std::lock_guard<std::mutex> lk(p.m);
+    for (auto it = p.entries.begin(); it != p.entries.end();) {
+        auto next = std::next(it);
+        if (!it->second.wanted) p.drop(it);
+        it = next;
+    }
+}
+
 void decode_frame(long long frame) {
     Pool& p = pool();
     std::lock_guard<std::mutex> lk(p.m);

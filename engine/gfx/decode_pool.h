@@ -26,6 +26,8 @@ DecodeState decode_state(const std::string& path);
 bool decode_take(const std::string& path, Image& out, std::string& error, DecodeState& was);
 // Forgets the file: a result still to come is thrown away when it arrives.
 void decode_forget(const std::string& path);
+// Forgets every file no load waits for: announcements made for a room being left.
+void decode_forget_unwanted();
 // Once a frame: results nobody took within three seconds of their announcement are dropped, and
 // so are announcements still queued then (unless a load waits for them).
 void decode_frame(long long frame);

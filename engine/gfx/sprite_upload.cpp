@@ -164,6 +164,7 @@ void sprite_uploads_clear() {
 using namespace gfx_internal;
 
 void sprite_decode_ahead(const std::string& path) { decode_ahead(path); }
+void sprite_decode_ahead_drop() { decode_forget_unwanted(); }
 void sprite_loads_set_spread(bool on) { spread = on; }
 bool sprite_loads_spread() { return spread; }
 

@@ -7,6 +7,8 @@
 
 // Starts decoding a picture file that a load will soon ask for (see decode_pool.h).
 void sprite_decode_ahead(const std::string& path);
+// Drops what was decoded ahead and not yet loaded, unless a load waits for it.
+void sprite_decode_ahead_drop();
 void sprite_loads_set_spread(bool on);
 bool sprite_loads_spread();
 // Once a frame: moves decoded pixels into textures, about `budget` bytes of them.

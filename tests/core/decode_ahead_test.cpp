@@ -154,3 +154,32 @@ TEST_F(DecodeAhead, WithoutSpreadingALoadHasItsPixelsAtOnce) {
     EXPECT_EQ(decode_state(asset_path("pics/big.png")), DecodeState::none) << "taken from the cache";
     EXPECT_EQ(decode_cached_bytes(), 0u);
 }
+
+// Leaving a room, what it announced for itself and never loaded is dropped; what the next room
+// declares is decoded, and a picture a load of the old room still waits for comes in whole.
+TEST_F(DecodeAhead, ARoomChangeDropsTheLeftRoomsAnnouncementsButNotWhatALoadWaitsFor) {
+    write_png("pics/later.png", big_w, big_h);
+    write_png("pics/next.png", big_w, big_h);
+    sprite_loads_set_spread(true);
+    const int next = test_room("rm_test_next");
+    sprite_prefetch_room_declare("rm_test_next", [] { return std::vector<std::string>{"pics/next.png"}; });
+    decode_hold(true);
+    sprite_prefetch("pics/later.png");
+    sprite_prefetch("pics/big.png");
+    const int waited = load_sprite("spr_big", "pics/big.png");
+    ASSERT_EQ(sprite_uploads_pending(), 1);
+
+    room_goto_ext(next, 0, false);
+    EXPECT_EQ(decode_state(asset_path("pics/later.png")), DecodeState::none);
+    EXPECT_EQ(decode_state(asset_path("pics/next.png")), DecodeState::pending);
+    EXPECT_EQ(decode_state(asset_path("pics/big.png")), DecodeState::pending);
+
+    decode_hold(false);
+    ASSERT_TRUE(g->run_until_room(next, 60));
+    decode_wait_idle();
+    g->frames(2);
+    EXPECT_EQ(sprite_uploads_pending(), 0);
+    EXPECT_EQ(drawn(waited), red) << "the old room's load got its pixels";
+    EXPECT_EQ(decode_cached_bytes(), size_t(big_w) * big_h * 4) << "only the next room's picture waits";
+    EXPECT_EQ(decode_state(asset_path("pics/later.png")), DecodeState::none);
+}
