@@ -67,8 +67,7 @@ void obj_vagons_controller::on_create() {
     anal_tutor_boarding = ud.tutor_boarding;
     anal_tutor_drop = ud.tutor_drop;
     build = bld_list[static_cast<size_t>(irandom(static_cast<int>(bld_list.size()) - 1))];
-    for (const std::string& file : ride_theme_files(build))
-        sprite_prefetch(file);
+    ride_announce_theme(build);
     ds_cleliki.fill(seat_free_record);
     y_pos_progress = ride_view_bottom() + 100;
 

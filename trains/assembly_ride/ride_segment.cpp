@@ -32,7 +32,7 @@ namespace {
 constexpr double w = ride_segment_w;
 constexpr double rest_x = 512; // where a station comes to rest
 constexpr double zoom_max = 1.4;
-const std::string rails_prefix = "spr_rels_";
+const std::string rails_prefix = ride_rails_prefix;
 
 // The rails laid ahead from a station that is done: (k, kind), kind -1 any of flat, hump, dip
 // and -2 hump or dip.
@@ -329,8 +329,7 @@ void obj_bg_el::station_done() {
     const int theme =
         others.empty() ? build : others[static_cast<size_t>(irandom(static_cast<int>(others.size()) - 1))];
     ctrl->build = theme;
-    for (const std::string& file : ride_theme_files(theme))
-        sprite_prefetch(file);
+    ride_announce_theme(theme);
     alarm[3] = 3;
     const double depth_ahead = ride_train_depth() + 4;
     obj_bg_el* next = lay_station(x + 13 * w, theme, depth_ahead);

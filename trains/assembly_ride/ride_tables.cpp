@@ -142,17 +142,21 @@ std::vector<LiveDecor> scr_live_bg_get_anm_all(int theme) {
     return {};
 }
 
-std::vector<std::string> ride_theme_files(int theme) {
+std::vector<RidePicture> ride_theme_pictures(int theme) {
     const std::string t = std::to_string(theme);
-    std::vector<std::string> out;
-    for (int kind : {kind_flat, kind_hump, kind_dip, kind_tunnel, kind_bridge})
-        out.push_back(ride_picture_file(scr_get_bg_rels_infin(theme, kind)));
-    out.push_back("games/mg_passagers/tunnel_fg_1.png");
-    for (int part = 1; part <= 3; ++part)
-        out.push_back("games/mg_passagers/bg_station_" + t + "_" + std::to_string(part) + ".png");
+    const std::string station = "games/mg_passagers/bg_station_" + t + "_";
+    std::vector<RidePicture> out;
+    for (int kind : {kind_flat, kind_hump, kind_dip, kind_tunnel, kind_bridge}) {
+        const std::string rails = scr_get_bg_rels_infin(theme, kind);
+        out.push_back({ride_rails_prefix + rails, ride_picture_file(rails)});
+    }
+    out.push_back({"fg_tunnel_1", "games/mg_passagers/tunnel_fg_1.png"});
+    out.push_back({"spr_station_" + t + "_1", station + "1.png"});
+    out.push_back({"bg_station_back_" + t, station + "2.png"});
+    out.push_back({"spr_station_fg_" + t + "_3", station + "3.png"});
     for (const std::string& name : scr_get_bg_pack_infin(theme))
-        out.push_back(ride_picture_file(name));
+        out.push_back({"spr_paralax_" + name, ride_picture_file(name)});
     for (const LiveDecor& e : scr_live_bg_get_anm_all(theme))
-        out.push_back(e.file);
+        out.push_back({e.sprite, e.file});
     return out;
 }

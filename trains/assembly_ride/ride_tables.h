@@ -35,6 +35,12 @@ std::string ride_picture_file(const std::string& name);
 std::vector<LiveDecor> scr_live_bg_get_anm(const std::string& picture);
 // Every live decor file of a theme, offsets 0 and depth offset -1.
 std::vector<LiveDecor> scr_live_bg_get_anm_all(int theme);
-// The files a stretch of the theme loads (rails, tunnel, station, backdrop, decor skeletons), to
+inline constexpr const char* ride_rails_prefix = "spr_rels_"; // a rails picture's cache name
+
+struct RidePicture {
+    std::string sprite; // the loader's cache name
+    std::string file;
+};
+// What a stretch of the theme loads (rails, tunnel, station, backdrop, decor skeletons), to
 // decode their pictures before they are laid.
-std::vector<std::string> ride_theme_files(int theme);
+std::vector<RidePicture> ride_theme_pictures(int theme);

@@ -87,6 +87,11 @@ void ride_free_picture(int spr) {
     q.erase(std::remove(q.begin(), q.end(), spr), q.end());
 }
 
+void ride_announce_theme(int theme) {
+    for (const RidePicture& p : ride_theme_pictures(theme))
+        if (named_sprite(p.sprite) < 0) sprite_prefetch(p.file);
+}
+
 namespace {
 bool name_matches(const std::string& player, const std::string& name) {
     if (player == name) return true;

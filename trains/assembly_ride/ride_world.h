@@ -39,6 +39,9 @@ int ride_idle_frames();
 // Deletes a picture shared by name, clearing its cache entry and its place in the room's load
 // queue, so that nothing later draws or frees the stale handle.
 void ride_free_picture(int spr);
+// Decodes ahead the theme's pictures not yet loaded: the ones it shares with the stretch in view
+// (the tunnel) would sit decoded and never be taken.
+void ride_announce_theme(int theme);
 
 // A voice through voicePlay; the player's id even when it plays silently (-4 when none was made).
 int ride_voice(const std::string& name);
