@@ -12,7 +12,11 @@ namespace fs = std::filesystem;
 
 namespace {
 const char *kPartial = ".partial";
-}
+// Replaced copies wait here and are deleted a few files a frame: removing a whole pack at once
+// stalls a frame for tens to hundreds of milliseconds.
+const char *kOld = ".partial.old"; // refused as a pack name, as ".partial" is
+constexpr int kRemovalsPerTick = 32;
+} // namespace
 
 DesktopPacks::DesktopPacks(const DeviceService &device, std::string server_dir, int kb_per_frame)
     : device_(device), server_(std::move(server_dir)) {
@@ -137,7 +141,26 @@ bool DesktopPacks::copy_some(uint64_t budget) {
     return true;
 }
 
+void DesktopPacks::remove_some_old() {
+    if (!old_pending_) return;
+    std::error_code ec;
+    if (old_.empty()) {
+        // One walk, then the entries deepest first, so each folder is empty when its turn comes.
+        const fs::path root = fs::path(packs_area()) / kOld;
+        for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+            old_.push_back(it->path().string());
+        std::reverse(old_.begin(), old_.end());
+        old_.push_back(root.string());
+    }
+    for (int n = 0; n < kRemovalsPerTick && !old_.empty(); ++n) {
+        fs::remove(old_.front(), ec);
+        old_.pop_front();
+    }
+    old_pending_ = !old_.empty();
+}
+
 void DesktopPacks::tick() {
+    remove_some_old();
     if (!running_) return;
     if (!device_.online()) return fail("no network");
     if (!copy_some(budget_)) return fail("copy error");
@@ -148,7 +171,15 @@ void DesktopPacks::tick() {
     std::error_code ec;
     fs::path dest = fs::path(packs_area()) / norm_;
     if (!fs::exists(partial_, ec)) fs::create_directories(partial_, ec);
-    fs::remove_all(dest, ec);
+    if (fs::exists(dest, ec)) {
+        const fs::path parked = fs::path(packs_area()) / kOld / std::to_string(++parked_);
+        fs::create_directories(parked.parent_path(), ec);
+        fs::rename(dest, parked, ec);
+        if (ec) fs::remove_all(dest, ec);
+        old_pending_ = true;
+        old_.clear(); // walked again, with this copy
+    }
+    ec.clear();
     fs::create_directories(dest.parent_path(), ec);
     fs::rename(partial_, dest, ec);
     if (ec) return fail("cannot move into place: " + ec.message());

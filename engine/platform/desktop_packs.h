@@ -3,8 +3,10 @@
 // <server>/fr, "games/dino" is <server>/games/dino (or, failing that, <server>/dino). A download
 // copies the folder into the downloaded-packs area (see packs_area()) a few kilobytes per frame,
 // into a hidden ".partial" folder that is renamed into place when whole, so a pack is never ready
-// half copied. Going offline fails the running download.
+// half copied; a replaced copy is deleted over the following frames. Going offline fails the running
+// download.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@ class DesktopPacks : public PackService {
     void fail(const std::string &why);
     void clear_partial();
     bool copy_some(uint64_t budget);
+    void remove_some_old();
 
     const DeviceService &device_;
     std::string server_;
@@ -46,4 +49,7 @@ class DesktopPacks : public PackService {
     std::vector<Item> items_;
     size_t item_ = 0;
     uint64_t offset_ = 0, done_ = 0, total_ = 0;
+    bool old_pending_ = false; // replaced copies still on disk
+    int parked_ = 0;
+    std::deque<std::string> old_; // what is left to delete, deepest first
 };

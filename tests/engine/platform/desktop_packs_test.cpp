@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/io/json.h"
 
 #include "engine/io/save_area.h"
@@ -163,4 +165,27 @@ TEST_F(DesktopPacksTest, ListGivesTopLevelFoldersOneACall) {
     DesktopPlatform bare(none);
     EXPECT_EQ(bare.packs().list("./"), "");
     EXPECT_EQ(r_of(bare.packs().download("fr")), "not_found");
+}
+
+// The replaced copy leaves the pack's place at once and the disk over the next frames.
+TEST_F(DesktopPacksTest, AReplacedCopyIsDeletedOverLaterFrames) {
+    dp->packs().download("de");
+    run();
+    for (int i = 0; i < 100; ++i)
+        put(root / "save" / "packs" / "de" / "old" / ("stale_" + std::to_string(i) + ".txt"), "old");
+    dp->packs().download("de");
+    run();
+    EXPECT_EQ(dp->packs().check("de"), kReady);
+    EXPECT_FALSE(std::filesystem::exists(root / "save" / "packs" / "de" / "old"));
+    EXPECT_TRUE(std::filesystem::exists(root / "save" / "packs" / "de" / "x.ogg"));
+    EXPECT_EQ(dp->packs().check(".partial.old"), kNotReady);
+    EXPECT_EQ(dp->packs().download(".partial.old"), R"({"r":"error"})");
+    for (int i = 0; i < 10; ++i)
+        platform_tick();
+    EXPECT_FALSE(std::filesystem::exists(root / "save" / "packs" / ".partial.old"));
+    std::vector<std::string> left;
+    for (auto& e : std::filesystem::directory_iterator(root / "save" / "packs"))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".partial", "de"}));
 }
