@@ -22,6 +22,7 @@ struct Entry {
     bool decoding = false;
     bool forgotten = false; // the decode runs on, its result is thrown away
     bool wanted = false;    // a load waits for it
+    bool again = false;     // announced again while a load waited: another use will follow
     bool ok = false;
     Image img;
     std::string error;
@@ -150,6 +151,9 @@ struct Pool {
     bool announce(const std::string& path) {
         auto it = entries.find(path);
         if (it != entries.end()) {
+            // A load already waiting takes these pixels; the announcement is for a later load
+            // of the same file (under another name), which then needs a decode of its own.
+            if (it->second.wanted && !it->second.forgotten) it->second.again = true;
             it->second.forgotten = false;
             it->second.announced = now;
             return false;
@@ -255,10 +259,12 @@ bool decode_take(const std::string& path, Image& out, std::string& error, Decode
         return false;
     }
     bool ok = it->second.ok;
+    const bool again = it->second.again;
     p.cached -= it->second.img.rgba.size();
     out = std::move(it->second.img);
     error = std::move(it->second.error);
     p.entries.erase(it);
+    if (again) p.announce(path);
     lk.unlock();
     p.work.notify_all(); // room for what waits over the cap
     return ok;

@@ -190,3 +190,28 @@ TEST_F(DecodeAhead, ASpreadLoadTakesReadyPixelsAtOnceSoALaterAnnouncementDecodes
     decode_forget(path);
     EXPECT_EQ(decode_cached_bytes(), 0u);
 }
+
+// The station building's pause shows a background its layers are still waiting for: announced
+// while that load waits, it is decoded again once the load has taken its pixels.
+TEST_F(DecodeAhead, AnAnnouncementWhileALoadWaitsIsDecodedAgainForTheLaterLoad) {
+    const std::string path = strip_png("strip_shared.png");
+    sprite_loads_set_spread(true);
+    decode_hold(true);
+    decode_ahead(path);
+    const int spr = sprite_add(path, 3, fw / 2.0, fh / 2.0);
+    ASSERT_GE(spr, 0);
+    decode_ahead(path); // the later use, announced while the first load waits
+    decode_hold(false);
+    decode_wait_idle();
+    for (int steps = 0; sprite_uploads_pending() > 0 && steps < 100; ++steps)
+        sprite_uploads_step();
+    EXPECT_EQ(drawn(spr), (std::vector<uint32_t>{frame_colour(0), frame_colour(1), frame_colour(2)}));
+    decode_wait_idle();
+    EXPECT_EQ(decode_state(path), DecodeState::ready) << "decoded again for the second load";
+    const int second = sprite_add(path, 3, fw / 2.0, fh / 2.0);
+    EXPECT_EQ(decode_state(path), DecodeState::none) << "the second load takes the ready pixels";
+    for (int steps = 0; sprite_uploads_pending() > 0 && steps < 100; ++steps)
+        sprite_uploads_step();
+    EXPECT_EQ(drawn(second), (std::vector<uint32_t>{frame_colour(0), frame_colour(1), frame_colour(2)}));
+    EXPECT_EQ(decode_cached_bytes(), 0u);
+}
