@@ -139,6 +139,7 @@ void gfx_release_idle() {
     batch_flush();
     text_cache_drop_idle(frames_begun - idle_frames);
     fonts_close_idle(frames_begun - idle_frames);
+    shaders_release_idle(frames_begun - idle_frames);
 }
 
 void gfx_window_resized(int w, int h) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/gfx/gfx.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_store.h"
 #include "engine/io/debug.h"
@@ -67,6 +68,7 @@ struct Shader {
     Program prog;
     bool tried = false, ok = false;
     int next_unit = 1;
+    long long used = 0; // the frame it was last set
     std::map<std::string, int> uniforms; // name -> uniform handle
 };
 
@@ -304,6 +306,29 @@ void shaders_init() {
     current = -1;
 }
 
+void shaders_release_idle(long long before) {
+    batch_flush();
+    for (auto& [id, s] : shaders) {
+        if (!s.ok || id == current || s.used >= before) continue;
+        // The driver keeps every program's compiled variants (most of a megabyte each); one a
+        // later room sets again links anew in well under a millisecond.
+        glDeleteProgram(s.prog.id);
+        s.prog = Program{};
+        s.tried = s.ok = false;
+        for (auto& [n, h] : s.uniforms) {
+            uniforms[h].loc = -1;
+            uniforms[h].dirty = uniforms[h].kind != Kind::none;
+        }
+    }
+}
+
+int shader_programs_linked() {
+    int n = 0;
+    for (auto& [id, s] : shaders)
+        n += s.ok ? 1 : 0;
+    return n;
+}
+
 void shaders_shutdown() {
     for (auto& [id, s] : shaders) {
         if (s.ok) glDeleteProgram(s.prog.id);
@@ -359,6 +384,7 @@ void shader_set(int shd) {
     }
     renderer_set_program(&s->prog);
     current = shd;
+    s->used = gfx_frame_number();
     bool any = false;
     for (auto& [n, h] : s->uniforms)
         any = any || uniforms[h].dirty;

@@ -49,4 +49,7 @@ void texture_set_stage(int sampler, int tex);
 namespace gfx_internal {
 void shaders_init();     // the default program and the shipped names
 void shaders_shutdown(); // drops GL programs; handles stay known
+// Drops the programs of shaders not set since that frame (linked again when next used).
+void shaders_release_idle(long long before);
+int shader_programs_linked(); // the named shaders' programs held now
 } // namespace gfx_internal

@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "engine/gfx/mask_draw.h"
+#include "engine/gfx/shader.h"
 #include "engine/io/debug.h"
 #include "gfx_fixture.h"
 
@@ -62,6 +65,38 @@ TEST_F(Shaders, UniformsSetBeforeTheShaderAreKept) {
     EXPECT_EQ(px(1, 0) >> 24, 255u);
     EXPECT_EQ(px(2, 0) >> 24, 255u);
     EXPECT_EQ(px(3, 0) >> 24, 0u);
+    sprite_delete(s);
+}
+
+// Programs idle for two seconds are dropped when a room ends (the driver holds most of a megabyte
+// for each); the next use links again and draws with the values set before.
+TEST_F(Shaders, AnIdleProgramIsDroppedAndDrawsTheSameWhenUsedAgain) {
+    int s = white_square(4);
+    auto cut_out = [&] {
+        target(4, 1);
+        shader_set(shd_rectCutOut);
+        draw_sprite_stretched(s, 0, 0, 0, 4, 1);
+        shader_reset();
+        std::vector<uint32_t> a;
+        for (int x = 0; x < 4; ++x)
+            a.push_back(px(x, 0) >> 24);
+        surface_reset_target();
+        surface_free(surf);
+        return a;
+    };
+    shader_set_uniform_f(shader_get_uniform(shd_rectCutOut, "v_rect"), 1, 0, 3, 1);
+    const std::vector<uint32_t> expected{0, 255, 255, 0};
+    EXPECT_EQ(cut_out(), expected);
+    const int linked = gfx_internal::shader_programs_linked();
+    gfx_release_idle();
+    EXPECT_EQ(gfx_internal::shader_programs_linked(), linked) << "used this frame: kept";
+    for (int f = 0; f < 121; ++f)
+        gfx_begin_frame(window_w, window_h);
+    gfx_release_idle();
+    const int dropped = gfx_internal::shader_programs_linked();
+    EXPECT_LT(dropped, linked) << "idle: dropped";
+    EXPECT_EQ(cut_out(), expected);
+    EXPECT_EQ(gfx_internal::shader_programs_linked(), dropped + 1) << "linked again";
     sprite_delete(s);
 }
 
