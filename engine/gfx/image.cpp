@@ -118,7 +118,8 @@ bool png_try_read_rows(png_structp png, png_infop info, bool indexed, uint8_t* r
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     const size_t stride = size_t(w) * 4;
-    if (png_get_rowbytes(png, info) != (indexed ? size_t(w) : stride)) png_error(png, "unexpected row layout");
+    if (png_get_rowbytes(png, info) != (indexed ? size_t(w) : stride))
+        png_error(png, "unexpected row layout");
     const size_t at = indexed ? size_t(w) * 3 : 0;
     for (int pass = 0; pass < passes; ++pass)
         for (png_uint_32 y = 0; y < h; ++y)

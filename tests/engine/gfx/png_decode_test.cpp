@@ -33,8 +33,8 @@ struct PngKind {
     int depth;
     bool interlaced = false;
     Trns trns = Trns::none;
-    double gamma = 0;     // a gAMA chunk when above 0
-    int palette = 0;      // entries; 0 for 2^depth
+    double gamma = 0;      // a gAMA chunk when above 0
+    int palette = 0;       // entries; 0 for 2^depth
     bool past_end = false; // indices past the palette's end
     bool srgb = false;
     int w = 37, h = 23;
@@ -46,10 +46,14 @@ constexpr uint16_t kRgbKey8[3] = {200, 100, 50}, kRgbKey16[3] = {0x1234, 0x5678,
 
 int channels_of(int colour) {
     switch (colour) {
-    case PNG_COLOR_TYPE_RGB: return 3;
-    case PNG_COLOR_TYPE_GRAY_ALPHA: return 2;
-    case PNG_COLOR_TYPE_RGB_ALPHA: return 4;
-    default: return 1;
+    case PNG_COLOR_TYPE_RGB:
+        return 3;
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+        return 2;
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+        return 4;
+    default:
+        return 1;
     }
 }
 
@@ -67,8 +71,8 @@ std::string write_kind(const ScratchDir& dir, const PngKind& k, std::vector<uint
     png_infop info = png_create_info_struct(png);
     png_init_io(png, f);
     if (k.past_end) png_set_check_for_invalid_index(png, 0);
-    png_set_IHDR(png, info, k.w, k.h, k.depth, k.colour, k.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, k.w, k.h, k.depth, k.colour, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     const int channels = channels_of(k.colour);
     const unsigned top = (1u << k.depth) - 1;
     const int entries = k.palette ? k.palette : 1 << k.depth;
@@ -82,16 +86,25 @@ std::string write_kind(const ScratchDir& dir, const PngKind& k, std::vector<uint
         std::memset(alpha, 255, sizeof alpha);
         int alphas = entries;
         switch (k.trns) {
-        case Trns::key: alpha[1 % entries] = 0, alphas = std::min(entries, 3); break;
+        case Trns::key:
+            alpha[1 % entries] = 0, alphas = std::min(entries, 3);
+            break;
         case Trns::partial:
             for (int i = 0; i < entries; ++i)
                 alpha[i] = png_byte(next());
             alpha[0] = alpha[entries - 1] = 0;
             break;
-        case Trns::several_clear: alpha[0] = alpha[1] = 0; break;
-        case Trns::short_opaque: alphas = std::min(entries, 2); break;
-        case Trns::key_duplicated: alpha[0] = 0; break;
-        default: break;
+        case Trns::several_clear:
+            alpha[0] = alpha[1] = 0;
+            break;
+        case Trns::short_opaque:
+            alphas = std::min(entries, 2);
+            break;
+        case Trns::key_duplicated:
+            alpha[0] = 0;
+            break;
+        default:
+            break;
         }
         if (k.trns != Trns::none) png_set_tRNS(png, info, alpha, alphas, nullptr);
     } else if (k.trns == Trns::key) {
@@ -119,7 +132,8 @@ std::string write_kind(const ScratchDir& dir, const PngKind& k, std::vector<uint
                     if (k.colour == PNG_COLOR_TYPE_RGB) v = k.depth == 16 ? kRgbKey16[c] : kRgbKey8[c];
                 }
                 // The key's low bytes as high bytes: a decode that compares the wrong byte clears these.
-                if (k.trns == Trns::key && k.colour == PNG_COLOR_TYPE_RGB && k.depth == 16 && (x + y) % 7 == 0)
+                if (k.trns == Trns::key && k.colour == PNG_COLOR_TYPE_RGB && k.depth == 16 &&
+                    (x + y) % 7 == 0)
                     v = unsigned(kRgbKey16[c] & 0xFF) << 8;
                 if (samples) samples->push_back(uint16_t(v));
                 const size_t i = size_t(x) * channels + c;
@@ -141,8 +155,8 @@ std::string write_kind(const ScratchDir& dir, const PngKind& k, std::vector<uint
     return path;
 }
 
-// Interlaced files need all rows at once.
-std::string write_interlaced(const ScratchDir& dir, PngKind k) {
+// The kind interlaced: libpng writes Adam7 only from all rows at once.
+std::string write_interlaced(const ScratchDir& dir, const PngKind& k) {
     PngKind flat = k;
     flat.interlaced = false;
     const std::string flat_path = write_kind(dir, flat);
@@ -197,7 +211,8 @@ bool sdl_decode(const std::string& path, Image& out) {
 
 ::testing::AssertionResult same_pixels(const Image& got, const Image& want) {
     if (got.w != want.w || got.h != want.h)
-        return ::testing::AssertionFailure() << got.w << "x" << got.h << " instead of " << want.w << "x" << want.h;
+        return ::testing::AssertionFailure()
+               << got.w << "x" << got.h << " instead of " << want.w << "x" << want.h;
     if (got.rgba.size() != want.rgba.size()) return ::testing::AssertionFailure() << "buffer size differs";
     size_t differing = 0, first = 0;
     for (size_t i = 0; i < got.rgba.size(); ++i)
@@ -208,8 +223,9 @@ bool sdl_decode(const std::string& path, Image& out) {
         return std::to_string(img.rgba[p]) + "," + std::to_string(img.rgba[p + 1]) + "," +
                std::to_string(img.rgba[p + 2]) + "," + std::to_string(img.rgba[p + 3]);
     };
-    return ::testing::AssertionFailure() << differing << " bytes differ; first at pixel (" << first / 4 % got.w << ","
-                                         << first / 4 / got.w << "): " << show(got) << " instead of " << show(want);
+    return ::testing::AssertionFailure()
+           << differing << " bytes differ; first at pixel (" << first / 4 % got.w << "," << first / 4 / got.w
+           << "): " << show(got) << " instead of " << show(want);
 }
 
 std::string read_file(const std::string& path) {
@@ -241,7 +257,8 @@ std::vector<Chunk> chunks_of(const std::string& png) {
 
 // Sets the chunk's CRC to match its bytes again.
 void fix_crc(std::string& png, const Chunk& c) {
-    const uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(png.data() + c.at + 4), uInt(c.length + 4)));
+    const uint32_t crc =
+        uint32_t(crc32(0, reinterpret_cast<const Bytef*>(png.data() + c.at + 4), uInt(c.length + 4)));
     for (int i = 0; i < 4; ++i)
         png[c.at + 8 + c.length + i] = char(crc >> (24 - 8 * i));
 }
