@@ -1,10 +1,12 @@
 #include "engine/gfx/image.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -54,47 +56,158 @@ static bool read_picture_file(const std::string& path, std::string& bytes, std::
     return true;
 }
 
-bool image_png_size(const std::string& path, int& w, int& h, std::string& error) {
-    std::string bytes;
-    if (!read_picture_file(path, bytes, error) || !png_check(bytes, error)) return false;
+// After png_check.
+static void header_size(const std::string& bytes, int& w, int& h) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     w = int((uint32_t(b[16]) << 24) | (uint32_t(b[17]) << 16) | (uint32_t(b[18]) << 8) | b[19]);
     h = int((uint32_t(b[20]) << 24) | (uint32_t(b[21]) << 16) | (uint32_t(b[22]) << 8) | b[23]);
+}
+
+bool image_png_size(const std::string& path, int& w, int& h, std::string& error) {
+    std::string bytes;
+    if (!read_picture_file(path, bytes, error) || !png_check(bytes, error)) return false;
+    header_size(bytes, w, h);
     return true;
 }
+
+namespace {
+// libpng reports a damaged file by a longjmp out of its reading functions: the decode keeps no
+// object with a destructor across it, only this plain state and the already sized picture.
+struct PngRead {
+    const unsigned char* data;
+    size_t size, at;
+    char message[200];
+};
+
+void png_read_bytes(png_structp png, png_bytep to, size_t n) {
+    auto* r = static_cast<PngRead*>(png_get_io_ptr(png));
+    if (n > r->size - r->at) png_error(png, "the file ends early");
+    std::memcpy(to, r->data + r->at, n);
+    r->at += n;
+}
+
+[[noreturn]] void png_fail(png_structp png, png_const_charp message) {
+    auto* r = static_cast<PngRead*>(png_get_error_ptr(png));
+    std::snprintf(r->message, sizeof r->message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void png_warning_ignored(png_structp, png_const_charp) {}
+
+// The libpng calls that may jump, each group behind its own setjmp. These functions hold nothing but
+// those calls: GCC 12 at -O1 deleted a call of our own made after a setjmp in the same function
+// (the palette widening below, when it sat here).
+bool png_try_read_info(png_structp png, png_infop info) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    return true;
+}
+
+// Rows of RGBA, or for an indexed picture one index a byte in the last quarter of each row.
+bool png_try_read_rows(png_structp png, png_infop info, bool indexed, uint8_t* rows, png_uint_32 w,
+                       png_uint_32 h) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    if (indexed) {
+        png_set_packing(png);
+    } else {
+        png_set_strip_16(png);
+        png_set_expand(png); // grey under 8 bits to 8, a tRNS colour key to alpha
+        png_set_gray_to_rgb(png);
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    }
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const size_t stride = size_t(w) * 4;
+    if (png_get_rowbytes(png, info) != (indexed ? size_t(w) : stride))
+        png_error(png, "unexpected row layout");
+    const size_t at = indexed ? size_t(w) * 3 : 0;
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < h; ++y)
+            png_read_row(png, rows + stride * y + at, nullptr);
+    // What follows the pixels is not read: a damaged or missing end does not refuse a picture.
+    return true;
+}
+
+// RGBA of each palette index, as the earlier SDL_image decode gave them once converted: one clear
+// entry among opaque ones was a colour key, which left indices past the palette clear black;
+// translucent or several clear entries were widened with their alpha, which left them opaque black.
+void palette_colours(png_structp png, png_infop info, uint8_t (*colours)[4]) {
+    png_colorp palette = nullptr;
+    int entries = 0;
+    png_get_PLTE(png, info, &palette, &entries);
+    png_bytep alpha = nullptr;
+    int alphas = 0;
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_get_tRNS(png, info, &alpha, &alphas, nullptr);
+    int clear = 0;
+    bool translucent = false;
+    for (int i = 0; i < alphas; ++i) {
+        clear += alpha[i] == 0;
+        translucent |= alpha[i] != 0 && alpha[i] != 255;
+    }
+    const uint8_t past_palette = translucent || clear > 1 ? 255 : 0;
+    for (int i = 0; i < 256; ++i) {
+        const bool in = i < entries;
+        colours[i][0] = in ? palette[i].red : 0;
+        colours[i][1] = in ? palette[i].green : 0;
+        colours[i][2] = in ? palette[i].blue : 0;
+        colours[i][3] = !in ? past_palette : i < alphas ? alpha[i] : 255;
+    }
+}
+
+// The pixels the earlier SDL_image decode gave once converted to RGBA, which the game's pictures
+// were made against: 16-bit samples keep their high byte, no gamma or colour-space work is done
+// (gAMA, sRGB and iCCP are ignored), indexed and grey pictures widen to RGBA. Decodes straight
+// into `out.rgba`, already sized to the header's w x h.
+bool png_decode(png_structp png, png_infop info, Image& out) {
+    if (!png_try_read_info(png, info)) return false;
+    png_uint_32 w = 0, h = 0;
+    int depth = 0, colour = 0;
+    png_get_IHDR(png, info, &w, &h, &depth, &colour, nullptr, nullptr, nullptr);
+    if (w != png_uint_32(out.w) || h != png_uint_32(out.h)) return false;
+    const bool indexed = colour == PNG_COLOR_TYPE_PALETTE;
+    if (!png_try_read_rows(png, info, indexed, out.rgba.data(), w, h)) return false;
+    if (indexed) {
+        uint8_t colours[256][4];
+        palette_colours(png, info, colours);
+        // Left to right: each pixel is written only over indices already read.
+        for (png_uint_32 y = 0; y < h; ++y) {
+            uint8_t* row = out.px(0, int(y));
+            const uint8_t* index = row + size_t(w) * 3;
+            for (size_t x = 0; x < w; ++x)
+                std::memcpy(row + x * 4, colours[index[x]], 4);
+        }
+    }
+    return true;
+}
+} // namespace
 
 bool image_load_png(const std::string& path, Image& out, std::string& error) {
     std::string bytes;
     if (!read_picture_file(path, bytes, error)) return false;
     if (!png_check(bytes, error)) return false;
-    SDL_RWops* mem = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* s = mem ? IMG_LoadPNG_RW(mem) : nullptr;
-    if (mem) SDL_RWclose(mem);
-    if (!s) {
-        error = IMG_GetError();
-        return false;
+    int w = 0, h = 0;
+    header_size(bytes, w, h);
+    if (w <= 0 || h <= 0) return error = "picture has no pixels", false;
+    // The one full-size buffer: libpng writes its rows straight into it.
+    out.w = w;
+    out.h = h;
+    out.rgba.resize(size_t(w) * h * 4);
+    PngRead r{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), 0, {}};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, png_fail, png_warning_ignored);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        out = Image{};
+        return error = "out of memory decoding " + path, false;
     }
-    if (s->w <= 0 || s->h <= 0) {
-        SDL_FreeSurface(s);
-        error = "picture has no pixels";
-        return false;
+    png_set_read_fn(png, &r, png_read_bytes);
+    const bool ok = png_decode(png, info, out);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!ok) {
+        out = Image{};
+        error = std::string("damaged PNG: ") + (r.message[0] ? r.message : "the header changed size");
     }
-    // ABGR8888 is R, G, B, A in memory on little-endian machines.
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!c) {
-        error = SDL_GetError();
-        return false;
-    }
-    out.w = c->w;
-    out.h = c->h;
-    out.rgba.resize(size_t(out.w) * out.h * 4);
-    SDL_LockSurface(c);
-    for (int y = 0; y < out.h; ++y)
-        std::memcpy(out.px(0, y), static_cast<uint8_t*>(c->pixels) + size_t(y) * c->pitch, size_t(out.w) * 4);
-    SDL_UnlockSurface(c);
-    SDL_FreeSurface(c);
-    return true;
+    return ok;
 }
 
 namespace {
