@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/io/debug.h"
-#include "engine/io/write_behind.h"
 
 namespace fs = std::filesystem;
 
@@ -106,7 +105,6 @@ std::string asset_path(const std::string &rel) {
     }
     if (norm.empty()) return assets_root();
     std::string in_packs = packs_area() + "/" + norm;
-    io_writes_wait();
     std::error_code ec;
     if (fs::exists(in_packs, ec)) return in_packs;
     return assets_root() + "/" + norm;

@@ -3,11 +3,13 @@
 // write and the rename after it stay ordered. It takes the encoding, writing and syncing that would
 // otherwise hold up a frame.
 //
-// Every engine function that reads, lists or changes files waits for the queued jobs first
-// (io_writes_wait), so no reader sees a file half written and no later write overtakes an earlier
-// one. What a job reports, its debug lines and then its `done`, is shown on the thread that queued
-// it at the next io_writes_report or wait: the engine reports once a frame and waits on every room
-// change and at shutdown. Jobs still queued when the process exits are run before it ends.
+// Every engine function that reads, lists or changes files in the save area, and every picture
+// load, waits for the queued jobs first (io_writes_wait), so no reader sees a file half written
+// and no later write overtakes an earlier one. Finding an asset does not: the assets and the packs
+// are never written behind. What a job reports, its debug lines and then its `done`, is shown on
+// the thread that queued it at the next io_writes_report or wait: the engine reports once a frame
+// and waits on every room change and at shutdown. Jobs still queued when the process exits are
+// run before it ends.
 #include <functional>
 
 // Queued from the main thread. `work` runs on the writer and must use only what it holds (absolute
