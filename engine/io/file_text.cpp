@@ -111,7 +111,6 @@ void file_text_write_all_later(const std::string &path, const std::string &text,
 }
 
 bool file_read_all_abs(const std::string &abs, std::string &out) {
-    io_writes_wait();
     std::ifstream in(abs, std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;

@@ -42,7 +42,8 @@ bool file_write_atomic_abs(const std::string &abs_path, const std::string &text)
 bool file_rename_abs(const std::string &from_abs, const std::string &to_abs);
 bool directory_create_abs(const std::string &abs_path);
 // The whole file at a path outside the game's paths (shaders, atlases, settings). False when it
-// cannot be opened.
+// cannot be opened. It does not wait for the background writer, which writes none of these: a
+// shader first used on the frame after a tap does not wait for the tap's save.
 bool file_read_all_abs(const std::string &abs_path, std::string &out);
 
 // Makes the following atomic writes stop just before their rename, as an interrupted save would

@@ -5,8 +5,8 @@
 //
 // Every engine function that reads, lists or changes files in the save area, and every picture
 // load, waits for the queued jobs first (io_writes_wait), so no reader sees a file half written
-// and no later write overtakes an earlier one. Finding an asset does not: the assets and the packs
-// are never written behind. What a job reports, its debug lines and then its `done`, is shown on
+// and no later write overtakes an earlier one. Finding or reading an asset does not (asset_path,
+// file_read_all_abs): the assets and the packs are never written behind. What a job reports, its debug lines and then its `done`, is shown on
 // the thread that queued it at the next io_writes_report or wait: the engine reports once a frame
 // and waits on every room change and at shutdown. Jobs still queued when the process exits are
 // run before it ends.

@@ -47,11 +47,6 @@ TEST_F(WriteBehind, EveryReaderSeesTheQueuedWritesDoneInOrder) {
              const auto l = directory_list("saves");
              return l.size() == 1 && l[0].name == "m.json";
          }},
-        {"file_read_all_abs",
-         [this] {
-             std::string t;
-             return file_read_all_abs(in_save("saves/m.json").string(), t) && t == R"({"v":2})";
-         }},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(in_save("saves"));
