@@ -16,6 +16,7 @@
 #include "engine/io/date_time.h"
 #include "engine/io/json_util.h"
 #include "engine/io/save_area.h"
+#include "engine/io/write_behind.h"
 #include "engine/platform/analytics_service.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/engine.h"
@@ -111,6 +112,7 @@ std::string read_file_bytes(const fs::path& p) {
 // The save area's files by their path inside it, in name order.
 std::vector<std::pair<std::string, fs::path>> save_files() {
     std::vector<std::pair<std::string, fs::path>> out;
+    io_writes_wait(); // read whole, as the game would read them
     std::error_code ec;
     const fs::path root = save_area();
     if (!fs::is_directory(root, ec)) return out;

@@ -131,6 +131,12 @@ bool save_map(const SavedMap& map, const std::string& file) {
     return false;
 }
 
+void save_map_later(const SavedMap& map, const std::string& file) {
+    file_text_write_all_later(file, map.to_json_text(), [file](bool ok) {
+        if (!ok) show_debug_message("map: " + file + " could not be saved; the previous file stays");
+    });
+}
+
 void get_setting() {
     global.setting = load_or(setting_file, default_setting, repair_setting);
     global.metrica = load_or(metrica_file, default_metrica, repair_metrica);

@@ -26,6 +26,9 @@ void save_game_progress();
 void save_settings();
 // Saves a map to its file, reporting a failed write.
 bool save_map(const SavedMap& map, const std::string& file);
+// The same written by the background writer (engine/io/write_behind.h); a failure is reported the
+// same way, a frame or more later.
+void save_map_later(const SavedMap& map, const std::string& file);
 
 // A tutorial flag of the settings as the games test it: absent reads as 0.
 double tutor_flag(const std::string& key);

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/io/write_behind.h"
+
 namespace gfx_internal {
 // Pictures come from the assets and downloaded packs: only PNG is read, its size is checked before
 // anything is allocated for it, and a chunk that runs past the end of the file (which the decoder
@@ -40,6 +42,7 @@ static bool png_check(const std::string& bytes, std::string& error) {
 }
 
 static bool read_picture_file(const std::string& path, std::string& bytes, std::string& error) {
+    io_writes_wait(); // a picture saved behind is read whole
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return error = SDL_GetError(), false;
     const Sint64 n = SDL_RWsize(rw);
@@ -265,6 +268,7 @@ bool image_save_png(const std::string& path, const Image& img) {
     put_chunk(png, "IHDR", header);
     put_chunk(png, "IDAT", idat);
     put_chunk(png, "IEND", "");
+    io_writes_wait();
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     f.write(png.data(), std::streamsize(png.size()));
     return bool(f.flush());

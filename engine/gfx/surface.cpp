@@ -9,6 +9,7 @@
 #include "engine/gfx/texture.h"
 #include "engine/gfx/texture_store.h"
 #include "engine/io/debug.h"
+#include "engine/io/write_behind.h"
 
 int application_surface = -1;
 
@@ -368,6 +369,25 @@ bool surface_save_part(int s, const std::string& path, int x, int y, int w, int 
         show_debug_message("surface_save: cannot write " + path);
         return false;
     }
+    return true;
+}
+
+bool surface_save_part_later(int s, const std::string& path, int x, int y, int w, int h,
+                             std::function<void(bool ok)> done, std::function<void()> after) {
+    Image img;
+    if (!surface_read_rgba(s, x, y, w, h, img.rgba)) return false;
+    img.w = w;
+    img.h = h;
+    io_write_behind(
+        [path, img = std::move(img), after = std::move(after)] {
+            if (!image_save_png(path, img)) {
+                show_debug_message("surface_save: cannot write " + path);
+                return false;
+            }
+            if (after) after();
+            return true;
+        },
+        std::move(done));
     return true;
 }
 

@@ -6,6 +6,7 @@
 // (r, g, b, a) drawn into a cleared (0, 0, 0, 0) surface leaves (r*a, g*a, b*a, a), because the
 // colour is blended by source alpha and the alpha channel by (one, one minus source alpha).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ uint32_t surface_getpixel_ext(int s, int x, int y); // 0xAABBGGRR
 bool surface_read_rgba(int s, int x, int y, int w, int h, std::vector<uint8_t>& out);
 bool surface_save(int s, const std::string& path);
 bool surface_save_part(int s, const std::string& path, int x, int y, int w, int h);
+// The same with only the read-back on this frame: the PNG is encoded and written by the background
+// writer (engine/io/write_behind.h). Once the write succeeded, `after` runs there next (a rename
+// over the old file, say). `done` gets the outcome on this thread later, after the failed write's
+// "surface_save: cannot write" line. False, with nothing queued, when the read-back fails.
+bool surface_save_part_later(int s, const std::string& path, int x, int y, int w, int h,
+                             std::function<void(bool ok)> done, std::function<void()> after = {});
 
 // Presentation of application_surface. Each false asks for one turn-off; each true gives one
 // back; it is presented while no turn-off is outstanding.

@@ -11,9 +11,16 @@ bool& echo() {
     static bool e = true;
     return e;
 }
+thread_local std::vector<std::string>* captured = nullptr;
 } // namespace
 
+void debug_capture_this_thread(std::vector<std::string>* into) { captured = into; }
+
 void show_debug_message(const std::string& s) {
+    if (captured) {
+        captured->push_back(s);
+        return;
+    }
     lines().push_back(s);
     if (lines().size() > 20000) lines().erase(lines().begin(), lines().begin() + 10000);
     if (echo()) std::fprintf(stderr, "%s\n", s.c_str());

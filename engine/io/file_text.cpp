@@ -1,6 +1,7 @@
 #include "engine/io/file_text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include "engine/io/debug.h"
 #include "engine/io/save_area.h"
+#include "engine/io/write_behind.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
@@ -16,8 +18,9 @@
 namespace fs = std::filesystem;
 
 namespace {
-bool &fail_before_rename() {
-    static bool f = false;
+// Read by the background writer too.
+std::atomic<bool> &fail_before_rename() {
+    static std::atomic<bool> f{false};
     return f;
 }
 
@@ -33,6 +36,7 @@ bool make_parent(const std::string &abs) {
 void io_fail_before_rename_for_test(bool on) { fail_before_rename() = on; }
 
 bool file_write_atomic_abs(const std::string &abs, const std::string &text) {
+    io_writes_wait();
     if (!make_parent(abs)) {
         show_debug_message("io: cannot make the folder of " + abs);
         return false;
@@ -66,6 +70,7 @@ bool file_write_atomic_abs(const std::string &abs, const std::string &text) {
 }
 
 bool file_text_read_all(const std::string &path, std::string &out) {
+    io_writes_wait();
     std::string abs;
     if (!save_path(path, abs)) return false;
     std::error_code ec;
@@ -95,6 +100,16 @@ bool file_text_write_all(const std::string &path, const std::string &text) {
     return file_write_atomic_abs(abs, text);
 }
 
+void file_text_write_all_later(const std::string &path, const std::string &text,
+                               std::function<void(bool ok)> done) {
+    std::string abs;
+    if (!save_path(path, abs)) {
+        if (done) done(false);
+        return;
+    }
+    io_write_behind([abs, text] { return file_write_atomic_abs(abs, text); }, std::move(done));
+}
+
 bool file_read_all_abs(const std::string &abs, std::string &out) {
     std::ifstream in(abs, std::ios::binary);
     if (!in) return false;
@@ -106,6 +121,7 @@ bool file_read_all_abs(const std::string &abs, std::string &out) {
 
 bool file_text_append(const std::string &path, const std::string &text) {
     std::string abs;
+    io_writes_wait();
     if (!save_path(path, abs) || !make_parent(abs)) return false;
     FILE *f = std::fopen(abs.c_str(), "ab");
     if (!f) {
@@ -118,12 +134,14 @@ bool file_text_append(const std::string &path, const std::string &text) {
 }
 
 bool file_exists(const std::string &path) {
+    io_writes_wait();
     std::string abs;
     std::error_code ec;
     return save_path(path, abs) && fs::is_regular_file(abs, ec);
 }
 
 bool file_delete(const std::string &path) {
+    io_writes_wait();
     std::string abs;
     std::error_code ec;
     if (!save_path(path, abs) || !fs::is_regular_file(abs, ec)) return false;
@@ -133,6 +151,11 @@ bool file_delete(const std::string &path) {
 bool file_rename(const std::string &from, const std::string &to) {
     std::string a, b;
     if (!save_path(from, a) || !save_path(to, b)) return false;
+    return file_rename_abs(a, b);
+}
+
+bool file_rename_abs(const std::string &a, const std::string &b) {
+    io_writes_wait();
     std::error_code ec;
     if (!fs::exists(a, ec) || !make_parent(b)) return false;
     fs::rename(a, b, ec);
@@ -141,19 +164,30 @@ bool file_rename(const std::string &from, const std::string &to) {
 
 bool directory_create(const std::string &path) {
     std::string abs;
-    if (!save_path(path, abs)) return false;
+    return save_path(path, abs) && directory_create_abs(abs);
+}
+
+bool directory_create_abs(const std::string &abs) {
+    io_writes_wait();
     std::error_code ec;
     fs::create_directories(abs, ec);
     return fs::is_directory(abs, ec);
 }
 
+void directory_create_later(const std::string &path) {
+    std::string abs;
+    if (save_path(path, abs)) io_write_behind([abs] { return directory_create_abs(abs); });
+}
+
 bool directory_exists(const std::string &path) {
+    io_writes_wait();
     std::string abs;
     std::error_code ec;
     return save_path(path, abs) && fs::is_directory(abs, ec);
 }
 
 std::vector<DirEntry> directory_list(const std::string &path) {
+    io_writes_wait();
     std::vector<DirEntry> out;
     std::string abs;
     if (!save_path(path, abs)) return out;

@@ -13,6 +13,7 @@
 #include "engine/gfx/sprite_upload.h"
 #include "engine/input/input.h"
 #include "engine/io/clock.h"
+#include "engine/io/write_behind.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/layers.h"
 #include "engine/runtime/motion_step.h"
@@ -164,6 +165,8 @@ void engine_shutdown() {
         r.persistent = r.def.persistent;
     }
     room = -1;
+    // Nothing saved behind is lost: the files are whole once the engine is down.
+    io_writes_wait();
     video_close_all();
     layers_shutdown();
     es().running = false;
@@ -173,6 +176,7 @@ bool engine_frame() {
     auto& e = es();
     if (rooms().ended) return false;
     if (e.hooks.before_frame) e.hooks.before_frame();
+    io_writes_report();
     gfx_internal::decode_frame(e.frame);
     sprite_uploads_step();
     clock_frame(1.0 / room_speed);
@@ -258,6 +262,8 @@ void room_change_now(int target) {
         malloc_trim(0);
 #endif
     }
+    // The new room reads whole files, and the saves of the old one are done before it starts.
+    io_writes_wait();
     // Entries may move while creation code names new rooms, so index them afresh each time.
     auto next = [&]() -> RoomEntry& { return reg.entries[target]; };
     room = target;

@@ -47,12 +47,22 @@ std::array<int, coloring_regions> coloring_read_map(int numb) {
     return out;
 }
 
-bool coloring_write_map(int numb, const std::array<int, coloring_regions>& colors, bool empty) {
+namespace {
+SavedMap colour_map(const std::array<int, coloring_regions>& colors, bool empty) {
     SavedMap map;
     if (!empty)
         for (int i = 0; i < coloring_regions; ++i)
             map.set_number(std::to_string(i), colors[i]);
-    return save_map(map, coloring_map_file(numb));
+    return map;
+}
+} // namespace
+
+bool coloring_write_map(int numb, const std::array<int, coloring_regions>& colors, bool empty) {
+    return save_map(colour_map(colors, empty), coloring_map_file(numb));
+}
+
+void coloring_write_map_later(int numb, const std::array<int, coloring_regions>& colors) {
+    save_map_later(colour_map(colors, false), coloring_map_file(numb));
 }
 
 void coloring_note_progress(int numb, int coloured) {

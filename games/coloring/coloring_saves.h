@@ -19,6 +19,8 @@ bool coloring_thumb_exists(int numb);
 std::array<int, coloring_regions> coloring_read_map(int numb);
 // All 128 keys, or none with `empty`.
 bool coloring_write_map(int numb, const std::array<int, coloring_regions>& colors, bool empty = false);
+// The same map written by the background writer, for a save on a tap.
+void coloring_write_map_later(int numb, const std::array<int, coloring_regions>& colors);
 // Creates the record empty when it cannot be loaded.
 void coloring_progress_ensure();
 // Adds the picture's first-opening count when the record lacks it.

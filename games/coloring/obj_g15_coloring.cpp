@@ -370,7 +370,7 @@ void obj_g15_coloring::save() {
     const std::string anim = sk->animation();
     const double frame = sk->frame();
     sk->set_animation("start");
-    coloring_write_map(numb, colors);
+    coloring_write_map_later(numb, colors);
     // Drawn on the hit surface, which every hit test clears and draws again: a surface made for
     // each save cost the tap's frame its budget.
     ensure_surfaces();
@@ -384,12 +384,19 @@ void obj_g15_coloring::save() {
         surface_reset_target();
         const std::string path = coloring_thumb_file(numb), tmp = path + ".tmp", tmp_abs = coloring_abs(tmp);
         if (!tmp_abs.empty()) {
-            directory_create("saves");
-            // Written beside and renamed over, so a failed write never leaves half a picture.
-            if (surface_save_part(s, tmp_abs, static_cast<int>(x) - 316, static_cast<int>(y) - 189, 632, 378))
-                file_rename(tmp, path);
-            else
-                dlog("coloring: cannot write " + coloring_thumb_file(numb));
+            // Only the read-back stays on the tap's frame: the encoding, the writes and the rename
+            // cost it its budget, so the background writer does them, in this order. Written
+            // beside and renamed over, so a failed write never leaves half a picture.
+            directory_create_later("saves");
+            const std::string path_abs = coloring_abs(path);
+            auto failed = [path] { dlog("coloring: cannot write " + path); };
+            if (!surface_save_part_later(
+                    s, tmp_abs, static_cast<int>(x) - 316, static_cast<int>(y) - 189, 632, 378,
+                    [failed](bool ok) {
+                        if (!ok) failed();
+                    },
+                    [tmp_abs, path_abs] { file_rename_abs(tmp_abs, path_abs); }))
+                failed();
         }
     }
     if (!anim.empty()) sk->set_animation(anim);

@@ -15,6 +15,7 @@
 #include "engine/io/debug.h"
 #include "engine/runtime/globals.h"
 #include "engine/io/save_area.h"
+#include "engine/io/write_behind.h"
 
 namespace {
 int counter = 0;
@@ -140,6 +141,7 @@ nlohmann::json read_json(const std::filesystem::path& p) {
     return nlohmann::json::parse(read_text(p), nullptr, false);
 }
 std::string read_text(const std::filesystem::path& p) {
+    io_writes_wait(); // as the game reads it: saves written behind are finished first
     std::ifstream f(p, std::ios::binary);
     std::stringstream ss;
     ss << f.rdbuf();

@@ -70,5 +70,6 @@ class TestGame {
 using TestGameBoot = void (*)();
 void test_game_set_boot(TestGameBoot boot);
 
+// A file as the game would read it, after the saves written behind.
 nlohmann::json read_json(const std::filesystem::path& p);
 std::string read_text(const std::filesystem::path& p);

@@ -1,7 +1,12 @@
+#include <chrono>
+#include <fstream>
 #include <set>
+#include <thread>
 
 #include "engine/gfx/image.h"
 #include "engine/io/debug.h"
+#include "engine/io/write_behind.h"
+#include "tests/support/scratch_dir.h"
 #include "gfx_fixture.h"
 
 using namespace gfxtest;
@@ -179,6 +184,62 @@ TEST_F(Surfaces, SavedPngHoldsTheSurfacePixels) {
     EXPECT_EQ(img.w, 1);
     EXPECT_EQ(img.px(0, 0)[0], 255);
     EXPECT_FALSE(surface_save(surf, "/nonexistent-dir/x.png"));
+}
+
+// Saved behind, the picture is the one a save now writes, byte for byte; a reader right after the
+// save waits for it; a failed write is reported at the next wait, its follow-up never runs.
+TEST_F(Surfaces, APictureSavedBehindIsTheSameFileAndReadersWaitForIt) {
+    ScratchDir dir;
+    target(40, 30, 0x00FF00, 1);
+    draw_set_colour(0x0000FF);
+    draw_rectangle(5, 4, 30, 20, false);
+    const std::string now = (dir / "now.png").string(), tmp = (dir / "behind.png.tmp").string(),
+                      behind = (dir / "behind.png").string();
+    ASSERT_TRUE(surface_save_part(surf, now, 3, 2, 33, 25));
+    std::vector<std::string> answers;
+    ASSERT_TRUE(surface_save_part_later(
+        surf, tmp, 3, 2, 33, 25, [&](bool ok) { answers.push_back(ok ? "ok" : "failed"); },
+        [tmp, behind] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150)); // still busy when read
+            std::filesystem::rename(tmp, behind);
+        }));
+    // What the surface holds now is not what was saved.
+    draw_clear(0xFFFFFF);
+    int w = 0, h = 0;
+    std::string err;
+    ASSERT_TRUE(gfx_internal::image_png_size(behind, w, h, err)) << err;
+    EXPECT_EQ(w, 33);
+    EXPECT_EQ(h, 25);
+    Image a, b;
+    ASSERT_TRUE(gfx_internal::image_load_png(now, a, err)) << err;
+    ASSERT_TRUE(gfx_internal::image_load_png(behind, b, err)) << err;
+    EXPECT_TRUE(a.rgba == b.rgba);
+    EXPECT_EQ(b.px(10, 10)[0], 255); // the red rectangle, shifted by the part's corner
+    EXPECT_EQ(b.px(0, 0)[1], 255);
+    auto bytes = [](const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(bytes(behind), bytes(now));
+    EXPECT_EQ(answers, std::vector<std::string>{"ok"});
+
+    debug_lines_clear();
+    bool followed = false;
+    const std::string nowhere = (dir / "missing" / "x.png").string();
+    ASSERT_TRUE(surface_save_part_later(
+        surf, nowhere, 0, 0, 4, 4, [&](bool ok) { answers.push_back(ok ? "ok" : "failed"); },
+        [&followed] { followed = true; }));
+    EXPECT_TRUE(debug_lines().empty());
+    io_writes_wait();
+    EXPECT_EQ(answers, (std::vector<std::string>{"ok", "failed"}));
+    EXPECT_FALSE(followed);
+    EXPECT_EQ(debug_lines(), std::vector<std::string>{"surface_save: cannot write " + nowhere});
+
+    // A read-back outside the surface fails at once and queues nothing.
+    EXPECT_FALSE(surface_save_part_later(surf, nowhere, 30, 20, 40, 40, [&](bool) { answers.push_back("late"); }));
+    EXPECT_EQ(io_writes_pending(), 0);
+    io_writes_wait();
+    EXPECT_EQ(answers.size(), 2u);
 }
 
 // Every byte value in every channel, neighbours far apart (the row differences wrap), an odd

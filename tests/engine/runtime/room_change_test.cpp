@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/io/file_text.h"
+#include "engine/io/write_behind.h"
 #include "engine/runtime/world.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -118,4 +125,38 @@ TEST(RoomChange, CreationCodeThatNamesNewRoomsIsSafe) {
     g.frames(1);
     EXPECT_EQ(room, rm_grow);
     EXPECT_EQ(made, 1);
+}
+
+// Saves written behind are whole before the next room starts and once the engine is down; what
+// a finished one reports shows at the start of the next frame.
+TEST(RoomChange, RoomChangesAndShutdownWaitForTheWritesBehind) {
+    ScratchDir dir;
+    auto slow_write = [](const std::filesystem::path& p) {
+        io_write_behind([p] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            return file_write_atomic_abs(p.string(), "whole");
+        });
+    };
+    {
+        TestGame g({.boot_game = false, .draw = false, .start_room = rm_a});
+        slow_write(dir / "before_change.txt");
+        room_goto(rm_b);
+        g.frames(1);
+        ASSERT_EQ(room, rm_b);
+        EXPECT_TRUE(std::filesystem::exists(dir / "before_change.txt"));
+        EXPECT_EQ(io_writes_pending(), 0);
+
+        bool answered = false;
+        io_write_behind([] { return false; }, [&](bool) { answered = true; });
+        for (int k = 0; k < 500 && io_writes_pending() > 0; ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_EQ(io_writes_pending(), 0);
+        EXPECT_FALSE(answered) << "reported only by the frame";
+        g.frames(1);
+        EXPECT_TRUE(answered);
+
+        slow_write(dir / "before_shutdown.txt");
+    }
+    std::ifstream in(dir / "before_shutdown.txt"); // read as is, without waiting
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "whole");
 }

@@ -6,6 +6,7 @@
 
 #include "core/global.h"
 #include "engine/audio/audio_sounds.h"
+#include "engine/io/write_behind.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "games/coloring/coloring_buttons.h"
@@ -72,5 +73,9 @@ struct Coloring {
         const double cw = 960 * 0.69 / 4, ch = 528 * 0.69 / 3;
         return {371 - 480 * 0.69 + cw * (r % 4 + 0.5), 275 - 264 * 0.69 + ch * (r / 4 + 0.5)};
     }
-    std::string file(const std::string& rel) const { return (g.save_dir() / rel).string(); }
+    // A saved file, once the saves written behind are done, as the game would see it.
+    std::string file(const std::string& rel) const {
+        io_writes_wait();
+        return (g.save_dir() / rel).string();
+    }
 };
