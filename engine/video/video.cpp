@@ -13,6 +13,7 @@
 #include "engine/io/file_text.h"
 #include "engine/io/save_area.h"
 #include "engine/platform/platform.h"
+#include "engine/video/ffmpeg_load.h"
 #include "engine/video/video_reader.h"
 
 namespace {
@@ -99,6 +100,10 @@ void video_close(int v) {
 void video_close_all() {
     while (!players().empty())
         video_close(players().begin()->first);
+}
+
+void video_release_idle() {
+    if (players().empty()) ffmpeg_unload_if_unused();
 }
 
 bool video_exists(int v) { return find(v) != nullptr; }
