@@ -47,6 +47,11 @@ bool FfmpegLibraries::open(const FfmpegNames& names, std::string& error) {
             close();
             return false;
         }
+        // Libraries among FFmpeg's dependencies that allocate when loaded and do not free it when
+        // unloaded (pixman's implementation tables, libgcrypt's and libgomp's set-up) would lose
+        // that at every close: once loaded they stay for the process (some 1.5 MB).
+        for (const char* keep : {"libpixman-1.so.0", "libgcrypt.so.20", "libgomp.so.1"})
+            if (void* h = dlopen(keep, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(h);
     }
     bool found = true;
     auto look_up = [&](void* handle, const std::string& lib, const char* fn, auto& slot) {
