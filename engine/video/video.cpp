@@ -102,9 +102,7 @@ void video_close_all() {
         video_close(players().begin()->first);
 }
 
-void video_release_idle() {
-    if (players().empty()) ffmpeg_unload_if_unused();
-}
+void video_release_idle() { ffmpeg_unload_if_unused(); } // kept while any player's reader is open
 
 bool video_exists(int v) { return find(v) != nullptr; }
 int video_count() { return static_cast<int>(players().size()); }
