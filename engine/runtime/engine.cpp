@@ -168,6 +168,7 @@ void engine_shutdown() {
     // Nothing saved behind is lost: the files are whole once the engine is down.
     io_writes_wait();
     video_close_all();
+    video_release_idle();
     layers_shutdown();
     es().running = false;
 }
@@ -256,6 +257,7 @@ void room_change_now(int target) {
         }
         w.sweep();
         gfx_release_idle();
+        video_release_idle();
 #if defined(__GLIBC__)
         // What the old room freed (its pictures, the decode workers' buffers) sits in free chunks
         // all over the arenas; without this the process keeps the high-water mark of every room.

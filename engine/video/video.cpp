@@ -13,6 +13,7 @@
 #include "engine/io/file_text.h"
 #include "engine/io/save_area.h"
 #include "engine/platform/platform.h"
+#include "engine/video/ffmpeg_load.h"
 #include "engine/video/video_reader.h"
 
 namespace {
@@ -100,6 +101,8 @@ void video_close_all() {
     while (!players().empty())
         video_close(players().begin()->first);
 }
+
+void video_release_idle() { ffmpeg_unload_if_unused(); } // kept while any player's reader is open
 
 bool video_exists(int v) { return find(v) != nullptr; }
 int video_count() { return static_cast<int>(players().size()); }

@@ -28,4 +28,6 @@ const std::vector<uint8_t>& video_frame_rgba(int v);
 // Every open clip moves on by the clock's last frame (the engine calls it once a frame).
 void video_tick();
 void video_close_all();
+// With no clip open, lets the decoder's libraries go (the engine calls it at a room change).
+void video_release_idle();
 int video_count(); // open players

@@ -1,6 +1,7 @@
 #pragma once
 // Decodes the video stream of a clip held in memory into RGBA frames. FFmpeg stays inside the
-// .cpp; a file it cannot read fails open() or ends early, never more.
+// .cpp, its libraries opened by the first open(); a file it cannot read, or libraries that cannot
+// be opened, fail open() or end early, never more.
 #include <cstdint>
 #include <memory>
 #include <vector>

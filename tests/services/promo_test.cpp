@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/runtime/world.h"
+#include "engine/video/ffmpeg_load.h"
 #include "engine/video/video.h"
 #include "services/promo_rules.h"
 #include "shell/menu_tiles.h"
@@ -101,6 +102,43 @@ TEST(Promo, TheFirstMenuEntryShowsTheWindowAndPlayBuildsTheMenu) {
     p.g.frames(3);
     EXPECT_EQ(p.window(), nullptr);
     EXPECT_EQ(p.tiles(), 11);
+}
+
+TEST(Promo, WithoutTheDecoderLibrariesTheIconStandsForTheClipAndNothingDeadEnds) {
+    struct AbsentDecoder {
+        AbsentDecoder() {
+            FfmpegNames n = ffmpeg_default_names();
+            n.avformat = "libavformat.so.0-absent";
+            ffmpeg_set_names(n);
+        }
+        ~AbsentDecoder() { ffmpeg_set_names(ffmpeg_default_names()); }
+    } absent;
+    Promo p;
+    ASSERT_TRUE(boot_to_first_menu(p.g));
+    p.g.frames(30);
+    ASSERT_NE(p.window(), nullptr);
+    ASSERT_NE(p.new_version(), nullptr);
+    EXPECT_EQ(video_status(p.new_version()->video), VideoStatus::failed);
+    EXPECT_TRUE(p.g.debug_has("video: cannot load libavformat.so.0-absent"));
+    Shot shot = screen_shot(p.g, "promo_window_no_decoder.png");
+    ASSERT_GT(shot.w, 0);
+    const int icon = shot.at(512 - 224 - 100, 287 + 90); // the icon's green where the clip would play
+    EXPECT_NEAR(icon >> 16, 0x3F, 6);
+    EXPECT_NEAR((icon >> 8) & 255, 0xA3, 6);
+    EXPECT_NEAR(icon & 255, 0x4D, 6);
+
+    ASSERT_TRUE(tap_promo_play(p.g));
+    p.g.frames(2);
+    EXPECT_EQ(p.tiles(), 11);
+    EXPECT_EQ(p.locked(), 3);
+    // The offer opens over its icon and closes as ever.
+    p.tap_tile("drone");
+    ASSERT_TRUE(instance_exists<obj_offerwall_window>());
+    EXPECT_EQ(video_status(instance_find<obj_offerwall_window>()->video), VideoStatus::failed);
+    p.g.touch(0, 20, 560);
+    p.g.frames(2);
+    EXPECT_FALSE(instance_exists<obj_offerwall_window>());
+    EXPECT_EQ(p.g.current_room_name(), "rm_menu");
 }
 
 TEST(Promo, NoWindowAndNoLocksWhileTheSiblingIsInstalledOrTheSwitchIsOff) {

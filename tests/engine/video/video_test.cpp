@@ -1,15 +1,19 @@
 // Clips on the engine's frame clock: the stand-in promo clip and damaged files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/gfx/draw_state.h"
 #include "engine/gfx/gfx.h"
 #include "engine/io/clock.h"
 #include "engine/io/save_area.h"
+#include "engine/video/ffmpeg_load.h"
 #include "engine/video/video.h"
+#include "engine/video/video_reader.h"
 #include "tests/support/screen_shot.h"
 #include "tests/support/test_game.h"
 
@@ -48,6 +52,25 @@ struct Video {
         assets_root_set(dir.string());
         return clip;
     }
+};
+
+// Whether a library whose file name holds `name` is mapped into this process.
+bool mapped(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(name) != std::string::npos) return true;
+    return false;
+}
+
+bool any_decoder_library_mapped() {
+    return mapped("/libavutil.so") || mapped("/libswscale.so") || mapped("/libavcodec.so") ||
+           mapped("/libavformat.so");
+}
+
+// Points the decoder's libraries elsewhere while it lives.
+struct LibraryNames {
+    explicit LibraryNames(const FfmpegNames& n) { ffmpeg_set_names(n); }
+    ~LibraryNames() { ffmpeg_set_names(ffmpeg_default_names()); }
 };
 
 // Draws the clip over the whole view while it lives.
@@ -169,4 +192,100 @@ TEST(Video, MissingCutOrUnknownFilesFailQuietly) {
         EXPECT_FALSE(video_draw(v, 0, 0, 10, 10)) << c.what;
         video_close(v);
     }
+}
+
+TEST(VideoLibraries, AreMappedFromTheFirstClipToTheRoomChangeAfterTheLast) {
+    Video t;
+    t.g.frames(2);
+    EXPECT_FALSE(any_decoder_library_mapped()); // the engine runs headless without them
+
+    int v = video_open(clip, true);
+    EXPECT_TRUE(mapped("/libavformat.so"));
+    t.g.frames(3);
+    ASSERT_EQ(video_status(v), VideoStatus::frame_ready);
+    EXPECT_FALSE(video_frame_rgba(v).empty());
+
+    // A room change with the clip still open keeps them; closing it lets them go at the next.
+    room_restart();
+    t.g.frames(2);
+    EXPECT_TRUE(mapped("/libavformat.so"));
+    EXPECT_EQ(video_status(v), VideoStatus::frame_ready);
+    video_close(v);
+    EXPECT_TRUE(mapped("/libavformat.so"));
+    room_restart();
+    t.g.frames(2);
+    EXPECT_FALSE(any_decoder_library_mapped());
+
+    // Opened again, they decode as the first time.
+    v = video_open(clip, false);
+    EXPECT_TRUE(mapped("/libavformat.so"));
+    EXPECT_NEAR(video_length(v), 3.0, 0.001);
+    t.g.frames(30);
+    EXPECT_EQ(video_status(v), VideoStatus::frame_ready);
+    EXPECT_NEAR(video_position(v), 29.0 / 60, 1e-6);
+}
+
+TEST(VideoLibraries, OneThatCannotBeOpenedFailsTheClipOnceAndIsNamed) {
+    struct Case {
+        const char* what;
+        std::string FfmpegNames::*lib;
+        const char* file;
+        const char* message; // in the debug line
+    };
+    for (const Case& c :
+         {Case{"no avutil", &FfmpegNames::avutil, "libavutil.so.0-absent", "libavutil.so.0-absent"},
+          Case{"no avformat", &FfmpegNames::avformat, "libavformat.so.0-absent", "libavformat.so.0-absent"},
+          Case{"not the codec library", &FfmpegNames::avcodec, "libz.so.1",
+               "libz.so.1 has no avcodec_find_decoder"}}) {
+        Video t;
+        FfmpegNames names = ffmpeg_default_names();
+        names.*c.lib = c.file;
+        LibraryNames use(names);
+        const int v = video_open(clip, true);
+        t.g.frames(3);
+        EXPECT_EQ(video_status(v), VideoStatus::failed) << c.what;
+        EXPECT_FALSE(video_draw(v, 0, 0, 10, 10)) << c.what;
+        EXPECT_FALSE(any_decoder_library_mapped()) << c.what; // what did open is closed again
+        const auto& lines = t.g.debug();
+        auto naming = [&](const std::string& l) { return l.find("video: cannot load") == 0; };
+        ASSERT_EQ(std::count_if(lines.begin(), lines.end(), naming), 1) << c.what;
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(), naming)->find(c.message), std::string::npos)
+            << c.what << ": " << *std::find_if(lines.begin(), lines.end(), naming);
+
+        // Not tried again for the next clip: it fails the same way, without another line.
+        const int w = video_open(clip, true);
+        t.g.frames(1);
+        EXPECT_EQ(video_status(w), VideoStatus::failed) << c.what;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), naming), 1) << c.what;
+    }
+    // Pointed back at the real libraries, clips play again.
+    Video t;
+    const int v = video_open(clip, true);
+    t.g.frames(2);
+    EXPECT_EQ(video_status(v), VideoStatus::frame_ready);
+}
+
+TEST(VideoLibraries, ReadersOnSeveralThreadsShareOneLoad) {
+    Video t; // at its end the libraries are let go again
+    std::ifstream in(std::string(GAME_STANDIN_DIR) + "/" + clip, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(any_decoder_library_mapped());
+    constexpr int n = 4;
+    std::vector<std::vector<uint8_t>> tenth(n);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < n; ++i)
+        threads.emplace_back([&, i] {
+            VideoReader r;
+            if (!r.open(bytes)) return;
+            double at = 0;
+            for (int f = 0; f < 10; ++f)
+                if (!r.next(tenth[i], at)) return tenth[i].clear();
+        });
+    for (auto& th : threads)
+        th.join();
+    for (int i = 0; i < n; ++i) {
+        ASSERT_EQ(tenth[i].size(), 326u * 272 * 4) << i;
+        EXPECT_EQ(tenth[i], tenth[0]) << i;
+    }
+    EXPECT_TRUE(mapped("/libavformat.so")); // until the next room change
 }
