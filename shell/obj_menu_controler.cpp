@@ -8,6 +8,7 @@
 #include "core/screen_fit.h"
 #include "core/sprite_loading.h"
 #include "engine/platform/platform.h"
+#include "engine/video/video.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/room.h"
@@ -41,6 +42,8 @@ void rm_menu_register() {
 }
 
 void obj_menu_controler::on_create() {
+    // The promotion and the offer wall play a clip; the menu's frames should not open its decoder.
+    video_preload();
     if (global.menu_first_enter) {
         global.menu_first_enter = false;
         auto& promo = shell_hooks().promo_window;

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <mutex>
+#include <thread>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -87,6 +88,7 @@ struct Shared {
     FfmpegNames names = ffmpeg_default_names();
     int users = 0;
     bool failed = false;
+    std::string failure; // said on the thread that next asks, not on the loading one
 };
 
 // Never destroyed: a reader freed by another static's destructor at exit still has its functions.
@@ -96,22 +98,45 @@ Shared& shared() {
 }
 } // namespace
 
+namespace {
+// Called with the lock held.
+void load(Shared& s) {
+    if (s.failed || s.libs.is_open()) return;
+    std::string error;
+    if (!s.libs.open(s.names, error)) {
+        s.failed = true;
+        s.failure = "video: cannot load " + error;
+        return;
+    }
+    // The libraries' own log would go to stderr for every damaged clip.
+    s.libs.api().av_log_set_level(AV_LOG_QUIET);
+}
+} // namespace
+
 const FfmpegApi* ffmpeg_acquire() {
     Shared& s = shared();
     std::lock_guard guard(s.lock);
-    if (s.failed) return nullptr;
-    if (!s.libs.is_open()) {
-        std::string error;
-        if (!s.libs.open(s.names, error)) {
-            s.failed = true;
-            show_debug_message("video: cannot load " + error);
-            return nullptr;
-        }
-        // The libraries' own log would go to stderr for every damaged clip.
-        s.libs.api().av_log_set_level(AV_LOG_QUIET);
+    load(s);
+    if (s.failed) {
+        if (!s.failure.empty()) show_debug_message(s.failure);
+        s.failure.clear();
+        return nullptr;
     }
     ++s.users;
     return &s.libs.api();
+}
+
+void ffmpeg_preload() {
+    Shared& s = shared();
+    {
+        std::lock_guard guard(s.lock);
+        if (s.failed || s.libs.is_open()) return;
+    }
+    // Opening them costs some 50 ms; a reader that asks meanwhile waits on the lock for the rest.
+    std::thread([&s] {
+        std::lock_guard guard(s.lock);
+        load(s);
+    }).detach();
 }
 
 void ffmpeg_release() {

@@ -18,6 +18,9 @@ FfmpegNames ffmpeg_default_names();
 // opened, and every later call fails the same way without trying again.
 const FfmpegApi* ffmpeg_acquire();
 void ffmpeg_release();
+// Opens the libraries on a thread of their own, so the frame that opens a clip does not; a failure
+// is said by the next acquire().
+void ffmpeg_preload();
 // Closes the libraries when no reader uses them; the next acquire() opens them again.
 void ffmpeg_unload_if_unused();
 // Where the next load looks (tests point it at a missing library); forgets an earlier failure.

@@ -102,6 +102,7 @@ void video_close_all() {
         video_close(players().begin()->first);
 }
 
+void video_preload() { ffmpeg_preload(); }
 void video_release_idle() { ffmpeg_unload_if_unused(); } // kept while any player's reader is open
 
 bool video_exists(int v) { return find(v) != nullptr; }

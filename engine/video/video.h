@@ -30,4 +30,6 @@ void video_tick();
 void video_close_all();
 // With no clip open, lets the decoder's libraries go (the engine calls it at a room change).
 void video_release_idle();
+// A room that may open a clip (on a tap) has the decoder's libraries opened in the background.
+void video_preload();
 int video_count(); // open players

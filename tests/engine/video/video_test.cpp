@@ -1,7 +1,9 @@
+#include <chrono>
 // Clips on the engine's frame clock: the stand-in promo clip and damaged files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -263,6 +265,40 @@ TEST(VideoLibraries, OneThatCannotBeOpenedFailsTheClipOnceAndIsNamed) {
     const int v = video_open(clip, true);
     t.g.frames(2);
     EXPECT_EQ(video_status(v), VideoStatus::frame_ready);
+}
+
+// The menu opens the libraries ahead on a thread of their own; a failure there is said once, by
+// the clip that finds it.
+TEST(VideoLibraries, APreloadOpensThemAheadAndAFailedOneIsNamedByTheClip) {
+    {
+        Video t;
+        ASSERT_FALSE(any_decoder_library_mapped());
+        video_preload();
+        for (int i = 0; i < 500 && !mapped("/libavformat.so"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(mapped("/libavformat.so"));
+        const int v = video_open(clip, true);
+        t.g.frames(3);
+        EXPECT_EQ(video_status(v), VideoStatus::frame_ready);
+        video_close(v);
+        room_restart();
+        t.g.frames(2);
+        EXPECT_FALSE(any_decoder_library_mapped()) << "let go as after a clip opened on the frame";
+    }
+    Video t;
+    FfmpegNames names = ffmpeg_default_names();
+    names.avformat = "libavformat.so.0-absent";
+    LibraryNames use(names);
+    video_preload();
+    const auto& lines = t.g.debug();
+    auto naming = [&](const std::string& l) { return l.find("video: cannot load") == 0; };
+    const int v = video_open(clip, true); // waits for the preload if it still runs
+    t.g.frames(2);
+    EXPECT_EQ(video_status(v), VideoStatus::failed);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), naming), 1);
+    video_preload(); // a known failure is not tried again
+    EXPECT_EQ(video_status(video_open(clip, true)), VideoStatus::failed);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), naming), 1);
 }
 
 TEST(VideoLibraries, ReadersOnSeveralThreadsShareOneLoad) {
