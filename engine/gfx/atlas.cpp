@@ -10,11 +10,14 @@
 
 namespace gfx_internal {
 namespace {
-constexpr int page_size = 2048;
 // Larger pictures (backgrounds, screen copies) get a texture of their own, so filters that
 // sample around a texel (the blur) and repeating UVs never reach a neighbour on the page.
 constexpr int max_packed = 512;
 constexpr int pad = 1;
+// The driver makes a page's whole storage resident when it is made, and most rooms fill a small
+// part of a square one. Three rows of the largest pictures still hold the busiest room's pictures
+// on one page; lower pages split it over two and double its draw calls.
+constexpr int page_w = 2048, page_h = 3 * (max_packed + 2 * pad);
 
 struct Rect {
     int x, y, w, h;
@@ -109,8 +112,8 @@ AtlasRegion atlas_reserve(int w, int h, bool clear) {
         Page p;
         // Left unfilled: every place is cleared with its border when it is reserved, and filling
         // the whole page first cost a frame its budget.
-        p.tex = texture_create_unfilled(page_size, page_size);
-        p.free.push_back({0, 0, page_size, page_size});
+        p.tex = texture_create_unfilled(page_w, page_h);
+        p.free.push_back({0, 0, page_w, page_h});
         pages.push_back(p);
         take(pw, ph, page, got);
     }
@@ -118,7 +121,7 @@ AtlasRegion atlas_reserve(int w, int h, bool clear) {
     r.tex = pages[page].tex;
     r.x = got.x + pad;
     r.y = got.y + pad;
-    fill_uv(r, page_size, page_size);
+    fill_uv(r, page_w, page_h);
     // A reused place may hold an older picture: clear it with its border.
     std::vector<uint8_t> zero(size_t(pw) * ph * 4, 0);
     texture_upload(r.tex, got.x, got.y, pw, ph, zero.data());
@@ -143,12 +146,11 @@ void atlas_free(const AtlasRegion& r) {
         give_back(pg.free, {r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad});
         if (--pg.live <= 0) {
             pg.live = 0;
-            pg.free.assign(1, {0, 0, page_size, page_size});
-            // Keep one empty page for the next room; drop the others.
-            bool other_empty = false;
-            for (size_t q = 0; q < pages.size(); ++q)
-                if (q != p && pages[q].live == 0) other_empty = true;
-            if (other_empty) {
+            pg.free.assign(1, {0, 0, page_w, page_h});
+            // An emptied page goes unless it is the only one: the next room starts on a page that
+            // still holds what stays (or on this one), and a picture made and freed over and over
+            // does not make a page each time.
+            if (pages.size() > 1) {
                 texture_free(pg.tex);
                 pages.erase(pages.begin() + long(p));
             }

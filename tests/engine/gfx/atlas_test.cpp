@@ -1,9 +1,11 @@
 // Texture pages give their space back: a page whose pictures are freed but for one takes large
-// pictures again instead of keeping the small pieces they were cut into.
+// pictures again instead of keeping the small pieces they were cut into, and pages a room filled
+// go with its pictures.
 #include <set>
 #include <vector>
 
 #include "engine/gfx/atlas.h"
+#include "engine/gfx/texture_store.h"
 #include "gfx_fixture.h"
 
 using namespace gfxtest;
@@ -41,5 +43,30 @@ TEST_F(Atlas, FreedPlacesJoinSoLargePicturesFitOnPagesThatStillHoldOne) {
         atlas_free(r);
     for (const AtlasRegion& r : kept)
         atlas_free(r);
-    EXPECT_LE(atlas_page_count(), 2) << "emptied pages go, one is kept for what comes next";
+    EXPECT_EQ(atlas_page_count(), 1) << "emptied pages go but the last";
+}
+
+TEST_F(Atlas, PagesARoomFilledGoWithItsPicturesButTheLastPageStays) {
+    const AtlasRegion stays = atlas_reserve(100, 100); // a menu's button, say
+    const size_t held = texture_bytes();
+    const int textures = texture_count();
+    std::vector<AtlasRegion> room;
+    for (int i = 0; i < 100; ++i)
+        room.push_back(atlas_reserve(300, 300));
+    ASSERT_GE(atlas_page_count(), 3);
+    for (const AtlasRegion& r : room)
+        atlas_free(r);
+    EXPECT_EQ(atlas_page_count(), 1);
+    EXPECT_EQ(texture_bytes(), held) << "no emptied page is kept beside the one still used";
+
+    // With nothing left on it, the last page stays: a picture made and freed again and again
+    // takes its place there rather than a page made afresh each time.
+    atlas_free(stays);
+    for (int i = 0; i < 3; ++i) {
+        const AtlasRegion again = atlas_reserve(100, 100);
+        EXPECT_EQ(again.tex, stays.tex);
+        atlas_free(again);
+    }
+    EXPECT_EQ(atlas_page_count(), 1);
+    EXPECT_EQ(texture_count(), textures);
 }
