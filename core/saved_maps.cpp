@@ -125,16 +125,17 @@ SavedMap load_or(const char* file, SavedMap (*make_default)(), void (*repair)(Sa
 
 double upd_map_default_show_flex() { return date_create_datetime(2001, 6, 12, 10, 49, 15); }
 
-bool save_map(const SavedMap& map, const std::string& file) {
-    if (map.save(file)) return true;
-    show_debug_message("map: " + file + " could not be saved; the previous file stays");
-    return false;
+namespace {
+bool reported(bool saved, const std::string& file) {
+    if (!saved) show_debug_message("map: " + file + " could not be saved; the previous file stays");
+    return saved;
 }
+} // namespace
+
+bool save_map(const SavedMap& map, const std::string& file) { return reported(map.save(file), file); }
 
 void save_map_later(const SavedMap& map, const std::string& file) {
-    file_text_write_all_later(file, map.to_json_text(), [file](bool ok) {
-        if (!ok) show_debug_message("map: " + file + " could not be saved; the previous file stays");
-    });
+    file_text_write_all_later(file, map.to_json_text(), [file](bool ok) { reported(ok, file); });
 }
 
 void get_setting() {

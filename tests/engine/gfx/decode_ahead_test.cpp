@@ -32,6 +32,11 @@ class DecodeAhead : public Gfx {
         sprite_loads_set_spread(false);
         Gfx::TearDown();
     }
+    // Spread uploads run to their end, as frames would.
+    void upload_all() {
+        for (int steps = 0; sprite_uploads_pending() > 0 && steps < 100; ++steps)
+            sprite_uploads_step();
+    }
     // The centre pixel of each frame as drawn.
     std::vector<uint32_t> drawn(int spr) {
         std::vector<uint32_t> out;
@@ -183,8 +188,7 @@ TEST_F(DecodeAhead, ASpreadLoadTakesReadyPixelsAtOnceSoALaterAnnouncementDecodes
     decode_ahead(path);
     decode_wait_idle();
     EXPECT_EQ(decode_state(path), DecodeState::ready);
-    for (int steps = 0; sprite_uploads_pending() > 0 && steps < 100; ++steps)
-        sprite_uploads_step();
+    upload_all();
     EXPECT_EQ(drawn(spr), (std::vector<uint32_t>{frame_colour(0), frame_colour(1), frame_colour(2)}));
     EXPECT_EQ(decode_state(path), DecodeState::ready) << "the second announcement's result is left alone";
     decode_forget(path);
@@ -203,15 +207,13 @@ TEST_F(DecodeAhead, AnAnnouncementWhileALoadWaitsIsDecodedAgainForTheLaterLoad) 
     decode_ahead(path); // the later use, announced while the first load waits
     decode_hold(false);
     decode_wait_idle();
-    for (int steps = 0; sprite_uploads_pending() > 0 && steps < 100; ++steps)
-        sprite_uploads_step();
+    upload_all();
     EXPECT_EQ(drawn(spr), (std::vector<uint32_t>{frame_colour(0), frame_colour(1), frame_colour(2)}));
     decode_wait_idle();
     EXPECT_EQ(decode_state(path), DecodeState::ready) << "decoded again for the second load";
     const int second = sprite_add(path, 3, fw / 2.0, fh / 2.0);
     EXPECT_EQ(decode_state(path), DecodeState::none) << "the second load takes the ready pixels";
-    for (int steps = 0; sprite_uploads_pending() > 0 && steps < 100; ++steps)
-        sprite_uploads_step();
+    upload_all();
     EXPECT_EQ(drawn(second), (std::vector<uint32_t>{frame_colour(0), frame_colour(1), frame_colour(2)}));
     EXPECT_EQ(decode_cached_bytes(), 0u);
 }

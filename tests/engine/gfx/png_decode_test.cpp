@@ -61,7 +61,7 @@ uint16_t grey_key(int depth) {
     return depth == 16 ? kGreyKey16 : depth == 8 ? kGreyKey8 : uint16_t((1 << depth) - 1 > 2 ? 2 : 1);
 }
 
-// Writes the kind, not interlaced, with libpng; `samples` gets each pixel's channels as written.
+// Writes the kind with libpng; `samples` gets each pixel's channels as written.
 std::string write_kind(const ScratchDir& dir, const PngKind& k, std::vector<uint16_t>* samples = nullptr) {
     uint32_t seed = 12345;
     auto next = [&] { return (seed = seed * 1103515245 + 12345) >> 16; };
@@ -71,8 +71,8 @@ std::string write_kind(const ScratchDir& dir, const PngKind& k, std::vector<uint
     png_infop info = png_create_info_struct(png);
     png_init_io(png, f);
     if (k.past_end) png_set_check_for_invalid_index(png, 0);
-    png_set_IHDR(png, info, k.w, k.h, k.depth, k.colour, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, k.w, k.h, k.depth, k.colour, k.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     const int channels = channels_of(k.colour);
     const unsigned top = (1u << k.depth) - 1;
     const int entries = k.palette ? k.palette : 1 << k.depth;
@@ -120,9 +120,9 @@ std::string write_kind(const ScratchDir& dir, const PngKind& k, std::vector<uint
     if (k.srgb) png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
     png_write_info(png, info);
     const size_t row_bytes = (size_t(k.w) * channels * k.depth + 7) / 8;
-    std::vector<png_byte> row(row_bytes);
+    std::vector<std::vector<png_byte>> rows(size_t(k.h), std::vector<png_byte>(row_bytes));
     for (int y = 0; y < k.h; ++y) {
-        std::fill(row.begin(), row.end(), 0);
+        std::vector<png_byte>& row = rows[size_t(y)];
         for (int x = 0; x < k.w; ++x)
             for (int c = 0; c < channels; ++c) {
                 unsigned v = next() & top;
@@ -147,47 +147,15 @@ std::string write_kind(const ScratchDir& dir, const PngKind& k, std::vector<uint
                     row[bit / 8] |= png_byte(v << (8 - k.depth - bit % 8));
                 }
             }
-        png_write_row(png, row.data());
     }
+    // All rows at once: libpng writes the Adam7 passes of an interlaced kind from them.
+    std::vector<png_bytep> pointers;
+    for (auto& row : rows)
+        pointers.push_back(row.data());
+    png_write_image(png, pointers.data());
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     std::fclose(f);
-    return path;
-}
-
-// The kind interlaced: libpng writes Adam7 only from all rows at once.
-std::string write_interlaced(const ScratchDir& dir, const PngKind& k) {
-    PngKind flat = k;
-    flat.interlaced = false;
-    const std::string flat_path = write_kind(dir, flat);
-    // Its rows, read back untouched, written again interlaced.
-    FILE* in = std::fopen(flat_path.c_str(), "rb");
-    png_structp rd = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop ri = png_create_info_struct(rd);
-    png_init_io(rd, in);
-    png_read_png(rd, ri, PNG_TRANSFORM_IDENTITY, nullptr);
-    png_bytepp rows = png_get_rows(rd, ri);
-    const std::string path = (dir / (std::string(k.name) + "_adam7.png")).string();
-    FILE* out = std::fopen(path.c_str(), "wb");
-    png_structp wr = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop wi = png_create_info_struct(wr);
-    png_init_io(wr, out);
-    if (k.past_end) png_set_check_for_invalid_index(wr, 0);
-    png_set_IHDR(wr, wi, k.w, k.h, k.depth, k.colour, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_colorp palette;
-    int entries;
-    if (png_get_PLTE(rd, ri, &palette, &entries)) png_set_PLTE(wr, wi, palette, entries);
-    png_bytep alpha;
-    int alphas;
-    png_color_16p key;
-    if (png_get_tRNS(rd, ri, &alpha, &alphas, &key)) png_set_tRNS(wr, wi, alpha, alphas, key);
-    png_set_rows(wr, wi, rows);
-    png_write_png(wr, wi, PNG_TRANSFORM_IDENTITY, nullptr);
-    png_destroy_write_struct(&wr, &wi);
-    std::fclose(out);
-    png_destroy_read_struct(&rd, &ri, nullptr);
-    std::fclose(in);
     return path;
 }
 
@@ -310,7 +278,7 @@ TEST(PngDecode, EveryKindGivesThePixelsSdlImageGave) {
     };
     ScratchDir dir;
     for (const PngKind& k : kinds) {
-        const std::string path = k.interlaced ? write_interlaced(dir, k) : write_kind(dir, k);
+        const std::string path = write_kind(dir, k);
         Image want, got;
         ASSERT_TRUE(sdl_decode(path, want)) << k.name << ": " << IMG_GetError();
         std::string err;
@@ -463,7 +431,7 @@ TEST(PngDecode, DamagedPixelDataFailsAsBeforeAndLeavesThePictureEmpty) {
 TEST(PngDecode, DecodesSideBySideOnThreads) {
     ScratchDir dir;
     const std::string files[] = {
-        write_interlaced(dir, {"a", PNG_COLOR_TYPE_PALETTE, 4, true, Trns::partial}),
+        write_kind(dir, {"a", PNG_COLOR_TYPE_PALETTE, 4, true, Trns::partial}),
         write_kind(dir, {"b", PNG_COLOR_TYPE_RGB, 16}),
         write_kind(dir, {"c", PNG_COLOR_TYPE_GRAY_ALPHA, 8}),
     };
