@@ -22,12 +22,15 @@ int cached(const std::string& key) {
 
 int builtin_sprite(const std::string& name, int frames) {
     if (int hit = cached(name); hit >= 0) return hit;
-    int spr = sprite_add(asset_path("sprites/" + name + ".png"), frames > 1 ? frames : 1, 0, 0);
+    const std::string path = asset_path("sprites/" + name + ".png");
+    int spr = sprite_add(path, frames > 1 ? frames : 1, 0, 0);
     if (!sprite_exists(spr)) {
         show_debug_message("built-in sprite missing: " + name);
         spr = spr_gear;
     } else {
         sprite_set_offset(spr, sprite_get_width(spr) / 2.0, sprite_get_height(spr) / 2.0);
+        // Kept for the run, but its pixels only while it is drawn: read again when it comes back.
+        sprite_set_reloadable(spr, path);
     }
     cache()[name] = spr;
     return spr;

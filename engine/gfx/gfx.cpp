@@ -13,6 +13,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/shader.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/sprite_store.h"
 #include "engine/gfx/surface.h"
 #include "engine/gfx/surface_store.h"
 #include "engine/gfx/text_cache.h"
@@ -140,6 +141,7 @@ void gfx_release_idle() {
     text_cache_drop_idle(frames_begun - idle_frames);
     fonts_close_idle(frames_begun - idle_frames);
     shaders_release_idle(frames_begun - idle_frames);
+    sprites_release_idle(frames_begun - idle_frames);
 }
 
 void gfx_window_resized(int w, int h) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/gfx/decode_pool.h"
+#include "engine/gfx/gfx.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/sprite_store.h"
 #include "engine/gfx/sprite_upload.h"
@@ -92,6 +93,22 @@ void sprites_init() {
     tmpl.builtin = true;
     tmpl.skeletal = true;
     spr_sprite_kind_spine_mesh = sprite_record_add(std::move(tmpl));
+}
+
+void sprites_release_idle(long long before) {
+    for (auto& [id, d] : sprites) {
+        if (!d.frames) continue;
+        FrameSet& fs = *d.frames;
+        if (fs.reload_path.empty() || fs.released || fs.pending || fs.used >= before) continue;
+        for (AtlasRegion& r : fs.frames) {
+            atlas_free(r);
+            AtlasRegion later;
+            later.w = r.w;
+            later.h = r.h;
+            r = later;
+        }
+        fs.released = fs.pending = true;
+    }
 }
 
 void sprites_shutdown() {
@@ -197,6 +214,13 @@ int sprite_duplicate(int spr) {
 
 bool sprite_exists(int spr) { return sprite_data(spr) != nullptr; }
 
+void sprite_set_reloadable(int spr, const std::string& path) {
+    SpriteData* d = sprite_data(spr);
+    if (!d || !d->frames || d->builtin || d->skeletal) return;
+    d->frames->reload_path = path;
+    d->frames->used = gfx_frame_number();
+}
+
 void sprite_delete(int spr) {
     if (bad(spr, "sprite_delete")) return;
     if (sprite_data(spr)->builtin) {
@@ -281,6 +305,7 @@ bool sprite_get_frame_texture(int spr, int frame, int& tex, float uv[4]) {
     int i = frame_index(spr, frame);
     if (i < 0) return false;
     FrameSet& fs = *sprite_data(spr)->frames;
+    sprite_frames_touch(fs);
     if (fs.pending) sprite_upload_reserve(fs);
     const AtlasRegion& r = fs.frames[size_t(i)];
     tex = r.tex;

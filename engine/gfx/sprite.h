@@ -23,6 +23,10 @@ int sprite_take_surface(int surf, double xorig, double yorig);
 // Rows of RGBA, top first, as a one-frame sprite.
 int sprite_create_from_rgba(const uint8_t* rgba, int w, int h, double xorig, double yorig);
 int sprite_duplicate(int spr); // shares the pictures and the skeleton data
+// For a picture kept for the whole run, loaded from `path`: its texture places are given back at
+// a room change once it has gone undrawn for two seconds, and the file is read again (on the frame
+// that needs it) when it is next drawn. A file gone by then leaves it empty, with a debug line.
+void sprite_set_reloadable(int spr, const std::string& path);
 bool sprite_exists(int spr);
 void sprite_delete(int spr); // the built-in ones are refused
 int sprite_count();          // live sprites, built-in ones included

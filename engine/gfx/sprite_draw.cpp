@@ -20,7 +20,9 @@ const AtlasRegion* frame_of(int spr, double frame, const char* fn) {
         return nullptr;
     }
     int i = frame_index(spr, frame);
-    if (i < 0 || d->frames->pending) return nullptr;
+    if (i < 0) return nullptr;
+    sprite_frames_touch(*d->frames);
+    if (d->frames->pending) return nullptr;
     ++frames_drawn;
     return &d->frames->frames[size_t(i)];
 }

@@ -2,6 +2,7 @@
 // Sprite records for the drawing code.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/gfx/atlas.h"
@@ -21,6 +22,11 @@ struct FrameSet {
     bool has_bbox = false;   // a spread load keeps its box here, for every duplicate
     bool box_unread = false; // pixels copied on the GPU: the box is read back when first asked for
     int bbox[4] = {0, 0, 0, 0};
+    // A picture kept for the whole run (a built-in one) and read from this file: while it goes
+    // undrawn its places are given back, and it is read again when next drawn.
+    std::string reload_path;
+    bool released = false; // places given back (pending too, until read again)
+    long long used = 0;    // the frame it was last drawn or asked for its texture
     ~FrameSet();
 };
 
@@ -42,4 +48,8 @@ int sprite_record_add(SpriteData d);
 std::vector<uint8_t> read_region_rgba(const AtlasRegion& r);
 // Frames of equal width side by side in one picture, placed and filled at once.
 SpriteData sprite_from_image(const Image& img, int frames, double xorig, double yorig);
+// Marks the frames as needed this frame, reading a released picture again first.
+void sprite_frames_touch(FrameSet& fs);
+// Gives back the places of reloadable pictures not drawn since frame `before`.
+void sprites_release_idle(long long before);
 } // namespace gfx_internal

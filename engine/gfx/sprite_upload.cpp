@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/gfx/decode_pool.h"
+#include "engine/gfx/gfx.h"
 #include "engine/gfx/sprite_store.h"
 #include "engine/gfx/texture_store.h"
 #include "engine/io/debug.h"
@@ -142,7 +143,32 @@ int sprite_add_spread(const std::string& path, int frames, double xorig, double 
     return sprite_record_add(std::move(d));
 }
 
+void sprite_frames_touch(FrameSet& fs) {
+    fs.used = gfx_frame_number();
+    if (!fs.released) return;
+    fs.released = fs.pending = false;
+    Image img;
+    std::string err;
+    const int frames = int(fs.frames.size());
+    const int fw = frames > 0 ? fs.frames[0].w : 0, fh = frames > 0 ? fs.frames[0].h : 0;
+    bool ok = decode_or_load(fs.reload_path, img, err);
+    if (ok && (img.w != fw * frames || img.h != fh)) ok = false, err = "the file changed";
+    if (!ok) {
+        show_failure(fs.reload_path, err);
+        reserve(fs); // empty, as a picture that failed to load
+        return;
+    }
+    for (int f = 0; f < frames; ++f) {
+        Image part = frames == 1 ? std::move(img) : image_crop(img, f * fw, 0, fw, fh);
+        fs.frames[size_t(f)] = atlas_place(part.rgba.data(), fw, fh);
+    }
+}
+
 void sprite_upload_finish(FrameSet& fs) {
+    if (fs.released) {
+        sprite_frames_touch(fs);
+        return;
+    }
     for (auto it = jobs.begin(); it != jobs.end(); ++it) {
         if (it->fs.lock().get() != &fs) continue;
         if (it->have || take(*it, fs)) upload_rows(*it, fs, it->fh);

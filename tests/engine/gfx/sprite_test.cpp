@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/gfx/image.h"
+#include "engine/gfx/sprite_store.h"
+#include "engine/gfx/texture.h"
+#include "engine/gfx/texture_store.h"
 
 #include "engine/io/debug.h"
 #include "gfx_fixture.h"
@@ -316,4 +319,98 @@ TEST_F(SpriteLoad, SmallPicturesShareAPageLargeOnesHaveTheirOwnTexture) {
     EXPECT_FALSE(sprite_get_frame_texture(-7, 0, ta, ua));
     for (int s : {a, b, big})
         sprite_delete(s);
+}
+
+namespace {
+// Every pixel of frame `frame` of the sprite, drawn alone at the top left of a w x h surface.
+std::vector<uint32_t> drawn_pixels(int spr, double frame, int w, int h) {
+    const int out = surface_create(w, h);
+    surface_set_target(out);
+    draw_clear_alpha(0, 0);
+    draw_sprite(spr, frame, 0, 0);
+    surface_reset_target();
+    std::vector<uint32_t> all;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            all.push_back(surface_getpixel_ext(out, x, y));
+    surface_free(out);
+    return all;
+}
+
+bool released(int spr) { return gfx_internal::sprite_data(spr)->frames->released; }
+} // namespace
+
+// A picture kept for the run gives its texture place back at a room change once it has gone
+// undrawn for two seconds, and draws the same pixels when it comes back; one drawn lately stays.
+// On a page (a strip of frames) and with a texture of its own alike.
+TEST_F(SpriteLoad, AKeptPictureGivesItsPlaceBackWhenIdleAndDrawsTheSameAgain) {
+    const struct {
+        int w, h, frames;
+    } cases[] = {{12, 3, 3}, {600, 4, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.w);
+        const std::string path = write_png("kept" + std::to_string(c.w) + ".png", c.w, c.h, [](int x, int y) {
+            return rgba(x * 7 % 256, y * 50 % 256, (x + y) % 2 ? 255 : 0, 40 + x % 200);
+        });
+        const std::string other_path = write_png("drawn.png", 2, 2, [](int, int) { return 0xFFFFFFFFu; });
+        const int kept = sprite_add(path, c.frames), drawn = sprite_add(other_path);
+        ASSERT_GE(kept, 0);
+        sprite_set_reloadable(kept, path);
+        sprite_set_reloadable(drawn, other_path);
+        const int fw = c.w / c.frames;
+        const std::vector<uint32_t> before = drawn_pixels(kept, c.frames - 1, fw, c.h);
+        const int textures = gfx_internal::texture_count();
+
+        gfx_release_idle();
+        EXPECT_FALSE(released(kept)) << "drawn this frame";
+        for (int f = 0; f < 121; ++f) {
+            gfx_begin_frame(window_w, window_h);
+            drawn_pixels(drawn, 0, 2, 2);
+        }
+        gfx_release_idle();
+        EXPECT_TRUE(released(kept));
+        EXPECT_FALSE(released(drawn));
+        if (c.w > 512) {
+            EXPECT_EQ(gfx_internal::texture_count(), textures - 1) << "its own texture went";
+        }
+        // Its size and box stay known without reading the file.
+        EXPECT_EQ(sprite_get_width(kept), fw);
+        EXPECT_EQ(drawn_pixels(kept, c.frames - 1, fw, c.h), before);
+        EXPECT_FALSE(released(kept));
+        sprite_delete(kept);
+        sprite_delete(drawn);
+    }
+}
+
+// Asked for its texture or its pixels, a released picture is read again first; a file gone by
+// then leaves it empty with the loader's debug line, and nothing else breaks.
+TEST_F(SpriteLoad, AReleasedPictureIsReadAgainWhenAskedForAndAGoneFileLeavesItEmpty) {
+    const std::string path = write_png("asked.png", 4, 4, [](int x, int) { return x < 2 ? 0xFFFFFFFFu : 0u; });
+    const int spr = sprite_add(path);
+    sprite_set_reloadable(spr, path);
+    auto idle = [] {
+        for (int f = 0; f < 121; ++f)
+            gfx_begin_frame(window_w, window_h);
+        gfx_release_idle();
+    };
+    idle();
+    ASSERT_TRUE(released(spr));
+    EXPECT_TRUE(sprite_pixel_opaque(spr, 0, 1, 1));
+    EXPECT_FALSE(sprite_pixel_opaque(spr, 0, 3, 1));
+    idle();
+    ASSERT_TRUE(released(spr));
+    EXPECT_TRUE(texture_exists(sprite_get_texture(spr, 0)));
+    EXPECT_FALSE(released(spr));
+
+    idle();
+    ASSERT_TRUE(released(spr));
+    std::filesystem::remove(path);
+    debug_lines_clear();
+    EXPECT_EQ(drawn_pixels(spr, 0, 4, 4), std::vector<uint32_t>(16, 0u));
+    ASSERT_EQ(debug_lines().size(), 1u);
+    EXPECT_NE(debug_lines()[0].find("sprite_add: cannot load"), std::string::npos);
+    EXPECT_NE(debug_lines()[0].find("asked.png"), std::string::npos);
+    EXPECT_EQ(drawn_pixels(spr, 0, 4, 4), std::vector<uint32_t>(16, 0u)) << "once: no line each frame";
+    EXPECT_EQ(debug_lines().size(), 1u);
+    sprite_delete(spr);
 }
