@@ -122,9 +122,18 @@ AtlasRegion atlas_reserve(int w, int h, bool clear) {
     r.x = got.x + pad;
     r.y = got.y + pad;
     fill_uv(r, page_w, page_h);
-    // A reused place may hold an older picture: clear it with its border.
-    std::vector<uint8_t> zero(size_t(pw) * ph * 4, 0);
-    texture_upload(r.tex, got.x, got.y, pw, ph, zero.data());
+    // A reused place may hold an older picture: its border is always cleared, the inside only when
+    // asked (a picture written whole right after needs no clearing first, which halves its upload).
+    if (clear) {
+        std::vector<uint8_t> zero(size_t(pw) * ph * 4, 0);
+        texture_upload(r.tex, got.x, got.y, pw, ph, zero.data());
+    } else {
+        std::vector<uint8_t> zero(size_t(std::max(pw, ph)) * pad * 4, 0);
+        texture_upload(r.tex, got.x, got.y, pw, pad, zero.data());
+        texture_upload(r.tex, got.x, got.y + ph - pad, pw, pad, zero.data());
+        texture_upload(r.tex, got.x, got.y + pad, pad, ph - 2 * pad, zero.data());
+        texture_upload(r.tex, got.x + pw - pad, got.y + pad, pad, ph - 2 * pad, zero.data());
+    }
     return r;
 }
 

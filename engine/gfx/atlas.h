@@ -12,8 +12,8 @@ struct AtlasRegion {
     float uv[4] = {0, 0, 0, 0}; // left, top, right, bottom
 };
 
-// A region of w x h, cleared to transparent with a transparent border around it. Unless
-// `clear`, a picture of its own is left unfilled (its owner uploads every row).
+// A region of w x h with a transparent border around it, cleared to transparent inside. Unless
+// `clear`, the inside is left as it is (its owner uploads every row before it is drawn).
 AtlasRegion atlas_reserve(int w, int h, bool clear = true);
 // Reserve and fill from rows of RGBA (stride w * 4).
 AtlasRegion atlas_place(const uint8_t* rgba, int w, int h);

@@ -13,7 +13,9 @@ namespace gfx_internal {
 namespace {
 constexpr int worker_count = 2;
 // Decoded pictures nobody has taken yet; announcements beyond it wait in the queue until takes
-// make room (a picture a load waits for goes first, whatever the cache holds).
+// make room. A picture a load waits for goes first, whatever the cache holds, but over the cap only
+// one at a time: the loads take them one after another, so one ahead keeps up with them, and a
+// room loading many large pictures at once does not hold them all decoded beside their textures.
 constexpr size_t default_cap = size_t(16) << 20;
 constexpr long long kept_frames = 180;
 
@@ -130,6 +132,8 @@ struct Pool {
         prune();
         if (queue.empty()) return false;
         if (cached < cap) return true;
+        for (const auto& [path, e] : entries)
+            if (e.wanted && !e.forgotten && (e.decoding || e.state == DecodeState::ready)) return false;
         for (const std::string& f : queue)
             if (entries.at(f).wanted) return true;
         return false;

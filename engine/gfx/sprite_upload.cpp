@@ -26,6 +26,7 @@ struct Job {
     std::string taken_error;
     Image img;
     int row = 0; // rows of every frame already in
+    bool rest_cleared = false; // the rows to come are cleared (the texture was asked for early)
 };
 
 bool spread = false;
@@ -39,10 +40,11 @@ void show_failure(const std::string& path, const std::string& err) {
 // or a page is itself a large part of a frame's budget, so it is spread with the bands.
 bool reserved(const FrameSet& fs) { return fs.frames.empty() || fs.frames[0].tex >= 0; }
 
-void reserve(FrameSet& fs) {
+// Unless `clear`, the places are left as they are inside: the bands fill every row.
+void reserve(FrameSet& fs, bool clear = false) {
     if (reserved(fs)) return;
     for (AtlasRegion& r : fs.frames)
-        r = atlas_reserve(r.w, r.h, false);
+        r = atlas_reserve(r.w, r.h, clear);
 }
 
 // Takes the decoded pixels and works out the box; false when the decode failed (the picture
@@ -55,7 +57,7 @@ bool take(Job& j, FrameSet& fs) {
     if (ok && (j.img.w != j.fw * j.frames || j.img.h != j.fh)) ok = false, err = "the file changed";
     if (!ok) {
         show_failure(j.path, err);
-        reserve(fs); // an empty picture, as a failed decode always gave
+        reserve(fs, true); // an empty picture, as a failed decode always gave
         fs.pending = false;
         return false;
     }
@@ -155,7 +157,7 @@ void sprite_frames_touch(FrameSet& fs) {
     if (ok && (img.w != fw * frames || img.h != fh)) ok = false, err = "the file changed";
     if (!ok) {
         show_failure(fs.reload_path, err);
-        reserve(fs); // empty, as a picture that failed to load
+        reserve(fs, true); // empty, as a picture that failed to load
         return;
     }
     for (int f = 0; f < frames; ++f) {
@@ -178,7 +180,20 @@ void sprite_upload_finish(FrameSet& fs) {
     fs.pending = false;
 }
 
-void sprite_upload_reserve(FrameSet& fs) { reserve(fs); }
+void sprite_upload_reserve(FrameSet& fs) {
+    if (!reserved(fs)) {
+        reserve(fs, true); // drawn from its texture before its bands: transparent until they come
+        return;
+    }
+    // Bands begun: the rows still to come are cleared, as they would be drawn.
+    for (Job& j : jobs) {
+        if (j.fs.lock().get() != &fs || j.row >= j.fh || j.rest_cleared) continue;
+        j.rest_cleared = true;
+        std::vector<uint8_t> zero(size_t(j.fw) * (j.fh - j.row) * 4, 0);
+        for (const AtlasRegion& r : fs.frames)
+            texture_upload(r.tex, r.x, r.y + j.row, j.fw, j.fh - j.row, zero.data());
+    }
+}
 
 void sprite_uploads_clear() {
     for (Job& j : jobs)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gfx/atlas.h"
+#include "engine/gfx/sprite_store.h"
 #include "engine/gfx/texture_store.h"
 #include "gfx_fixture.h"
 
@@ -69,4 +70,41 @@ TEST_F(Atlas, PagesARoomFilledGoWithItsPicturesButTheLastPageStays) {
     }
     EXPECT_EQ(atlas_page_count(), 1);
     EXPECT_EQ(texture_count(), textures);
+}
+
+// A place given back and taken again holds the older picture's pixels: a picture written whole
+// there gets a clear border (filters reach one pixel round it) and its own pixels inside, and a
+// place asked for cleared is transparent throughout.
+TEST_F(Atlas, AReusedPlaceShowsNothingOfTheOlderPicture) {
+    auto around = [](const AtlasRegion& r) {
+        AtlasRegion b = r;
+        b.x -= 1, b.y -= 1, b.w += 2, b.h += 2;
+        return read_region_rgba(b);
+    };
+    const std::vector<uint8_t> opaque(size_t(40) * 40 * 4, 255);
+    const std::vector<uint8_t> red = [] {
+        std::vector<uint8_t> px(size_t(6) * 6 * 4, 0);
+        for (size_t i = 0; i < px.size(); i += 4)
+            px[i] = px[i + 3] = 255;
+        return px;
+    }();
+    for (bool placed : {true, false}) {
+        SCOPED_TRACE(placed ? "written whole" : "cleared");
+        const AtlasRegion old = atlas_place(opaque.data(), 40, 40);
+        atlas_free(old);
+        const AtlasRegion r = placed ? atlas_place(red.data(), 6, 6) : atlas_reserve(6, 6);
+        ASSERT_EQ(r.tex, old.tex);
+        ASSERT_LT(r.x, old.x + 40) << "inside the older picture's place";
+        const std::vector<uint8_t> got = around(r);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const uint8_t* p = &got[(size_t(y) * 8 + x) * 4];
+                const bool inside = x > 0 && y > 0 && x < 7 && y < 7;
+                const uint8_t want_a = inside && placed ? 255 : 0, want_r = want_a;
+                EXPECT_EQ(p[3], want_a) << x << "," << y;
+                EXPECT_EQ(p[0], want_r) << x << "," << y;
+                EXPECT_EQ(p[1], 0) << x << "," << y;
+            }
+        atlas_free(r);
+    }
 }

@@ -1,9 +1,12 @@
 // Spread loads and the decode workers: bands fill every frame of a strip, a box asked early
 // finishes the picture, and results taken, forgotten or left behind are never kept.
+#include <cmath>
 #include <vector>
 
 #include "engine/gfx/decode_pool.h"
+#include "engine/gfx/sprite_store.h"
 #include "engine/gfx/sprite_upload.h"
+#include "engine/gfx/texture_store.h"
 #include "gfx_fixture.h"
 
 using namespace gfxtest;
@@ -80,6 +83,34 @@ TEST_F(DecodeAhead, AStripComesInBandsIntoEveryFrameAndKeepsItsBox) {
     EXPECT_EQ(decode_cached_bytes(), 0u);
 }
 
+// The bands fill the places of an older picture: until they do, the texture a caller asks for shows
+// the rows still to come transparent, never the older pixels.
+TEST_F(DecodeAhead, TheTextureOfAPictureHalfInShowsNothingOfAnOlderOneBelowItsBands) {
+    const std::string old_path = write_png("old_opaque.png", fw * 3, fh, [](int, int) { return 0xFFFFFFFFu; });
+    sprite_delete(sprite_add(old_path, 3));
+    const std::string path = strip_png("strip_late.png");
+    sprite_loads_set_spread(true);
+    decode_ahead(path);
+    decode_wait_idle();
+    const int spr = sprite_add(path, 3, fw / 2.0, fh / 2.0);
+    sprite_uploads_step(size_t(64) << 10); // the first band: a few rows of every frame
+    ASSERT_EQ(sprite_uploads_pending(), 1);
+    int tex = -1;
+    float uv[4];
+    ASSERT_TRUE(sprite_get_frame_texture(spr, 1, tex, uv));
+    AtlasRegion r;
+    r.tex = tex;
+    r.w = fw;
+    r.h = fh;
+    r.x = int(std::lround(uv[0] * texture_info(tex)->w));
+    r.y = int(std::lround(uv[1] * texture_info(tex)->h));
+    const std::vector<uint8_t> got = read_region_rgba(r);
+    EXPECT_EQ(got[(size_t(fh - 20) * fw + fw / 2) * 4 + 3], 0) << "a row to come";
+    EXPECT_EQ(got[(size_t(5) * fw + fw / 2) * 4 + 3], 0) << "in the first band, the frame's clear edge";
+    upload_all();
+    EXPECT_EQ(drawn(spr), (std::vector<uint32_t>{frame_colour(0), frame_colour(1), frame_colour(2)}));
+}
+
 TEST_F(DecodeAhead, ABoxAskedOfAPictureStillOnItsWayFinishesIt) {
     const std::string path = strip_png("strip_held.png");
     sprite_loads_set_spread(true);
@@ -128,10 +159,10 @@ TEST_F(DecodeAhead, ResultsTakenForgottenOrLeftBehindAreNeverKept) {
     EXPECT_EQ(decode_cached_bytes(), 0u);
 }
 
-TEST_F(DecodeAhead, OverTheCapAnnouncementsWaitAndAWantedFileGoesFirst) {
+TEST_F(DecodeAhead, OverTheCapAnnouncementsWaitAndWantedFilesGoFirstOneAtATime) {
     decode_set_cap(size_t(10) << 10);
     std::vector<std::string> files;
-    for (int i = 0; i < 3; ++i) // the first, of 16 KB, fills the cache
+    for (int i = 0; i < 5; ++i) // the first, of 16 KB, fills the cache
         files.push_back(write_png("capped_" + std::to_string(i) + ".png", i == 0 ? 64 : 8, i == 0 ? 64 : 8,
                                   [](int, int) { return 0xFF0000FFu; }));
     const long long decoded = decode_done_count();
@@ -145,18 +176,28 @@ TEST_F(DecodeAhead, OverTheCapAnnouncementsWaitAndAWantedFileGoesFirst) {
     EXPECT_EQ(decode_state(files[2]), DecodeState::pending);
 
     decode_want(files[2]);
+    decode_want(files[3]);
+    decode_want(files[4]);
     decode_wait_idle();
     EXPECT_EQ(decode_state(files[2]), DecodeState::ready) << "a wanted file goes over the cap";
+    EXPECT_EQ(decode_state(files[3]), DecodeState::pending) << "the next waits for that one's take";
+    EXPECT_EQ(decode_state(files[4]), DecodeState::pending);
     EXPECT_EQ(decode_state(files[1]), DecodeState::pending);
 
     Image img;
     std::string err;
     DecodeState was;
-    ASSERT_TRUE(decode_take(files[0], img, err, was)) << err;
     ASSERT_TRUE(decode_take(files[2], img, err, was)) << err;
     decode_wait_idle();
+    EXPECT_EQ(decode_state(files[3]), DecodeState::ready) << "still over the cap: the next wanted one";
+    EXPECT_EQ(decode_state(files[4]), DecodeState::pending);
+    ASSERT_TRUE(decode_take(files[3], img, err, was)) << err;
+    decode_wait_idle();
+    ASSERT_TRUE(decode_take(files[4], img, err, was)) << err;
+    ASSERT_TRUE(decode_take(files[0], img, err, was)) << err;
+    decode_wait_idle();
     EXPECT_EQ(decode_state(files[1]), DecodeState::ready) << "decoded once takes made room";
-    EXPECT_EQ(decode_done_count() - decoded, 3) << "every one by a worker";
+    EXPECT_EQ(decode_done_count() - decoded, 5) << "every one by a worker";
     decode_forget(files[1]);
     EXPECT_EQ(decode_cached_bytes(), 0u);
 
