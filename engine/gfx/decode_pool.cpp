@@ -16,7 +16,7 @@ constexpr int worker_count = 2;
 // make room. A picture a load waits for goes first, whatever the cache holds, but over the cap only
 // one at a time: the loads take them one after another, so one ahead keeps up with them, and a
 // room loading many large pictures at once does not hold them all decoded beside their textures.
-constexpr size_t default_cap = size_t(16) << 20;
+constexpr size_t default_cap = size_t(8) << 20;
 constexpr long long kept_frames = 180;
 
 struct Entry {
@@ -31,6 +31,11 @@ struct Entry {
     long long announced = 0; // the frame of the last announcement
 };
 
+std::string& error_unused() {
+    thread_local std::string e;
+    return e;
+}
+
 struct Pool {
     std::mutex m;
     std::condition_variable work, done;
@@ -42,6 +47,7 @@ struct Pool {
     bool stop = false, held = false;
     int busy = 0;
     size_t cached = 0, cap = default_cap;
+    size_t inflight = 0; // the decodes running now, by their headers' sizes
     long long now = 0, decoded = 0;
 
     ~Pool() { join(); }
@@ -90,10 +96,17 @@ struct Pool {
             it->second.decoding = true;
             ++busy;
             lk.unlock();
+            // Counted against the cap while it decodes, so two workers do not both go past it.
+            size_t expect = 0;
+            if (int w = 0, h = 0; image_png_size(path, w, h, error_unused())) expect = size_t(w) * h * 4;
+            lk.lock();
+            inflight += expect;
+            lk.unlock();
             Image img;
             std::string error;
             bool ok = image_load_png(path, img, error);
             lk.lock();
+            inflight -= expect;
             --busy;
             ++decoded;
             finish(path, ok, std::move(img), std::move(error));
@@ -131,7 +144,7 @@ struct Pool {
     bool workable() {
         prune();
         if (queue.empty()) return false;
-        if (cached < cap) return true;
+        if (cached + inflight < cap) return true;
         for (const auto& [path, e] : entries)
             if (e.wanted && !e.forgotten && (e.decoding || e.state == DecodeState::ready)) return false;
         for (const std::string& f : queue)

@@ -69,11 +69,13 @@ struct Shader {
     bool tried = false, ok = false;
     int next_unit = 1;
     long long used = 0; // the frame it was last set
+    long long used_in = 0; // the room it was last set in, counted by the releases
     std::map<std::string, int> uniforms; // name -> uniform handle
 };
 
 std::vector<std::string> dirs;
 std::map<int, Shader> shaders;
+long long releases = 0; // room changes seen by shaders_release_idle
 std::map<std::string, int> by_name;
 std::vector<Uniform> uniforms;
 int next_shader = 0;
@@ -308,8 +310,12 @@ void shaders_init() {
 
 void shaders_release_idle(long long before) {
     batch_flush();
+    ++releases;
     for (auto& [id, s] : shaders) {
-        if (!s.ok || id == current || s.used >= before) continue;
+        // A program set in the room left or the one before stays: the driver compiles its variants
+        // again at the first draws after a new link, 5 to 10 ms each, and the effects most rooms
+        // share (the blurred backdrop, the cut-outs) would pay that at every entry.
+        if (!s.ok || id == current || s.used >= before || s.used_in + 2 >= releases) continue;
         // The driver keeps every program's compiled variants (most of a megabyte each); one a
         // later room sets again links anew in well under a millisecond.
         glDeleteProgram(s.prog.id);
@@ -385,6 +391,7 @@ void shader_set(int shd) {
     renderer_set_program(&s->prog);
     current = shd;
     s->used = gfx_frame_number();
+    s->used_in = releases;
     bool any = false;
     for (auto& [n, h] : s->uniforms)
         any = any || uniforms[h].dirty;

@@ -213,7 +213,7 @@ TEST_F(DecodeAhead, OverTheCapAnnouncementsWaitAndWantedFilesGoFirstOneAtATime) 
     EXPECT_EQ(decode_state(files[0]), DecodeState::none);
     EXPECT_EQ(decode_state(files[1]), DecodeState::none);
     EXPECT_EQ(decode_cached_bytes(), 0u);
-    decode_set_cap(size_t(16) << 20);
+    decode_set_cap(size_t(8) << 20);
 }
 
 // A file loaded twice under two names: the second load's announcement must not be what the

@@ -68,8 +68,9 @@ TEST_F(Shaders, UniformsSetBeforeTheShaderAreKept) {
     sprite_delete(s);
 }
 
-// Programs idle for two seconds are dropped when a room ends (the driver holds most of a megabyte
-// for each); the next use links again and draws with the values set before.
+// Programs idle for two seconds and not set in the last two rooms are dropped when a room ends (the
+// driver holds most of a megabyte for each); the next use links again and draws with the values
+// set before.
 TEST_F(Shaders, AnIdleProgramIsDroppedAndDrawsTheSameWhenUsedAgain) {
     int s = white_square(4);
     auto cut_out = [&] {
@@ -92,6 +93,8 @@ TEST_F(Shaders, AnIdleProgramIsDroppedAndDrawsTheSameWhenUsedAgain) {
     EXPECT_EQ(gfx_internal::shader_programs_linked(), linked) << "used this frame: kept";
     for (int f = 0; f < 121; ++f)
         gfx_begin_frame(window_w, window_h);
+    gfx_release_idle();
+    EXPECT_EQ(gfx_internal::shader_programs_linked(), linked) << "idle, but set in the room before";
     gfx_release_idle();
     const int dropped = gfx_internal::shader_programs_linked();
     EXPECT_LT(dropped, linked) << "idle: dropped";
