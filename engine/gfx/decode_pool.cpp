@@ -31,11 +31,6 @@ struct Entry {
     long long announced = 0; // the frame of the last announcement
 };
 
-std::string& error_unused() {
-    thread_local std::string e;
-    return e;
-}
-
 struct Pool {
     std::mutex m;
     std::condition_variable work, done;
@@ -98,12 +93,13 @@ struct Pool {
             lk.unlock();
             // Counted against the cap while it decodes, so two workers do not both go past it.
             size_t expect = 0;
-            if (int w = 0, h = 0; image_png_size(path, w, h, error_unused())) expect = size_t(w) * h * 4;
+            std::string error;
+            if (int w = 0, h = 0; image_png_size(path, w, h, error)) expect = size_t(w) * h * 4;
             lk.lock();
             inflight += expect;
             lk.unlock();
             Image img;
-            std::string error;
+            error.clear();
             bool ok = image_load_png(path, img, error);
             lk.lock();
             inflight -= expect;

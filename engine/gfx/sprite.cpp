@@ -40,6 +40,20 @@ int sprite_record_add(SpriteData d) {
     return id;
 }
 
+std::vector<AtlasRegion> place_frames(const Image& img, int frames) {
+    const int w = img.w / frames;
+    std::vector<AtlasRegion> out;
+    for (int f = 0; f < frames; ++f) {
+        if (frames == 1) {
+            out.push_back(atlas_place(img.rgba.data(), w, img.h));
+            break;
+        }
+        const Image part = image_crop(img, f * w, 0, w, img.h);
+        out.push_back(atlas_place(part.rgba.data(), w, img.h));
+    }
+    return out;
+}
+
 SpriteData sprite_from_image(const Image& img, int frames, double xorig, double yorig) {
     SpriteData d;
     d.w = img.w / frames;
@@ -47,10 +61,7 @@ SpriteData sprite_from_image(const Image& img, int frames, double xorig, double 
     d.xoff = xorig;
     d.yoff = yorig;
     d.frames = std::make_shared<FrameSet>();
-    for (int f = 0; f < frames; ++f) {
-        Image part = frames == 1 ? img : image_crop(img, f * d.w, 0, d.w, d.h);
-        d.frames->frames.push_back(atlas_place(part.rgba.data(), d.w, d.h));
-    }
+    d.frames->frames = place_frames(img, frames);
     // One box for all frames together; the whole frame when none shows a pixel.
     image_opaque_bbox(img, 0, 0, d.w, d.h, d.bbox[0], d.bbox[1], d.bbox[2], d.bbox[3], frames);
     return d;

@@ -48,6 +48,8 @@ int sprite_record_add(SpriteData d);
 std::vector<uint8_t> read_region_rgba(const AtlasRegion& r);
 // Frames of equal width side by side in one picture, placed and filled at once.
 SpriteData sprite_from_image(const Image& img, int frames, double xorig, double yorig);
+// Just their places, filled: one per frame.
+std::vector<AtlasRegion> place_frames(const Image& img, int frames);
 // Marks the frames as needed this frame, reading a released picture again first.
 void sprite_frames_touch(FrameSet& fs);
 // Gives back the places of reloadable pictures not drawn since frame `before`.

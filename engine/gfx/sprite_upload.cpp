@@ -160,10 +160,7 @@ void sprite_frames_touch(FrameSet& fs) {
         reserve(fs, true); // empty, as a picture that failed to load
         return;
     }
-    for (int f = 0; f < frames; ++f) {
-        Image part = frames == 1 ? std::move(img) : image_crop(img, f * fw, 0, fw, fh);
-        fs.frames[size_t(f)] = atlas_place(part.rgba.data(), fw, fh);
-    }
+    fs.frames = place_frames(img, frames);
 }
 
 void sprite_upload_finish(FrameSet& fs) {

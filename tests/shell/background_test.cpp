@@ -6,6 +6,8 @@
 #include "core/room_goto_ext.h"
 #include "core/sprite_loading.h"
 #include "engine/audio/audio.h"
+#include "engine/gfx/sprite_mask.h"
+#include "engine/gfx/sprite_store.h"
 #include "engine/gfx/surface.h"
 #include "engine/input/input.h"
 #include "services/service_settings.h"
@@ -234,4 +236,46 @@ TEST_F(Background, OtherGamesLabelShrinksToFitAndStopsAtItsSmallestSize) {
     EXPECT_TRUE(sprite_exists(narrow->text));
     EXPECT_GE(roomy_size, narrow->label_size);
     sprite_delete(narrow->sprite_index); // the next button reads the stand-in again
+}
+
+// The menu's built-in pictures give their texture places back while the child plays elsewhere and
+// show the same pixels when the menu comes back.
+TEST(BuiltInPictures, TheMenusGoWhileAnotherRoomPlaysAndComeBackTheSame) {
+    TestGame g{{.window_w = 2400, .window_h = 1080}, later_launch};
+    ASSERT_TRUE(boot_to_menu(g));
+    std::vector<int> drawn;
+    std::vector<long long> before;
+    for (const char* name : {"spr_load", "spr_btn_get_offerwall", "spr_z2_icon"})
+        before.push_back(gfx_internal::sprite_data(builtin_sprite(name))->frames->used);
+    g.frames(5);
+    int i = 0;
+    for (const char* name : {"spr_load", "spr_btn_get_offerwall", "spr_z2_icon"}) {
+        const int spr = builtin_sprite(name);
+        if (gfx_internal::sprite_data(spr)->frames->used > before[size_t(i++)]) drawn.push_back(spr);
+    }
+    ASSERT_FALSE(drawn.empty()) << "the menu draws one of them";
+    std::vector<std::vector<uint8_t>> alpha(drawn.size());
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        int w = 0, h = 0;
+        ASSERT_TRUE(sprite_frame_alpha(drawn[k], 0, alpha[k], w, h));
+    }
+
+    for (const char* room_name : {"rm_g15_gallery", "rm_parental"}) {
+        room_goto_ext(room_id(room_name), 0, true);
+        ASSERT_TRUE(arrive(g, room_name));
+        g.frames(130);
+    }
+    for (int spr : drawn)
+        EXPECT_TRUE(gfx_internal::sprite_data(spr)->frames->released);
+
+    room_goto_ext(room_id("rm_menu"), 0, true);
+    ASSERT_TRUE(arrive(g, "rm_menu"));
+    g.frames(2);
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        EXPECT_FALSE(gfx_internal::sprite_data(drawn[k])->frames->released);
+        std::vector<uint8_t> again;
+        int w = 0, h = 0;
+        ASSERT_TRUE(sprite_frame_alpha(drawn[k], 0, again, w, h));
+        EXPECT_EQ(again, alpha[k]);
+    }
 }

@@ -29,12 +29,12 @@ void expect_box(int spr, int l, int t, int r, int b) {
     EXPECT_EQ(sprite_get_bbox_bottom(spr), b);
 }
 
-// A new transparent surface of w x h with only the sprite drawn on it at (x, y).
-int drawn_alone(int spr, int w, int h, double x, double y) {
+// A new transparent surface of w x h with only frame `frame` of the sprite drawn on it at (x, y).
+int drawn_alone(int spr, int w, int h, double x, double y, double frame = 0) {
     const int out = surface_create(w, h);
     surface_set_target(out);
     draw_clear_alpha(0, 0);
-    draw_sprite(spr, 0, x, y);
+    draw_sprite(spr, frame, x, y);
     surface_reset_target();
     return out;
 }
@@ -324,11 +324,7 @@ TEST_F(SpriteLoad, SmallPicturesShareAPageLargeOnesHaveTheirOwnTexture) {
 namespace {
 // Every pixel of frame `frame` of the sprite, drawn alone at the top left of a w x h surface.
 std::vector<uint32_t> drawn_pixels(int spr, double frame, int w, int h) {
-    const int out = surface_create(w, h);
-    surface_set_target(out);
-    draw_clear_alpha(0, 0);
-    draw_sprite(spr, frame, 0, 0);
-    surface_reset_target();
+    const int out = drawn_alone(spr, w, h, 0, 0, frame);
     std::vector<uint32_t> all;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
