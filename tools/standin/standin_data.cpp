@@ -222,7 +222,9 @@ Skeleton read_skeleton(const Fields& f) {
     if (f.has("lifts")) {
         const json& lifts = f.raw("lifts");
         if (!lifts.is_object()) f.fail("\"lifts\" must map animation names to [[time, height], ...]");
-        for (const auto& [name, keys] : lifts.items()) {
+        for (const auto& item : lifts.items()) {
+            const std::string& name = item.key();
+            const json& keys = item.value();
             auto a = std::find_if(k.animations.begin(), k.animations.end(),
                                   [&](const auto& p) { return p.first == name; });
             if (a == k.animations.end()) f.fail("lift " + q(name) + " is not an animation of this skeleton");
