@@ -139,9 +139,17 @@ void obj_inter_transition::on_user(int n) {
     if (mode == 1) room_goto_ext(goto_room, 0, true);
 }
 
+void obj_inter_transition::on_room_end() {
+    // A change asked for after this one won: the room is left as any room is, not kept behind it.
+    if (mode == 0 && room == goto_room && room_leaving_for() != rm_universal_inter()) {
+        room_set_persistent(goto_room, false);
+        instance_destroy(this);
+    }
+}
+
 void obj_inter_transition::on_room_start() {
     if (mode == 0 && room != rm_universal_inter()) {
-        room_set_persistent(room, false);
+        room_set_persistent(goto_room, false);
         instance_destroy(this);
         return;
     }
