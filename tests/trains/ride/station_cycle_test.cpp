@@ -10,7 +10,9 @@
 #include "engine/runtime/maths.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
+#include "tests/support/pack_without.h"
 #include "tests/trains/ride/ride_fixture.h"
+#include "trains/assembly_ride/ride_ground.h"
 #include "trains/assembly_ride/car_skeleton.h"
 #include "trains/assembly_ride/obj_horn_handle.h"
 #include "trains/assembly_ride/obj_parallax_controller.h"
@@ -196,4 +198,27 @@ TEST(StationCycle, TheStationIsDoneWithinTenFramesOfTheLastSeat) {
     const long long seated = r.g.frame();
     ASSERT_TRUE(r.g.run_until([&] { return st->spawned_next; }, 20));
     EXPECT_LE(r.g.frame() - seated, 11);
+}
+
+// Without the plain rails pictures the segments keep their places on the line: the train finds
+// rails under it the whole way and comes to rest at the station.
+TEST(StationCycle, WithoutThePlainRailsPicturesTheTrainStillRidesToTheStation) {
+    PackWithout p{"games/mg_passagers/bg_rails_0_0.png", "games/mg_passagers/bg_rails_1_0.png",
+                  "games/mg_passagers/bg_rails_2_0.png"};
+    Ride r;
+    p.use();
+    ASSERT_TRUE(r.enter());
+    r.g.frames(2);
+    obj_bg_el* st = r.station();
+    ASSERT_TRUE(st && st->is_station);
+    EXPECT_TRUE(r.g.debug_has("bg_rails_" + std::to_string(st->build) + "_0.png"));
+    int off_rails = 0;
+    ASSERT_TRUE(r.g.run_until(
+        [&] {
+            off_rails += !get_vagon_ground_points(r.car(0)->x).has_value();
+            return st->cleaned;
+        },
+        4000));
+    EXPECT_EQ(off_rails, 0);
+    EXPECT_EQ(st->x, 512);
 }
