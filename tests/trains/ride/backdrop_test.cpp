@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/gfx/sprite.h"
+#include "tests/support/pack_without.h"
 #include "tests/trains/ride/ride_fixture.h"
 #include "trains/assembly_ride/car_skeleton.h"
 #include "trains/assembly_ride/obj_parallax_controller.h"
@@ -104,4 +105,24 @@ TEST(Backdrop, ADandelionBowsOnceAsTheLocomotivePasses) {
         r.g.frames(1);
     }
     EXPECT_EQ(played, (std::vector<std::string>{idle, action, after})) << "one bow, then the other idle";
+}
+
+// Without the backdrop pictures the tiles still stand a tile's width apart: the chain covers the
+// view with as many tiles as the pictures would take, not one for every placeholder's width.
+TEST(Backdrop, WithoutItsPicturesTheTilesKeepATilesWidthApart) {
+    PackWithout p{"games/mg_passagers/bg_0_0.png", "games/mg_passagers/bg_1_0.png",
+                  "games/mg_passagers/bg_2_0.png"};
+    Ride r;
+    p.use();
+    ASSERT_TRUE(r.enter());
+    r.g.frames(10);
+    auto* b = instance_find<obj_paralax_controller>();
+    ASSERT_NE(b, nullptr);
+    auto tiles = tiles_of(b);
+    ASSERT_GE(tiles.size(), 2u);
+    EXPECT_TRUE(sprite_is_placeholder(tiles.front()->sprite_index));
+    EXPECT_LE(tiles.size(), 12u);
+    for (size_t i = 1; i < tiles.size(); ++i)
+        EXPECT_NEAR(tiles[i]->x - tiles[i - 1]->x, ride_segment_w, 0.01) << i;
+    EXPECT_GE(tiles.back()->x + (ride_segment_w + 1) / 2, ride_view_right()) << "the view is covered";
 }
