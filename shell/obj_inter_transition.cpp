@@ -140,9 +140,10 @@ void obj_inter_transition::on_user(int n) {
 }
 
 void obj_inter_transition::on_room_end() {
-    // A change asked for after this one won: the room is left as any room is, not kept behind it.
-    if (mode == 0 && room == goto_room && room_leaving_for() != rm_universal_inter()) {
-        room_set_persistent(goto_room, false);
+    // Leaving the room it was opened in, for another room than the holding one: a change asked for
+    // after this one won. The curtain gives way, and the room is left as any room is, not kept.
+    if (!opened && room != rm_universal_inter() && room_leaving_for() != rm_universal_inter()) {
+        if (mode == 0) room_set_persistent(goto_room, false);
         instance_destroy(this);
     }
 }

@@ -279,21 +279,27 @@ TEST_F(Transition, MissingCurtainStillPassesThroughItsPhases) {
     ASSERT_TRUE(arrive(g, "rm_fishing", 200));
 }
 
-// A change asked for after the curtain in the same frame wins, and the room the curtain meant to
-// keep is left as any room is: entered again, it is built afresh.
+// A change asked for after the curtain in the same frame wins, and the curtain gives way: the
+// room it meant to keep is left as any room is (entered again, it is built afresh), and one it
+// meant to lead to is not entered later.
 TEST_F(Transition, ALaterChangeWinsAndNothingStaysKeptBehindIt) {
-    go("rm_inf_sborka");
-    inter_loaded();
-    const int mover = instance_create<Mover>(100, 200)->id;
-    show_inter_transition();
-    room_goto_ext(room_id("rm_menu"));
-    run(200);
-    EXPECT_EQ(std::count(rooms_seen.begin(), rooms_seen.end(), "rm_universal_inter"), 0);
-    EXPECT_EQ(rooms_seen.back(), "rm_menu");
-    EXPECT_EQ(curtain(), nullptr);
-    EXPECT_EQ(instance_number<obj_screen_locker>(), 0);
-    EXPECT_FALSE(room_is_persistent_now(room_id("rm_inf_sborka")));
-    go("rm_inf_sborka");
-    EXPECT_FALSE(instance_exists(mover)) << "the old visit is not brought back";
-    EXPECT_EQ(instance_number<obj_btnBack>(), 1);
+    for (const char* target : {"", "rm_fishing"}) {
+        SCOPED_TRACE(target);
+        go("rm_inf_sborka");
+        inter_loaded();
+        const int mover = instance_create<Mover>(100, 200)->id;
+        show_inter_transition(*target ? room_id(target) : noone);
+        ASSERT_NE(curtain(), nullptr);
+        room_goto_ext(room_id("rm_menu"));
+        rooms_seen.clear();
+        run(300);
+        EXPECT_EQ(std::count(rooms_seen.begin(), rooms_seen.end(), "rm_universal_inter"), 0);
+        EXPECT_EQ(rooms_seen.back(), "rm_menu");
+        EXPECT_EQ(curtain(), nullptr);
+        EXPECT_EQ(instance_number<obj_screen_locker>(), 0);
+        EXPECT_FALSE(room_is_persistent_now(room_id("rm_inf_sborka")));
+        go("rm_inf_sborka");
+        EXPECT_FALSE(instance_exists(mover)) << "the old visit is not brought back";
+        EXPECT_EQ(instance_number<obj_btnBack>(), 1);
+    }
 }
