@@ -14,7 +14,8 @@ int sized_box(int w, int h) {
     if (auto it = boxes.find({w, h}); it != boxes.end() && sprite_exists(it->second)) return it->second;
     const int spr = sprite_duplicate(spr_gear);
     const int ox = static_cast<int>(sprite_get_xoffset(spr)), oy = static_cast<int>(sprite_get_yoffset(spr));
-    sprite_collision_mask(spr, SpriteMask::manual_box, ox - w / 2, oy - h / 2, ox + (w - w / 2), oy + (h - h / 2));
+    sprite_collision_mask(spr, SpriteMask::manual_box, ox - w / 2, oy - h / 2, ox + (w - w / 2),
+                          oy + (h - h / 2));
     boxes[{w, h}] = spr;
     return spr;
 }

@@ -32,7 +32,8 @@ void obj_dlg::close_button_place(double& bx, double& by) const {
     const int s = sprite_index;
     // A placeholder stands centred where the frame would be.
     const bool real = !sprite_is_placeholder(s);
-    const double xo = real ? sprite_get_xoffset(s) : frame_w / 2.0, yo = real ? sprite_get_yoffset(s) : frame_h / 2.0;
+    const double xo = real ? sprite_get_xoffset(s) : frame_w / 2.0,
+                 yo = real ? sprite_get_yoffset(s) : frame_h / 2.0;
     bx = x + (sprite_width_or(s, frame_w) - xo) * image_xscale - 22;
     by = y - yo * image_yscale + 22;
 }

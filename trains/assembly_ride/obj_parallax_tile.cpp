@@ -64,7 +64,8 @@ void obj_bg_spr::chain() {
     if (!b || !sprite_exists(sprite_index)) return;
     // A tile whose picture could not be read still stands for a tile's width, centred.
     const double tile_w = sprite_width_or(sprite_index, static_cast<int>(ride_segment_w) + 1);
-    const double left = sprite_is_placeholder(sprite_index) ? x - tile_w / 2 : x - sprite_get_xoffset(sprite_index);
+    const double left =
+        sprite_is_placeholder(sprite_index) ? x - tile_w / 2 : x - sprite_get_xoffset(sprite_index);
     const double right = left + tile_w;
     if (right > global.game_width + 100 || right > b->max_x()) return;
     spawned_next = true;

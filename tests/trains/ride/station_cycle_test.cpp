@@ -12,11 +12,11 @@
 #include "shell/obj_btnBack.h"
 #include "tests/support/pack_without.h"
 #include "tests/trains/ride/ride_fixture.h"
-#include "trains/assembly_ride/ride_ground.h"
 #include "trains/assembly_ride/car_skeleton.h"
 #include "trains/assembly_ride/obj_horn_handle.h"
 #include "trains/assembly_ride/obj_parallax_controller.h"
 #include "trains/assembly_ride/obj_we_we_locom.h"
+#include "trains/assembly_ride/ride_ground.h"
 
 namespace {
 constexpr double w = ride_segment_w;
