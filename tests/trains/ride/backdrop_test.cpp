@@ -6,7 +6,6 @@
 #include <map>
 
 #include "engine/gfx/sprite.h"
-#include "tests/support/pack_without.h"
 #include "tests/trains/ride/ride_fixture.h"
 #include "trains/assembly_ride/car_skeleton.h"
 #include "trains/assembly_ride/obj_parallax_controller.h"
@@ -110,11 +109,9 @@ TEST(Backdrop, ADandelionBowsOnceAsTheLocomotivePasses) {
 // Without the backdrop pictures the tiles still stand a tile's width apart: the chain covers the
 // view with as many tiles as the pictures would take, not one for every placeholder's width.
 TEST(Backdrop, WithoutItsPicturesTheTilesKeepATilesWidthApart) {
-    PackWithout p{"games/mg_passagers/bg_0_0.png", "games/mg_passagers/bg_1_0.png",
-                  "games/mg_passagers/bg_2_0.png"};
-    Ride r;
-    p.use();
-    ASSERT_TRUE(r.enter());
+    RideWithout rw("bg_", "_0");
+    ASSERT_TRUE(rw.enter());
+    Ride& r = rw.r;
     r.g.frames(10);
     auto* b = instance_find<obj_paralax_controller>();
     ASSERT_NE(b, nullptr);

@@ -10,7 +10,6 @@
 #include "engine/runtime/maths.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
-#include "tests/support/pack_without.h"
 #include "tests/trains/ride/ride_fixture.h"
 #include "trains/assembly_ride/car_skeleton.h"
 #include "trains/assembly_ride/obj_horn_handle.h"
@@ -203,11 +202,9 @@ TEST(StationCycle, TheStationIsDoneWithinTenFramesOfTheLastSeat) {
 // Without the plain rails pictures the segments keep their places on the line: the train finds
 // rails under it the whole way and comes to rest at the station.
 TEST(StationCycle, WithoutThePlainRailsPicturesTheTrainStillRidesToTheStation) {
-    PackWithout p{"games/mg_passagers/bg_rails_0_0.png", "games/mg_passagers/bg_rails_1_0.png",
-                  "games/mg_passagers/bg_rails_2_0.png"};
-    Ride r;
-    p.use();
-    ASSERT_TRUE(r.enter());
+    RideWithout rw("bg_rails_", "_0");
+    ASSERT_TRUE(rw.enter());
+    Ride& r = rw.r;
     r.g.frames(2);
     obj_bg_el* st = r.station();
     ASSERT_TRUE(st && st->is_station);
