@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/expected_size.h"
 #include "engine/runtime/world.h"
 #include "services/scr_rate.h"
 #include "services/ui_hooks.h"
@@ -52,6 +53,8 @@ int dialog_text_sprite(int entry) {
 void get_dialog(obj_dlg& d, const std::string& name) {
     if (name == "no_inet") {
         d.sprite_index = builtin_sprite("spr_no_inet");
+        d.frame_w = 500, d.frame_h = 320;
+        expect_sprite_size(d, d.frame_w, d.frame_h);
         if (auto* close = instance_get_as<obj_btn_close>(d.ist)) d.close_button_place(close->x, close->y);
         button(d, 0, 75, 3, builtin_sprite("spr_btn_small", 2), 7, scr_ok);
         message(d, 0, 17, 2, 8);

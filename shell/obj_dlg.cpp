@@ -1,5 +1,6 @@
 #include "shell/obj_dlg.h"
 
+#include "core/expected_size.h"
 #include "engine/gfx/sprite.h"
 #include "engine/input/input.h"
 #include "engine/runtime/room.h"
@@ -29,14 +30,19 @@ void dlg_close_all() {
 
 void obj_dlg::close_button_place(double& bx, double& by) const {
     const int s = sprite_index;
-    bx = x + (sprite_get_width(s) - sprite_get_xoffset(s)) * image_xscale - 22;
-    by = y - sprite_get_yoffset(s) * image_yscale + 22;
+    // A placeholder stands centred where the frame would be.
+    const bool real = !sprite_is_placeholder(s);
+    const double xo = real ? sprite_get_xoffset(s) : frame_w / 2.0,
+                 yo = real ? sprite_get_yoffset(s) : frame_h / 2.0;
+    bx = x + (sprite_width_or(s, frame_w) - xo) * image_xscale - 22;
+    by = y - yo * image_yscale + 22;
 }
 
 void obj_dlg::on_create() {
     mtObj::on_create();
     track_back_key = true;
     sprite_index = builtin_sprite("spr_dlg");
+    expect_sprite_size(*this, frame_w, frame_h);
     x = room_width / 2.0;
     y = room_height / 2.0;
     image_xscale = image_yscale = 0.9;

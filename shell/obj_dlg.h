@@ -11,6 +11,7 @@ struct obj_dlg : mtObj {
     int ist = noone;   // its close button
     bool toast = true; // a network toast may be shown now
     bool built = false;
+    int frame_w = 600, frame_h = 380; // the frame picture's size, kept when a placeholder stands in
 
     void on_create() override;
     void on_alarm(int n) override;

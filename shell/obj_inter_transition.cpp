@@ -139,9 +139,18 @@ void obj_inter_transition::on_user(int n) {
     if (mode == 1) room_goto_ext(goto_room, 0, true);
 }
 
+void obj_inter_transition::on_room_end() {
+    // Leaving the room it was opened in, for another room than the holding one: a change asked for
+    // after this one won. The curtain gives way, and the room is left as any room is, not kept.
+    if (!opened && room != rm_universal_inter() && room_leaving_for() != rm_universal_inter()) {
+        if (mode == 0) room_set_persistent(goto_room, false);
+        instance_destroy(this);
+    }
+}
+
 void obj_inter_transition::on_room_start() {
     if (mode == 0 && room != rm_universal_inter()) {
-        room_set_persistent(room, false);
+        room_set_persistent(goto_room, false);
         instance_destroy(this);
         return;
     }

@@ -24,6 +24,7 @@ struct obj_inter_transition : Instance {
     void on_alarm(int n) override;
     void on_user(int n) override; // 1: open the curtain and go on
     void on_animation_end(const std::string& anim) override;
+    void on_room_end() override;
     void on_room_start() override;
     void on_destroy() override;
     void on_draw() override;

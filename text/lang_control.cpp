@@ -177,7 +177,8 @@ void lang_control::on_user(int n) {
         add(code);
 
     const int panel = panel_sprite();
-    const double dx = 0.22 * sprite_get_width(panel), dy = 0.18 * sprite_get_height(panel);
+    // Placed by the panel's own size, also when a placeholder stands in for it.
+    const double dx = 0.22 * sprite_width_or(panel, 800), dy = 0.18 * sprite_height_or(panel, 460);
     const double sx = center_x - 1.5 * dx, sy = center_y - 1.5 * dy - 15;
     for (size_t i = 0; i < order.size(); ++i) {
         const std::string& code = order[i];

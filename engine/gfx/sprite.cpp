@@ -92,6 +92,7 @@ void sprites_init() {
     auto make = [](const Image& img) {
         SpriteData d = sprite_from_image(img, 1, img.w / 2.0, img.h / 2.0);
         d.builtin = true;
+        d.placeholder = true;
         return sprite_record_add(std::move(d));
     };
     spr_gear = make(builtin_gear());
@@ -250,6 +251,18 @@ int sprite_get_width(int spr) {
 int sprite_get_height(int spr) {
     SpriteData* d = sprite_data(spr);
     return d ? d->h : 0;
+}
+bool sprite_is_placeholder(int spr) {
+    SpriteData* d = sprite_data(spr);
+    return d && d->placeholder;
+}
+int sprite_width_or(int spr, int expected) {
+    SpriteData* d = sprite_data(spr);
+    return d && !d->placeholder ? d->w : expected;
+}
+int sprite_height_or(int spr, int expected) {
+    SpriteData* d = sprite_data(spr);
+    return d && !d->placeholder ? d->h : expected;
 }
 int sprite_get_number(int spr) {
     SpriteData* d = sprite_data(spr);

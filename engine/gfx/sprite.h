@@ -33,6 +33,13 @@ int sprite_count();          // live sprites, built-in ones included
 
 int sprite_get_width(int spr);
 int sprite_get_height(int spr);
+// Whether the sprite stands in for a file that could not be read: spr_gear, spr_error,
+// skeleton_fake or a copy of one.
+bool sprite_is_placeholder(int spr);
+// The size of a picture that things are placed by: `expected` (the real picture's) when the sprite
+// is missing or a placeholder, so a missing file leaves the layout as it was meant.
+int sprite_width_or(int spr, int expected);
+int sprite_height_or(int spr, int expected);
 int sprite_get_number(int spr);
 double sprite_get_xoffset(int spr);
 double sprite_get_yoffset(int spr);

@@ -39,6 +39,7 @@ struct SpriteData {
     SpriteMask mask = SpriteMask::opaque_box;
     int manual_box[4] = {0, 0, 0, 0}; // left, top, right, bottom; far edges open
     bool builtin = false;
+    bool placeholder = false; // stands in for a file that could not be read; copies keep it
     std::shared_ptr<SkeletonData> skeleton;
     int number() const { return frames ? int(frames->frames.size()) : 0; }
 };

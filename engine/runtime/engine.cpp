@@ -114,8 +114,11 @@ void engine_add_room_leave(std::function<void()> fn) { es().room_leave.push_back
 
 namespace {
 long long room_changes = 0;
-}
+int leaving_for = -1; // the room a change in progress enters, while the old room ends
+} // namespace
 long long engine_room_changes() { return room_changes; }
+int room_leaving_for() { return leaving_for; }
+
 int window_get_width() { return es().win_w; }
 int window_get_height() { return es().win_h; }
 void window_set_size(int w, int h) {
@@ -236,8 +239,10 @@ void room_change_now(int target) {
     if (!room_exists(target)) return;
     ++room_changes;
     if (room >= 0) {
+        leaving_for = target;
         for (int id : w.snapshot())
             if (Instance* i = w.get(id)) i->on_room_end();
+        leaving_for = -1;
         for (auto& fn : es().room_leave)
             fn();
         RoomEntry& old = reg.entries[room];

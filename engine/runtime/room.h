@@ -51,6 +51,8 @@ View& view0();
 void room_goto(int target);
 void room_restart();
 int room_requested(); // -1 when none
+// During room end: the room being entered; -1 at any other time.
+int room_leaving_for();
 void room_set_persistent(int room, bool persistent);
 void game_end();
 bool game_ended();

@@ -81,8 +81,10 @@ void obj_g15_control::on_user(int n) {
     case 1: {
         global.cur_coloring =
             coloring_next_picture(global.coloring_lst, global.cur_coloring, coloring_thumb_exists);
-        show_inter_transition();
+        // The curtain keeps this room for the way back: only once the picture is built, else the
+        // change to the gallery would leave it kept behind.
         event_user(*this, 0);
+        if (auto* canvas = coloring_canvas(); canvas && canvas->built) show_inter_transition();
         break;
     }
     case 12:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/back_key.h"
+#include "core/expected_size.h"
 #include "engine/gfx/draw_state.h"
 #include "engine/gfx/draw_text.h"
 #include "engine/gfx/sprite.h"
@@ -19,6 +20,9 @@
 
 namespace {
 const int text_col = make_colour_rgb(162, 96, 41);
+constexpr int window_size[] = {600, 380}; // what the answers and the close button are placed by
+double window_w(int spr) { return sprite_width_or(spr, window_size[0]); }
+double window_h(int spr) { return sprite_height_or(spr, window_size[1]); }
 } // namespace
 
 obj_captcha* captcha_open(int requester, int ev) {
@@ -34,6 +38,8 @@ bool captcha_is_open() { return instance_exists<obj_captcha>(); }
 void obj_captcha::on_create() {
     mtObj::on_create();
     sprite_index = builtin_sprite("spr_captcha_window");
+    // A tap on the window, not on the dimmed screen around it, leaves the gate open.
+    expect_sprite_size(*this, window_size[0], window_size[1]);
     track_back_key = true;
     image_xscale = image_yscale = 1;
 }
@@ -47,8 +53,7 @@ void obj_captcha::build() {
     locker->ev = 1;
     locker->depth = depth + 1;
     ist = locker->id;
-    const double w = sprite_exists(sprite_index) ? sprite_get_width(sprite_index) : 600;
-    const double h = sprite_exists(sprite_index) ? sprite_get_height(sprite_index) : 380;
+    const double w = window_w(sprite_index), h = window_h(sprite_index);
     auto* close = instance_create<obj_btn_close>(x + w / 2 - 22, y - h / 2 + 30, depth - 1);
     close->obj = id;
     close->ev = 1;
@@ -106,8 +111,7 @@ void obj_captcha::on_key_press(int key) {
 
 void obj_captcha::on_draw() {
     draw_self();
-    const double w = sprite_exists(sprite_index) ? sprite_get_width(sprite_index) : 600;
-    const double h = sprite_exists(sprite_index) ? sprite_get_height(sprite_index) : 380;
+    const double w = window_w(sprite_index), h = window_h(sprite_index);
     static int font = font_add("Noto Sans", 64, true, false);
     draw_set_font(font);
     draw_set_halign(fa_center);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/gfx/sprite.h"
 #include "engine/input/input.h"
 #include "engine/io/saved_map.h"
 #include "engine/runtime/world.h"
@@ -12,12 +13,19 @@
 #include "shell/parental/obj_captcha.h"
 #include "shell/parental/rm_parental.h"
 #include "tests/services/services_fixture.h"
+#include "tests/support/pack_without.h"
 #include "tests/support/screen_shot.h"
 #include "tests/support/sibling_app.h"
 
 namespace {
 struct Corner {
-    TestGame g{{.os = "android"}, later_launch_run(4)};
+    TestGame g;
+    // `also` runs after the launch files are written (a pack with files taken out).
+    explicit Corner(const std::function<void()>& also = {})
+        : g({.os = "android"}, [also](const std::filesystem::path& save) {
+              later_launch_run(4)(save);
+              if (also) also();
+          }) {}
     bool boot() {
         declare_sibling_installed(g);
         return boot_to_menu(g);
@@ -175,4 +183,30 @@ TEST(ParentalGate, TheRightAnswerLeadsToTheCornerAndHomeAgain) {
     c.g.key(vk_backspace);
     ASSERT_TRUE(c.g.run_until_room(room_id("rm_menu"), 60));
     EXPECT_EQ(c.g.platform().analytics().count("parent_corner", {{"action", "btn_home"}}), 2);
+}
+
+// Without the window's picture the gate keeps the window's layout: four answers apart, the close
+// button at its corner, and the right answer still leads on.
+TEST(ParentalGate, WithoutTheWindowPictureTheAnswersStandApartAndTheRightOneLeadsOn) {
+    PackWithout p{"sprites/spr_captcha_window.png"};
+    Corner c([&] { p.use(); });
+    ASSERT_TRUE(c.boot());
+    obj_captcha* gate = c.open_gate();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->sprite_index, spr_gear);
+    const auto ans = c.answers();
+    ASSERT_EQ(ans.size(), 4u);
+    for (size_t k = 0; k < ans.size(); ++k)
+        EXPECT_DOUBLE_EQ(ans[k]->x, gate->x + (-0.3 + 0.2 * k) * 600) << k;
+    auto* close = instance_find<obj_btn_close>();
+    ASSERT_NE(close, nullptr);
+    EXPECT_DOUBLE_EQ(close->x, 512 + 300 - 22);
+    EXPECT_DOUBLE_EQ(close->y, 287.5 - 190 + 30);
+    c.g.touch(0, gate->x - 250, gate->y - 150); // on the window, away from the placeholder
+    c.g.frames(12);
+    ASSERT_TRUE(captcha_is_open());
+    c.tap_answer(true);
+    EXPECT_EQ(c.solved("1"), 1);
+    ASSERT_TRUE(c.g.run_until_room(room_id("rm_parental"), 60));
+    EXPECT_TRUE(c.g.debug_has("built-in sprite missing: spr_captcha_window"));
 }

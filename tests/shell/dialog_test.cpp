@@ -13,6 +13,7 @@
 #include "shell/obj_screen_locker.h"
 #include "shell/shell_hooks.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/pack_without.h"
 
 namespace {
 struct Dialogs : ::testing::Test {
@@ -223,4 +224,37 @@ TEST_F(Dialogs, InAGameRoomTheBackKeyGoesToTheBackButtonFirst) {
     open("no_inet");
     g.key(vk_backspace);
     ASSERT_TRUE(arrive(g, "rm_menu"));
+}
+
+// Without the frame pictures a dialog keeps its frame's layout: the close button at the frame's
+// corner, and a tap on the frame, away from the placeholder, leaves it open.
+TEST(DialogsWithoutFrames, KeepTheFramesCloseButtonAndTakeTapsOnTheFrame) {
+    PackWithout p{"sprites/spr_dlg.png", "sprites/spr_no_inet.png"};
+    TestGame g({.draw = false}, [&](const std::filesystem::path& save) {
+        later_launch(save);
+        p.use();
+    });
+    ASSERT_TRUE(boot_to_menu(g));
+    struct Frame {
+        std::string name;
+        int w, h;
+    };
+    for (const Frame& f : {Frame{"exit", 600, 380}, Frame{"no_inet", 500, 320}}) {
+        SCOPED_TRACE(f.name);
+        obj_dlg* d = dlg_open(f.name);
+        g.frames(2);
+        EXPECT_EQ(d->sprite_index, spr_gear);
+        auto* close = instance_get_as<obj_btn_close>(d->ist);
+        ASSERT_NE(close, nullptr);
+        EXPECT_DOUBLE_EQ(close->x, d->x + f.w / 2.0 * 0.9 - 22);
+        EXPECT_DOUBLE_EQ(close->y, d->y - f.h / 2.0 * 0.9 + 22);
+        g.touch(0, d->x - f.w * 0.4, d->y + f.h * 0.4);
+        g.frames(10);
+        EXPECT_EQ(instance_number<obj_dlg>(), 1);
+        g.touch(0, close->x, close->y);
+        g.frames(10);
+        EXPECT_EQ(instance_number<obj_dlg>(), 0);
+    }
+    EXPECT_TRUE(g.debug_has("built-in sprite missing: spr_dlg"));
+    EXPECT_TRUE(g.debug_has("built-in sprite missing: spr_no_inet"));
 }

@@ -3,6 +3,9 @@
 // ad, an ad controller it does not have).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/room_goto_ext.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/platform.h"
 #include "services/mediation_child.h"
@@ -12,6 +15,7 @@
 #include "shell/obj_inter_transition.h"
 #include "shell/obj_menu_game_button.h"
 #include "shell/obj_screen_locker.h"
+#include "shell/room_persistence.h"
 #include "shell/show_inter_transition.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -273,4 +277,29 @@ TEST_F(Transition, MissingCurtainStillPassesThroughItsPhases) {
     ASSERT_TRUE(g.run_until([&] { return g.platform().ads().count("inter_show") == 1; }, 200));
     g.platform().ads().answer_inter_show_failed();
     ASSERT_TRUE(arrive(g, "rm_fishing", 200));
+}
+
+// A change asked for after the curtain in the same frame wins, and the curtain gives way: the
+// room it meant to keep is left as any room is (entered again, it is built afresh), and one it
+// meant to lead to is not entered later.
+TEST_F(Transition, ALaterChangeWinsAndNothingStaysKeptBehindIt) {
+    for (const char* target : {"", "rm_fishing"}) {
+        SCOPED_TRACE(target);
+        go("rm_inf_sborka");
+        inter_loaded();
+        const int mover = instance_create<Mover>(100, 200)->id;
+        show_inter_transition(*target ? room_id(target) : noone);
+        ASSERT_NE(curtain(), nullptr);
+        room_goto_ext(room_id("rm_menu"));
+        rooms_seen.clear();
+        run(300);
+        EXPECT_EQ(std::count(rooms_seen.begin(), rooms_seen.end(), "rm_universal_inter"), 0);
+        EXPECT_EQ(rooms_seen.back(), "rm_menu");
+        EXPECT_EQ(curtain(), nullptr);
+        EXPECT_EQ(instance_number<obj_screen_locker>(), 0);
+        EXPECT_FALSE(room_is_persistent_now(room_id("rm_inf_sborka")));
+        go("rm_inf_sborka");
+        EXPECT_FALSE(instance_exists(mover)) << "the old visit is not brought back";
+        EXPECT_EQ(instance_number<obj_btnBack>(), 1);
+    }
 }

@@ -12,6 +12,7 @@
 #include "shell/builtin_sprites.h"
 #include "shell/dlg_widgets.h"
 #include "shell/obj_dlg.h"
+#include "tests/support/pack_without.h"
 #include "tests/support/shots.h"
 #include "tests/text/text_fixture.h"
 #include "text/get_lang.h"
@@ -32,6 +33,7 @@ struct Launch {
     std::string saved_lang;           // "" for a first launch
     bool draw = false;
     int window_w = 1024, window_h = 575;
+    std::filesystem::path assets; // in place of the stand-in pack
 };
 
 struct Screen {
@@ -46,6 +48,7 @@ struct Screen {
                                                        .draw = l.draw},
                                        [l](const std::filesystem::path& save) {
                                            use_standin_assets(save);
+                                           if (!l.assets.empty()) assets_root_set(l.assets.string());
                                            std::ofstream(save / "first_start.txt") << "kek";
                                            if (!l.saved_lang.empty())
                                                std::ofstream(save / "setting.json")
@@ -182,6 +185,30 @@ TEST(LangScreen, ButtonOrderAndGrid) {
     // Each names its language in that language.
     EXPECT_EQ(size_of(b[0]->text), size_of(_text_to_sprite(get_text("lang_name", "fr"), 22, 6)));
     EXPECT_EQ(size_of(b[2]->text), size_of(_text_to_sprite("Deutsch", 22, 6)));
+}
+
+// Without the panel's picture the buttons keep the panel's grid, and one still picks its language.
+TEST(LangScreen, WithoutThePanelPictureTheButtonsKeepTheirGrid) {
+    PackWithout p{"sprites/spr_lang_base.png"};
+    Launch l;
+    l.refused = {"fr"};
+    l.assets = p.dir;
+    Screen s(l);
+    ASSERT_TRUE(s.enter());
+    EXPECT_TRUE(s.g->debug_has("built-in sprite missing: spr_lang_base"));
+    auto b = s.buttons();
+    ASSERT_EQ(b.size(), 3u);
+    const double dx = 0.22 * 800, dy = 0.18 * 460;
+    const double sx = 512 + 25 - 1.5 * dx, sy = 287 + 25 - 1.5 * dy - 15;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(b[i]->x, sx, 0.01) << i;
+        EXPECT_NEAR(b[i]->y, sy + dy * i, 0.51) << i;
+    }
+    s.g->frames(30);
+    ASSERT_EQ(b[1]->locale, "en");
+    s.tap(b[1]->x, b[1]->y); // built in: on to the menu
+    ASSERT_TRUE(s.g->run_until_room(room_id("rm_menu"), 200));
+    EXPECT_EQ(global.current_mod, "en");
 }
 
 TEST(LangScreen, SeventeenLanguagesOpenAFifthColumn) {

@@ -62,10 +62,14 @@ void obj_bg_spr::on_step() {
 void obj_bg_spr::chain() {
     auto* b = instance_get_as<obj_paralax_controller>(my_parrent);
     if (!b || !sprite_exists(sprite_index)) return;
-    const double right = x - sprite_get_xoffset(sprite_index) + sprite_get_width(sprite_index);
+    // A tile whose picture could not be read still stands for a tile's width, centred.
+    const double tile_w = sprite_width_or(sprite_index, static_cast<int>(ride_segment_w) + 1);
+    const double left =
+        sprite_is_placeholder(sprite_index) ? x - tile_w / 2 : x - sprite_get_xoffset(sprite_index);
+    const double right = left + tile_w;
     if (right > global.game_width + 100 || right > b->max_x()) return;
     spawned_next = true;
-    make_backdrop_tile(x + sprite_get_width(sprite_index) - 1, depth, my_parrent, build);
+    make_backdrop_tile(x + tile_w - 1, depth, my_parrent, build);
 }
 
 void obj_bg_spr::on_animation_end(const std::string& anim) {

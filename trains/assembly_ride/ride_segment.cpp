@@ -90,6 +90,14 @@ void obj_bg_el::on_create() {
 
 bool obj_bg_el::extent(double& left, double& right) const {
     if (!sprite_exists(sprite_index)) return false;
+    if (sprite_is_placeholder(sprite_index)) {
+        // In place of a picture that could not be read: the picture's stretch of the line, centred,
+        // a segment wide (the tunnel two), so its rails still meet their neighbours'.
+        const double half = (ind == kind_tunnel ? 2 : 1) * (w + 1) / 2 * image_xscale;
+        left = x - half;
+        right = x + half;
+        return true;
+    }
     left = x - sprite_get_xoffset(sprite_index) * image_xscale;
     right = left + sprite_get_width(sprite_index) * image_xscale;
     return true;

@@ -9,7 +9,9 @@
 #include "engine/gfx/image.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
+#include "shell/room_persistence.h"
 #include "tests/games/coloring/coloring_fixture.h"
+#include "tests/support/pack_without.h"
 #include "tests/support/shots.h"
 
 TEST(ColoringPlay, ATapColoursARegionAndSavesMapThumbAndProgress) {
@@ -211,6 +213,28 @@ TEST(ColoringPlay, APictureWithoutASkeletonLeavesForTheGallery) {
     room_goto_ext(Coloring::paint_room());
     ASSERT_TRUE(c.g.run_until_room(Coloring::gallery_room(), 300));
     EXPECT_TRUE(c.g.debug_has("coloring: picture 0 has no slots to list"));
+}
+
+// The next picture cannot be read while an interstitial is due: the gallery, and no room kept
+// behind the curtain, so the next picture opened is whole.
+TEST(ColoringPlay, ANextPictureThatCannotBeReadLeavesForTheGalleryAndTheNextOneOpensWhole) {
+    PackWithout p{"games/coloring/2/anim.json"};
+    Coloring c([&](const std::filesystem::path&) { p.use(); });
+    ASSERT_TRUE(open_one(c));
+    c.g.platform().ads().answer_inter_load(true);
+    c.g.frames(1);
+    paint(c, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    auto* next = coloring_next_btn();
+    ASSERT_TRUE(c.g.run_until([&] { return next->shown && next->image_alpha >= 1; }, 600));
+    c.tap(next->x, next->y);
+    ASSERT_TRUE(c.g.run_until_room(Coloring::gallery_room(), 300));
+    EXPECT_TRUE(c.g.debug_has("coloring: picture 2 has no slots to list"));
+    EXPECT_FALSE(room_is_persistent_now(Coloring::paint_room()));
+    ASSERT_TRUE(c.open_from_gallery(205, 110));
+    EXPECT_EQ(Coloring::canvas()->numb, 1);
+    EXPECT_EQ(instance_number<obj_g15_color_btn>(), 20);
+    EXPECT_EQ(instance_number<obj_g15_control>(), 1);
+    EXPECT_NE(coloring_play_btn(), nullptr);
 }
 
 TEST(ColoringPlay, TheBackButtonLeadsToTheGallery) {

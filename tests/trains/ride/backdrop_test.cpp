@@ -105,3 +105,21 @@ TEST(Backdrop, ADandelionBowsOnceAsTheLocomotivePasses) {
     }
     EXPECT_EQ(played, (std::vector<std::string>{idle, action, after})) << "one bow, then the other idle";
 }
+
+// Without the backdrop pictures the tiles still stand a tile's width apart: the chain covers the
+// view with as many tiles as the pictures would take, not one for every placeholder's width.
+TEST(Backdrop, WithoutItsPicturesTheTilesKeepATilesWidthApart) {
+    RideWithout rw("bg_", "_0");
+    ASSERT_TRUE(rw.enter());
+    Ride& r = rw.r;
+    r.g.frames(10);
+    auto* b = instance_find<obj_paralax_controller>();
+    ASSERT_NE(b, nullptr);
+    auto tiles = tiles_of(b);
+    ASSERT_GE(tiles.size(), 2u);
+    EXPECT_TRUE(sprite_is_placeholder(tiles.front()->sprite_index));
+    EXPECT_LE(tiles.size(), 12u);
+    for (size_t i = 1; i < tiles.size(); ++i)
+        EXPECT_NEAR(tiles[i]->x - tiles[i - 1]->x, ride_segment_w, 0.01) << i;
+    EXPECT_GE(tiles.back()->x + (ride_segment_w + 1) / 2, ride_view_right()) << "the view is covered";
+}

@@ -15,6 +15,7 @@
 #include "engine/runtime/world.h"
 #include "shell/obj_snd.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/pack_without.h"
 #include "tests/support/returning_player.h"
 #include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
@@ -139,5 +140,21 @@ struct Ride {
     // Drags a passenger to a point over `steps` frames and lifts the finger.
     void drag(obj_chell* p, double x1, double y1, int steps = 12) {
         g.drag(0, p->x, p->y - 30, x1, y1, steps);
+    }
+};
+
+// The ride on a pack without one picture of every theme: `stem` + theme + ".png" ("bg_rails_"
+// and "_0" for "bg_rails_0_0.png" ...).
+struct RideWithout {
+    PackWithout pack;
+    Ride r;
+    RideWithout(const std::string& stem, const std::string& tail)
+        : pack{file(stem, 0, tail), file(stem, 1, tail), file(stem, 2, tail)} {}
+    bool enter() {
+        pack.use();
+        return r.enter();
+    }
+    static std::string file(const std::string& stem, int theme, const std::string& tail) {
+        return "games/mg_passagers/" + stem + std::to_string(theme) + tail + ".png";
     }
 };

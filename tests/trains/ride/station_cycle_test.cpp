@@ -15,6 +15,7 @@
 #include "trains/assembly_ride/obj_horn_handle.h"
 #include "trains/assembly_ride/obj_parallax_controller.h"
 #include "trains/assembly_ride/obj_we_we_locom.h"
+#include "trains/assembly_ride/ride_ground.h"
 
 namespace {
 constexpr double w = ride_segment_w;
@@ -196,4 +197,25 @@ TEST(StationCycle, TheStationIsDoneWithinTenFramesOfTheLastSeat) {
     const long long seated = r.g.frame();
     ASSERT_TRUE(r.g.run_until([&] { return st->spawned_next; }, 20));
     EXPECT_LE(r.g.frame() - seated, 11);
+}
+
+// Without the plain rails pictures the segments keep their places on the line: the train finds
+// rails under it the whole way and comes to rest at the station.
+TEST(StationCycle, WithoutThePlainRailsPicturesTheTrainStillRidesToTheStation) {
+    RideWithout rw("bg_rails_", "_0");
+    ASSERT_TRUE(rw.enter());
+    Ride& r = rw.r;
+    r.g.frames(2);
+    obj_bg_el* st = r.station();
+    ASSERT_TRUE(st && st->is_station);
+    EXPECT_TRUE(r.g.debug_has("bg_rails_" + std::to_string(st->build) + "_0.png"));
+    int off_rails = 0;
+    ASSERT_TRUE(r.g.run_until(
+        [&] {
+            off_rails += !get_vagon_ground_points(r.car(0)->x).has_value();
+            return st->cleaned;
+        },
+        4000));
+    EXPECT_EQ(off_rails, 0);
+    EXPECT_EQ(st->x, 512);
 }

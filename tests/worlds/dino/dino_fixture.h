@@ -22,12 +22,17 @@
 
 struct Dino {
     TestGame g;
-    explicit Dino(TestGameOptions opt = {.draw = false})
-        : g(opt, [](const std::filesystem::path& save) {
+    // `pack`: the assets root in place of the stand-in pack (its downloads under "packs/").
+    explicit Dino(TestGameOptions opt = {.draw = false}, std::filesystem::path pack = {})
+        : g(opt, [pack](const std::filesystem::path& save) {
               returning_player_launch()(save);
 #ifdef GAME_STANDIN_DIR
               packs_area_set(std::string(GAME_STANDIN_DIR) + "/packs");
 #endif
+              if (!pack.empty()) {
+                  assets_root_set(pack.string());
+                  packs_area_set((pack / "packs").string());
+              }
           }) {
     }
     ~Dino() { packs_area_set(""); }

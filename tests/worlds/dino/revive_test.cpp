@@ -9,6 +9,7 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_hnd.h"
+#include "tests/support/pack_without.h"
 #include "tests/support/screen_shots.h"
 #include "tests/worlds/dino/lab_fixture.h"
 #include "worlds/dino/revive/obj_dino_revive_controll.h"
@@ -24,6 +25,7 @@ obj_revive_pen* pen() { return instance_find<obj_revive_pen>(); }
 obj_revive_cover* cover() { return instance_find<obj_revive_cover>(); }
 
 struct Revive : Lab {
+    using Lab::Lab;
     bool start(int dino = 0, bool tutorial = false) {
         if (!boot()) return false;
         if (!tutorial) global.setting.set_number("tutor_dino_revive", 1);
@@ -310,4 +312,32 @@ TEST(DinoRevive, TricShowsTheEggABrokenArmStillServesAndTheBackButtonSendsOnlyTh
     ASSERT_TRUE(d.leave_by_back());
     EXPECT_TRUE(d.left_without_success(room_name));
     EXPECT_EQ(surface_count(), surfaces) << "the pad's mask goes with it";
+}
+
+// Without its picture the folding screen keeps the picture's reach: at rest its right part is
+// where a finger finds it, and dragging it across brings the dinosaur to life.
+TEST(DinoRevive, WithoutItsPictureTheFoldingScreenIsStillDraggedAcross) {
+    PackWithout p{"packs/games/dino/game_revive/revive_cover.png"};
+    Revive d({.draw = false}, p.dir);
+    ASSERT_TRUE(d.start());
+    bones()->grid.list_dot.clear();
+    bones()->grid.dots_count = bones()->dino_dots_count = 0;
+    ASSERT_TRUE(d.g.run_until([] { return cover() && cover()->mt_enable; }, 500));
+    auto* c = cover();
+    EXPECT_EQ(c->sprite_index, spr_gear);
+    EXPECT_TRUE(d.g.debug_has("games/dino/game_revive/revive_cover.png"));
+    d.g.frames(30);
+    EXPECT_NEAR(c->x, -300, 0.5);
+    d.g.press(0, 200, c->y);
+    d.g.frames(1);
+    d.g.move(0, 560, c->y);
+    d.g.frames(1);
+    EXPECT_NEAR(c->x, 60, 0.5);
+    d.g.move(0, 802, c->y);
+    d.g.frames(1);
+    EXPECT_EQ(sent(d, "8_folding_screen_successful"), 1);
+    d.g.release(0, 802, c->y);
+    d.g.frames(26);
+    EXPECT_EQ(ctrl()->stage, 3);
+    EXPECT_NEAR(c->xstart, global.view_x - 0.7 * 1200, 1e-9) << "it leaves by the picture's width";
 }

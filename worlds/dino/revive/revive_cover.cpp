@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/expected_size.h"
 #include "core/global.h"
 #include "core/sprite_loading.h"
 #include "engine/audio/audio_plays.h"
@@ -19,6 +20,7 @@
 
 namespace {
 constexpr double rest_x = -300, max_x = 380, alive_x = 300;
+constexpr int cover_w = 1200, cover_h = 575; // the picture's size: its right part shows at rest
 
 // Out and back twice, the second time less far; built once for the run.
 int nudge_channel() {
@@ -40,6 +42,7 @@ void obj_revive_cover::on_create() {
     mt_global = true;
     start = true;
     sprite_index = loadSprite("games/dino/game_revive/revive_cover.png", "spr_revive_cover");
+    expect_sprite_size(*this, cover_w, cover_h);
     xstart = rest_x;
     last_x = x;
     if (auto* c = revive_controller()) c->stop_helper();
@@ -87,7 +90,7 @@ void obj_revive_cover::on_alarm(int n) {
         tick = true;
         nudge = 0;
     } else if (n == 1) {
-        xstart = global.view_x - 0.7 * sprite_get_width(sprite_index);
+        xstart = global.view_x - 0.7 * sprite_width_or(sprite_index, cover_w);
         if (auto* c = revive_controller()) c->stage = 3;
     }
 }

@@ -1,0 +1,9 @@
+#pragma once
+// A picture that things are placed or touched by may be the placeholder of a file that could not
+// be read; the layout then keeps the real picture's size (sprite_width_or for measures).
+struct Instance;
+
+// While the instance's sprite is a placeholder, its touch and collision box is w x h around its
+// origin, the real picture's; the placeholder is still what is drawn. Called again after the
+// sprite changed to a real picture, it gives the picture its own mask back.
+void expect_sprite_size(Instance& inst, int w, int h);
