@@ -307,3 +307,66 @@ TEST(ColoringPlay, TheHitTestPrefersTheRegionDensestUnderTheFinger) {
         inner += n;
     EXPECT_EQ(inner, 400) << "the inner window lies wholly on region 6";
 }
+
+TEST(ColoringPlay, EachPaletteButtonTakesItsColourToTheCanvas) {
+    // Row by row in palette order, four columns of five rows; blue in the high byte.
+    const int want[20] = {12333924, 16742337, 13931007, 7542742,  3490034,  2194684,  62207,
+                          8579578,  90377,    2995737,  6421364,  15369056, 12172307, 16707228,
+                          3228555,  5807046,  13824252, 2039583,  11380127, 15458277};
+    const int rgb[20][3] = {{100, 51, 188}, {193, 119, 255}, {255, 145, 212}, {214, 23, 115},
+                            {242, 64, 53},  {252, 124, 33},  {255, 242, 0},   {250, 233, 130},
+                            {9, 97, 1},     {25, 182, 45},   {116, 251, 97},  {96, 131, 234},
+                            {19, 188, 185}, {156, 238, 254}, {139, 67, 49},   {198, 155, 88},
+                            {252, 240, 210}, {31, 31, 31},   {159, 165, 173}, {229, 223, 235}};
+    Coloring c;
+    ASSERT_TRUE(open_one(c));
+    auto* cv = Coloring::canvas();
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(want[i], rgb[i][0] | rgb[i][1] << 8 | rgb[i][2] << 16) << i;
+        EXPECT_NE(want[i], 16777215) << "white stands for uncoloured";
+        const double x = 784 + 62 * (i % 4), y = 126 + 75 * (i / 4);
+        c.tap(x, y);
+        EXPECT_EQ(cv->current_color, want[i]) << "button " << i << " at " << x << "," << y;
+    }
+    // The last colour goes onto a region.
+    const auto [rx, ry] = Coloring::cell(3);
+    c.tap(rx, ry);
+    EXPECT_EQ(cv->colors[3], want[19]);
+}
+
+TEST(ColoringPlay, OnEqualRatiosTheHitTestTakesTheLowerRegion) {
+    Coloring c;
+    ASSERT_TRUE(open_one(c));
+    auto* cv = Coloring::canvas();
+    // Across the border of regions 0 and 1, and down across the border of regions 1 and 5: every
+    // point the winner is the region of the highest ratio, the lower one on a tie.
+    const double edge_x = 371 - 480 * 0.69 + 960 * 0.69 / 4, edge_y = 275 - 264 * 0.69 + 528 * 0.69 / 3;
+    struct Line {
+        double x0, y0, dx, dy;
+    };
+    const Line lines[] = {{edge_x - 6, Coloring::cell(0).second, 0.25, 0},
+                          {Coloring::cell(1).first, edge_y - 6, 0, 0.25}};
+    int ties = 0, points = 0;
+    for (const Line& l : lines)
+        for (int k = 0; k <= 48; ++k) {
+            const double x = l.x0 + l.dx * k, y = l.y0 + l.dy * k;
+            const int got = cv->hit_region(x, y);
+            int want = -1, tied = 0;
+            double best = 0;
+            for (int i = 0; i < coloring_regions; ++i) {
+                if (cv->colors_count[size_t(i)] == 0) continue;
+                const double ratio = double(cv->mix_col_idxs[size_t(i)]) / cv->colors_count[size_t(i)];
+                if (ratio > best) {
+                    want = i, best = ratio, tied = 0;
+                } else if (ratio == best && ratio > 0) {
+                    ++tied;
+                }
+            }
+            EXPECT_EQ(got, want) << x << "," << y;
+            ASSERT_GE(want, 0);
+            ties += tied > 0;
+            ++points;
+        }
+    EXPECT_EQ(points, 98);
+    EXPECT_GT(ties, 0) << "no point on either border gave equal ratios";
+}

@@ -2,7 +2,10 @@
 // it hooks, and the pull plan of a catch by its distance from the rod.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/runtime/maths.h"
 
 #include "tests/games/fishing/fishing_fixture.h"
 
@@ -122,4 +125,53 @@ TEST(FishingHook, ATapWhileTheCatchComesUpDoesNothingTheSameTapAfterwardsSorts) 
     ASSERT_TRUE(f.g.run_until([&] { return !trash->pull && f.fisher()->idle; }, 600));
     f.tap();
     EXPECT_TRUE(trash->bucket);
+}
+
+TEST(FishingHook, TheFloatRidesTheWaveWhereTheLineMeetsItAndHangsAboveTheHookInTheAir) {
+    Fishing f;
+    ASSERT_TRUE(f.enter_swinging());
+    clear_water(f);
+    auto* h = f.hook();
+    auto* c = f.ctrl();
+    auto surf = [&](double px) {
+        const double i = (px + 208) / 8;
+        const size_t a = size_t(std::clamp(std::floor(i), 0.0, 180.0)), b = std::min<size_t>(a + 1, 180);
+        return c->wave_arr[a] + (c->wave_arr[b] - c->wave_arr[a]) * (i - std::floor(i));
+    };
+    int in_air = 0, on_wave = 0;
+    // Casts at three points of the swing, each followed until the hook swings again.
+    for (int wait : {5, 40, 75}) {
+        f.g.frames(wait);
+        f.tap();
+        for (int fr = 0; fr < 400 && !(h->state == 0 && fr > 20); ++fr) {
+            f.g.frames(1);
+            const double tx = f.fisher()->boneU.worldX, ty = f.fisher()->boneU.worldY;
+            const double ux = lengthdir_x(1, h->image_angle + 90), uy = lengthdir_y(1, h->image_angle + 90);
+            if (!h->u_w) {
+                // Out of the water: 20 px from the hook, toward the rod tip.
+                EXPECT_NEAR(point_distance(h->x, h->y, h->poplx, h->poply), 20, 1e-6);
+                EXPECT_NEAR(h->poplx, h->x + 20 * ux, 1e-6);
+                EXPECT_LT(point_distance(h->poplx, h->poply, tx, ty), point_distance(h->x, h->y, tx, ty));
+                ++in_air;
+                continue;
+            }
+            if (std::fabs(h->lx - tx) < 4) {
+                // A line nearly straight down: the float right above the attachment point.
+                EXPECT_DOUBLE_EQ(h->poplx, h->lx);
+                continue;
+            }
+            // In the water: on the surface, between the hook and the rod tip, where the line's
+            // height meets the surface's to within a pixel's step of the line.
+            EXPECT_NEAR(h->poply, surf(h->poplx), 1e-6) << "frame " << fr;
+            EXPECT_GE(h->poplx, std::min(h->lx, tx) - 1);
+            EXPECT_LE(h->poplx, std::max(h->lx, tx) + 1);
+            const double line_y = h->ly + (h->poplx - h->lx) / ux * uy;
+            EXPECT_LE(std::fabs(line_y - h->poply), std::fabs(uy / ux) + 2)
+                << "frame " << fr << " float " << h->poplx << "," << h->poply << " line " << line_y;
+            ++on_wave;
+        }
+        ASSERT_EQ(h->state, 0);
+    }
+    EXPECT_GT(in_air, 50);
+    EXPECT_GT(on_wave, 30);
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/input/input.h"
+#include "games/platformer/obj_healplatf_drone.h"
 #include "games/platformer/obj_healplatf_exit.h"
 #include "tests/games/platformer/platformer_fixture.h"
 
@@ -109,4 +110,73 @@ TEST(PlatformerExits, TheDoorOfLevelNineEndsTheStageInTheLevelMenu) {
     EXPECT_EQ(saved["lvl"], 0);
     EXPECT_EQ(saved["stt"][1], boost == 6 ? 2 : 0);
     EXPECT_EQ(saved["stgmenu"], 0) << "the menu has not shown the finish yet";
+}
+
+TEST(PlatformerExits, EachBoostTakenChangesTheSavedStatsOrDrone) {
+    struct Case {
+        int boost;
+        int lvl, gun;
+        std::array<double, 3> drone; // the drone setting the level is played with
+        double hp_ratio;             // the doc's HP at the clear, of its 100
+        double drone_hp;             // a drone's HP at the clear, when there is one
+        std::array<double, 6> stt;
+        std::array<double, 3> std_;
+    };
+    const Case cases[] = {
+        {0, 0, 0, {0, 100, 5}, 0.4, 0, {100, 0, 5, 5, 5, 5}, {0, 100, 5}},
+        {1, 0, 0, {0, 100, 5}, 1, 0, {120, 0, 6, 5, 5, 5}, {0, 100, 5}},
+        {2, 0, 0, {0, 100, 5}, 0.7, 0, {70, 0, 5, 6, 5, 5}, {0, 100, 5}},
+        {3, 0, 0, {0, 100, 5}, 1, 0, {100, 0, 5, 5, 6, 5}, {0, 100, 5}},
+        {4, 0, 0, {0, 100, 5}, 1, 0, {100, 0, 5, 5, 5, 6}, {0, 100, 5}},
+        {8, 1, 0, {0, 100, 7}, 1, 0, {100, 0, 5, 5, 5, 5}, {1, 140, 7}},
+        {9, 1, 0, {0, 100, 7}, 1, 0, {100, 0, 5, 5, 5, 5}, {2, 140, 7}},
+        {10, 0, 0, {1, 100, 5}, 1, 60, {100, 0, 5, 5, 5, 5}, {1, 80, 6}},
+        {5, 9, 0, {0, 100, 5}, 1, 0, {100, 1, 5, 5, 5, 5}, {0, 100, 5}},
+        {6, 9, 0, {0, 100, 5}, 1, 0, {100, 2, 5, 5, 5, 5}, {0, 100, 5}},
+        {7, 9, 2, {0, 100, 5}, 1, 0, {100, 0, 5, 5, 5, 5}, {0, 100, 5}},
+    };
+    Platf p;
+    ASSERT_TRUE(p.enter());
+    for (const Case& c : cases) {
+        SCOPED_TRACE("boost " + std::to_string(c.boost));
+        if (!p.ctrl()) {
+            // Back from the level menu that the last level of a stage led to.
+            room_goto(room_id("rm_platformer"));
+            ASSERT_TRUE(p.g.run_until([&] { return p.ctrl() != nullptr; }, 60));
+        }
+        // New levels of this progress until a door offers the boost.
+        obj_healplatf_exit* door = nullptr;
+        for (int run = 0; run < 40 && !door; ++run) {
+            PlatfProgress& pr = platf();
+            pr.platf_stage = 0;
+            pr.platf_lvl = c.lvl;
+            pr.platf_pskill = 1;
+            pr.platf_stats = {100, double(c.gun), 5, 5, 5, 5};
+            pr.drone_setting = {c.drone[0], c.drone[1], c.drone[2]};
+            ASSERT_TRUE(p.restart());
+            p.doc()->hp = p.doc()->max_hp * c.hp_ratio;
+            if (c.drone_hp > 0) {
+                auto* dr = instance_find<obj_healplatf_drone>();
+                ASSERT_NE(dr, nullptr);
+                dr->hp = c.drone_hp;
+            }
+            instance_destroy_all<obj_healplatf_enemy>();
+            p.g.frames(1);
+            for (auto* d : doors())
+                if (d->boost_type == c.boost) door = d;
+        }
+        ASSERT_NE(door, nullptr) << "never offered";
+        event_user(*door, 0);
+        const auto saved = read_json(p.g.save(platf_save_file));
+        ASSERT_TRUE(saved.contains("stt") && saved.contains("std")) << saved.dump();
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_DOUBLE_EQ(saved["stt"][i].get<double>(), c.stt[i]) << "stt " << i;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_DOUBLE_EQ(saved["std"][i].get<double>(), c.std_[i]) << "std " << i;
+        if (c.lvl == 9) {
+            ASSERT_TRUE(p.g.run_until_room(room_id("rm_menu_platformer"), 600)) << p.g.current_room_name();
+        } else {
+            p.g.frames(1);
+        }
+    }
 }

@@ -1,6 +1,8 @@
 // The level generator under the game's fixed seed: widths, shelf kinds, enemy counts and places.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "games/platformer/obj_healplatf_exit.h"
 #include "games/platformer/obj_healplatf_platform.h"
 #include "games/platformer/obj_healplatf_shield.h"
@@ -11,6 +13,26 @@ std::vector<obj_healplatf_ground*> shelves() {
     // The first three blocks are the floor and the two walls.
     const auto& all = healplatf_blocks();
     return {all.begin() + 3, all.end()};
+}
+// Every ranged enemy stands where its column's first taken row, scanned from the top, has all
+// three cells under it taken. Returns how many there are.
+int check_ranged(const obj_healplatf_control& c) {
+    int n = 0;
+    with<obj_healplatf_enemy>([&](obj_healplatf_enemy& e) {
+        if (e.type != 1 && e.type != 3 && e.type != 4) return;
+        ++n;
+        const int col = static_cast<int>(e.xstart - 16) / 32, j = static_cast<int>(e.ystart + 42) / 32;
+        EXPECT_EQ(32 * col + 16, e.xstart);
+        EXPECT_EQ(32 * j - 42, e.ystart);
+        EXPECT_GE(col, 14);
+        EXPECT_LE(col, c.lvl_w - 6);
+        for (int dc = -1; dc <= 1; ++dc) {
+            EXPECT_NE(c.cell(col + dc, 18 + j), 0) << "column " << col + dc << " row " << 18 + j;
+            for (int row = 18; row < 18 + j; ++row)
+                EXPECT_EQ(c.cell(col + dc, row), 0) << "column " << col + dc << " row " << row;
+        }
+    });
+    return n;
 }
 int count_type(int type) {
     int n = 0;
@@ -76,8 +98,73 @@ TEST(PlatformerLevels, LevelNineDividesTheCountsAndAddsTheBoss) {
     EXPECT_EQ(boss->xstart, 16 * c->lvl_w);
     EXPECT_EQ(boss->max_distance, 16 * (c->lvl_w - 10));
     EXPECT_EQ(count_type(0) + count_type(5), 1);
-    // Ranged enemies stand only where all three cells under them are taken.
-    EXPECT_LE(count_type(1), 3);
+    // Ranged enemies stand only where all three cells under them are taken: at most three, and
+    // some over a few levels.
+    int ranged = 0;
+    for (int run = 0; run < 6; ++run) {
+        if (run > 0) {
+            ASSERT_TRUE(p.restart());
+        }
+        const int n = check_ranged(*p.ctrl());
+        EXPECT_LE(n, 3);
+        EXPECT_EQ(count_type(1), n) << "stage 0 has only the plain spitter";
+        ranged += n;
+    }
+    EXPECT_GT(ranged, 0);
+}
+
+TEST(PlatformerLevels, HighStagesLaySolidShelvesAndPillarsInTheGridAsTheirBlocks) {
+    // Stage 12, level 8: the bias 3.4 makes most lower shelves solid and some pillars.
+    Platf p(R"({"stg":12,"lvl":8})");
+    ASSERT_TRUE(p.enter());
+    int through = 0, solid = 0, pillars = 0, upper_solid = 0, ranged = 0;
+    std::set<int> ranged_types;
+    for (int run = 0; run < 12; ++run) {
+        if (run > 0) {
+            ASSERT_TRUE(p.restart());
+        }
+        auto* c = p.ctrl();
+        for (auto* s : shelves()) {
+            const int col = static_cast<int>(s->x / 32), row = static_cast<int>(s->y / 32) + 18;
+            const bool lower = row == 30 || row == 29, upper = row == 24 || row == 23;
+            ASSERT_TRUE(lower || upper) << row;
+            ASSERT_GE(s->w, 3);
+            ASSERT_LE(s->w, 8);
+            int kind;
+            if (s->go_through) {
+                kind = 2;
+                EXPECT_EQ(s->h, 1);
+                ++through;
+            } else if (s->h == 1) {
+                kind = 1;
+                lower ? ++solid : ++upper_solid;
+                if (upper) {
+                    EXPECT_GE(col, 10) << "solid upper shelves start at column 10 or later";
+                }
+            } else {
+                // A pillar reaches from its shelf row down to the floor.
+                kind = 1;
+                EXPECT_TRUE(lower) << "pillars only on the lower tier";
+                EXPECT_EQ(s->h, 36 - row);
+                ++pillars;
+            }
+            for (int dc = 0; dc < s->w; ++dc)
+                for (int r = row; r < row + s->h; ++r)
+                    EXPECT_EQ(c->cell(col + dc, r), kind) << "column " << col + dc << " row " << r;
+            // Nothing above a shelf on its own tier.
+            EXPECT_EQ(c->cell(col, row - 1), 0);
+        }
+        ranged += check_ranged(*c);
+        with<obj_healplatf_enemy>([&](obj_healplatf_enemy& e) {
+            if (e.type == 1 || e.type == 3 || e.type == 4) ranged_types.insert(e.type);
+        });
+    }
+    EXPECT_GT(through, 0);
+    EXPECT_GT(solid, 0);
+    EXPECT_GT(pillars, 0);
+    EXPECT_GT(upper_solid, 0);
+    EXPECT_GT(ranged, 0);
+    EXPECT_EQ(ranged_types, (std::set<int>{1, 3, 4})) << "stage 12 has every spitter";
 }
 
 TEST(PlatformerLevels, StageEightHatsOnlyTheFirstWalker) {

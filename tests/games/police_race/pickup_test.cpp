@@ -169,9 +169,10 @@ TEST(RacePickups, SpringboardPlacementTapsAndLowering) {
     ASSERT_NE(near, nullptr);
     const int nid = near->id;
     r.g.touch(0, near->x, near->y - 12);
-    if (auto* n = instance_get_as<obj_g14_tramp>(nid)) {
-        EXPECT_FALSE(n->active);
-    }
+    auto* n = instance_get_as<obj_g14_tramp>(nid);
+    ASSERT_NE(n, nullptr) << "still on the road, behind or just ahead of the car";
+    EXPECT_FALSE(n->active);
+    EXPECT_FALSE(physics_bound(*n));
     // Without a pursuit: it rises and lowers again bodiless, and the hint is not marked used.
     instance_destroy_all<obj_g14_tramp>();
     r.g.frames(1);

@@ -7,6 +7,7 @@
 #include "services/mediation_child.h"
 #include "shell/obj_bg.h"
 #include "shell/obj_btnBack.h"
+#include "shell/obj_help.h"
 #include "shell/obj_inter_transition.h"
 #include "shell/obj_menu_game_button.h"
 #include "tests/games/police_repair/repair_fixture.h"
@@ -149,4 +150,28 @@ TEST(RepairChain, FiftyRestartsKeepTheOpenStreamsBounded) {
         ASSERT_TRUE(r.run_until([&] { return Repair::c() && Repair::c()->id != before && Repair::v(); }, 10));
     }
     EXPECT_LE(audio_stream_count(), streams + 2);
+}
+
+TEST(RepairChain, TheFinalesReminderWaitsForTheDepartureVoiceAndPointsAtNothing) {
+    Repair r;
+    ASSERT_TRUE(r.start(8, 2));
+    auto* c = r.c();
+    ASSERT_TRUE(r.act());
+    ASSERT_TRUE(r.run_until([&] { return c->action_num == 3 && c->alarm[1] > 0; }, 900));
+    EXPECT_EQ(c->action_cur, "");
+    EXPECT_NEAR(c->alarm[1], 13 * 60, 1) << "armed as for every step";
+    // Due while the departure voice speaks: it waits in 11-frame checks.
+    ASSERT_TRUE(r.run_until([] { return Repair::voice_pending(); }, 60));
+    c->alarm[1] = 1;
+    r.frames(1);
+    EXPECT_GT(c->alarm[1], 0);
+    EXPECT_LE(c->alarm[1], 11);
+    // Then nothing to point at and nothing to say: no hand, no reminder voice, not armed again.
+    const size_t heard = r.heard.size();
+    ASSERT_TRUE(r.run_until([&] { return c->alarm[1] <= 0 || r.saved() == 9; }, 900));
+    EXPECT_FALSE(instance_exists<obj_help>());
+    for (size_t i = heard; i < r.heard.size(); ++i)
+        EXPECT_EQ(r.heard[i].find("_2.ogg"), std::string::npos) << r.heard[i];
+    // The vehicle still goes on to the next.
+    ASSERT_TRUE(r.run_until([&] { return r.saved() == 9; }, 1200));
 }

@@ -158,3 +158,52 @@ TEST(RepairDrags, BezierSamplesAndTheBasis) {
     EXPECT_GT(s.back().first, 170) << "the last sample just below t = 1";
     EXPECT_LT(s.back().first, 200);
 }
+
+TEST(RepairDrags, TheReminderOfADragStepDragsFromTheItemsStartToItsTarget) {
+    // Vehicle 8, step 1: a drag step, whose pair is 3.
+    Repair r;
+    ASSERT_TRUE(r.start(8, 1));
+    auto* c = r.c();
+    auto* item = Repair::active_item();
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(c->action_cur, "set");
+    const long long due = r.g.frame() + c->alarm[1];
+    EXPECT_NEAR(c->alarm[1], 13 * 60, 30);
+    ASSERT_TRUE(r.run_until([] { return instance_exists<obj_help>(); }, 900));
+    EXPECT_NEAR(double(r.g.frame()), double(due), 12) << "13 s on, or a few 11-frame waits for a voice";
+    auto check_hand = [&] {
+        auto* h = instance_find<obj_help>();
+        ASSERT_NE(h, nullptr);
+        EXPECT_FALSE(h->click) << "a drag, not a tap";
+        EXPECT_DOUBLE_EQ(h->target_x, item->xstart);
+        EXPECT_DOUBLE_EQ(h->target_y, item->ystart);
+        EXPECT_DOUBLE_EQ(h->end_x, c->tar_x);
+        EXPECT_DOUBLE_EQ(h->end_y, c->tar_y);
+        EXPECT_EQ(h->target_obj, item->id);
+    };
+    check_hand();
+    EXPECT_EQ(r.heard.back(), "action_repair/repair_pour_antifreeze_3_2.ogg");
+    EXPECT_NEAR(c->alarm[1], 13 * 60, 1);
+
+    // A grab takes the hand away; a wrong drop brings it back 6 s later.
+    r.g.press(0, item->x, item->y);
+    r.frames(1);
+    EXPECT_FALSE(instance_exists<obj_help>());
+    EXPECT_EQ(c->alarm[1], -1);
+    // Dropped in the view's corner farthest from its drop point.
+    const double fx = c->tar_x < 512 ? 900 : 120, fy = c->tar_y < 288 ? 480 : 100;
+    const double gx = item->x, gy = item->y;
+    for (int i = 1; i <= 6; ++i) {
+        r.g.move(0, gx + (fx - gx) * i / 6, gy + (fy - gy) * i / 6);
+        r.frames(1);
+    }
+    r.g.release(0, fx, fy);
+    r.frames(1);
+    EXPECT_FALSE(item->hit);
+    EXPECT_NEAR(c->alarm[1], 6 * 60, 1);
+    const size_t heard = r.heard.size();
+    ASSERT_TRUE(r.run_until([] { return instance_exists<obj_help>(); }, 6 * 60 + 30));
+    check_hand();
+    ASSERT_GT(r.heard.size(), heard);
+    EXPECT_EQ(r.heard.back(), "action_repair/repair_pour_antifreeze_3_2.ogg");
+}

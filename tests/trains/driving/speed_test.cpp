@@ -2,6 +2,8 @@
 // and the engine sounds on start, on crossing half speed and at standstill.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/trains/driving/driving_fixture.h"
 
 TEST(DrivingSpeed, TheLeverSetsThePercentAndTheTrainFollowsIt) {
@@ -100,4 +102,47 @@ TEST(DrivingSpeed, TheEngineLoopChangesExactlyAtHalfSpeed) {
     d.g.frames(1);
     EXPECT_EQ(sound_named("driver_low_speed"), 0);
     EXPECT_EQ(sound_named("driver_start"), 0) << "one start sound per start";
+}
+
+TEST(DrivingSpeed, FromTheStopTheLeverRunsOnToFortyThenEasesBackToZero) {
+    Drive d(driven_before(3, 4));
+    ASSERT_TRUE(d.enter());
+    d.hold_lever_at(963);
+    ASSERT_TRUE(d.until_stop());
+    auto* lever = d.lever();
+    EXPECT_FALSE(lever->md) << "let go by the game";
+    EXPECT_FALSE(lever->mt_enable);
+    const int count = d.scene()->frame_count();
+    int toward_forty = 0, toward_zero = 0;
+    double x = lever->x;
+    for (int f = 0; f < 600 && d.scene()->movable; ++f) {
+        // A finger on the lever changes nothing now.
+        if (f == 5) d.g.press(1, lever->x, 480);
+        if (f == 7) d.g.move(1, 963, 480);
+        if (f == 9) d.g.release(1, 963, 480);
+        d.g.frames(1);
+        if (!d.scene()->movable) break;
+        const double run_on = x + 0.3 * (813 - x), ease = x + 0.1 * (713 - x);
+        const double at = d.scene()->frame();
+        if (at < 0.95 * count - 2) {
+            EXPECT_NEAR(lever->x, run_on, 1e-6) << "frame " << at << " of " << count;
+            ++toward_forty;
+        } else if (at > 0.95 * count + 2) {
+            EXPECT_NEAR(lever->x, ease, 1e-6) << "frame " << at << " of " << count;
+            ++toward_zero;
+        } else {
+            EXPECT_TRUE(std::fabs(lever->x - run_on) < 1e-6 || std::fabs(lever->x - ease) < 1e-6) << lever->x;
+        }
+        EXPECT_NEAR(d.ctrl()->lever_percent, (lever->x - 713) / 250 * 100, 1e-6);
+        x = lever->x;
+    }
+    ASSERT_FALSE(d.scene()->movable) << "the depot animation ended";
+    EXPECT_GT(toward_forty, 5);
+    EXPECT_GT(toward_zero, 5);
+    EXPECT_LT(lever->x, 713 + 25) << "eased most of the way back";
+    // Once the depot animation has ended the lever stays where it is.
+    const double rest = lever->x, percent = d.ctrl()->lever_percent;
+    d.g.frames(30);
+    EXPECT_DOUBLE_EQ(lever->x, rest);
+    EXPECT_DOUBLE_EQ(d.ctrl()->lever_percent, percent);
 }

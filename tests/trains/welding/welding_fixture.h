@@ -41,6 +41,7 @@ inline std::string welding_record(bool first_run) {
 struct Welding {
     TestGame g;
     bool draw;
+    bool ads_off = false; // as after the parents have turned ads off
     explicit Welding(bool first_run = false, TestGameOptions opt = {.draw = true})
         : g(opt, returning_player_launch(welding_record(first_run))), draw(opt.draw) {}
 
@@ -53,6 +54,7 @@ struct Welding {
             g.run_until([] { return instance_exists<obj_mtPool>() && room == room_id("rm_menu"); }, 1500);
         engine_set_draw(draw);
         if (!menu) return false;
+        if (ads_off) global.ad = 0;
         welding_forced_pick = {vehicle, variant};
         room_goto_ext(room_id("rm_game_welding"), 0, true);
         return g.run_until([] { return room == room_id("rm_game_welding") && w_ctrl(); }, 120);
