@@ -13,12 +13,12 @@
 #include "engine/gfx/surface.h"
 #include "engine/input/input.h"
 #include "engine/io/save_area.h"
+#include "shell/lang/lang_control.h"
 #include "shell/obj_dlg.h"
 #include "shell/obj_menu_controler.h"
 #include "shell/obj_menu_game_button.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/test_game.h"
-#include "text/lang_control.h"
 #include "text/text_to_sprite.h"
 
 namespace {
