@@ -6,8 +6,9 @@
 
 #include "engine/io/json.h"
 
+#include "app/obj_dbg.h"
 #include "core/global.h"
-#include "core/obj_dbg.h"
+#include "core/layout_aids.h"
 #include "engine/gfx/draw_state.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/surface.h"
