@@ -1,7 +1,8 @@
 #pragma once
 // The desktop build's developer aids (Windows profile only): keys that unlock the sibling-app
-// tiles, open the language dialog, name or restart the room and cycle the language. The layout
-// helpers a game's room can use are in core/layout_aids.h.
+// tiles, open the language dialog, name or restart the room and cycle the language; and two
+// layout helpers, a draggable sprite that logs its position and a mask fill.
+// The layout helpers are in core/layout_aids.h, where a game's room can reach them.
 #include <string>
 #include <vector>
 
