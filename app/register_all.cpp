@@ -1,5 +1,6 @@
 #include "app/register_all.h"
 
+#include "app/start_instances.h"
 #include "core/core_register.h"
 #include "games/coloring/coloring_register.h"
 #include "games/drone_delivery/drone_register.h"
@@ -27,6 +28,7 @@ void game_register_all() {
     text_register();
     services_register();
     shell_register();
+    start_instances_register();
     trains_assembly_register();
     trains_ride_register();
     trains_station_register();

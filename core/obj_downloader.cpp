@@ -5,13 +5,13 @@
 
 #include "core/dlog.h"
 #include "core/global.h"
+#include "core/pack_listener.h"
 #include "engine/io/debug.h"
 #include "engine/io/json_util.h"
 #include "engine/platform/pack_service.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
-#include "shell/obj_menu_game_button.h"
 
 namespace {
 constexpr int ev_request = 1, ev_build = 2;
@@ -129,7 +129,7 @@ void obj_downloader::on_async(const nlohmann::json& map) {
         }
         load = false;
         to_download.clear();
-        event_user_all<obj_menu_game_button>(1);
+        with<PackListener>([](PackListener& l) { l.on_pack_ready(); });
         alarm[2] = next_pack_delay;
     } else if (status == "error" || status == "cancel") {
         load = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The content pack downloader: fetches the packs of global.for_load that are still missing, one
-// at a time in the background, the tapped one (global.res_load) first, and tells the menu tiles
-// when one is ready. The menu makes one per build, before its tiles.
+// at a time in the background, the tapped one (global.res_load) first, and tells its listeners
+// (core/pack_listener.h: the menu tiles) when one is ready. The menu makes one per build, before
+// its tiles.
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>

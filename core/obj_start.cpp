@@ -2,10 +2,9 @@
 
 #include "core/dlog.h"
 #include "core/global.h"
-#include "core/obj_dbg.h"
-#include "core/obj_mtPool.h"
 #include "core/saved_maps.h"
 #include "core/sprite_loading.h"
+#include "core/start_hooks.h"
 #include "core/startupset.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw_state.h"
@@ -22,23 +21,9 @@
 #include "engine/runtime/maths.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
-#include "services/mediation_child.h"
-#include "services/obj_age_input_controller.h"
-#include "services/obj_app_services.h"
-#include "services/obj_metrica_ctrl.h"
-#include "shell/obj_bg.h"
-#include "shell/promo/obj_ipromo.h"
-#include "shell/obj_sound.h"
-#include "shell/snd.h"
 
 namespace {
 bool windows() { return global.os_type == OS::Windows; }
-
-template <class T> T* make_persistent(double x, double y) {
-    T* inst = instance_create<T>(x, y);
-    inst->persistent = true;
-    return inst;
-}
 
 int start_logo_sound() {
     int s = audio_get_sound("snd_start_logo");
@@ -68,7 +53,8 @@ void obj_start::on_create() {
         alarm[0] = 1;
         return;
     }
-    logo_sound = snd(start_logo_sound(), false, 10);
+    const int sound = start_logo_sound();
+    if (auto& play = start_hooks().play_sound) logo_sound = play(sound);
 }
 
 void obj_start::on_step() {
@@ -116,21 +102,14 @@ void obj_start::on_user(int n) {
         if (services_made) return;
         services_made = true;
         show_debug_message("start: create objects");
-        make_persistent<obj_app_services>(1, 1);
-        make_persistent<obj_mtPool>(1, 1);
-        make_persistent<obj_bg>(512, 287);
-        make_persistent<obj_sound>(1, 1);
-        make_persistent<obj_metrica_ctrl>(1, 1);
-        make_persistent<obj_age_input_controller>(0, 0);
-        make_persistent<obj_ipromo_control>(0, 0);
-        if (windows()) make_persistent<obj_dbg>(0, 0);
+        if (auto& make = start_hooks().persistent_instances) make();
         alarm[1] = start_optimize ? 3 * room_speed : 10;
     } else if (n == 0) {
         if (ad_made) return;
         ad_made = true;
         alarm[0] = start_optimize && !global.remote_init ? 3 * room_speed : 10;
         show_debug_message("start: goto next time out = " + std::to_string(alarm[0]));
-        global.mediation_obj = make_persistent<mediation_child>(1, 1)->id;
+        if (auto& make = start_hooks().ad_controller) global.mediation_obj = make();
     }
 }
 

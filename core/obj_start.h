@@ -1,6 +1,7 @@
 #pragma once
-// The start object of rm_start: logo, saved maps, the persistent service instances, the ad
-// controller, and the first route (language screen or main menu). Ends with rm_start.
+// The start object of rm_start: logo, saved maps, the run's persistent instances and the ad
+// controller (made through start_hooks()), and the first route (language screen or main menu).
+// Ends with rm_start.
 #include "engine/runtime/instance.h"
 
 struct obj_start : Instance {
@@ -16,7 +17,7 @@ struct obj_start : Instance {
     void on_end_step() override;
     void on_animation_end(const std::string& anim) override;
     void on_async(const nlohmann::json& map) override;
-    void on_user(int n) override;  // 1: the service instances; 0: the ad controller
+    void on_user(int n) override;  // 1: the persistent instances; 0: the ad controller
     void on_alarm(int n) override; // 1: the ad controller step; 0: the route
     void on_draw() override;
     void on_cleanup() override;

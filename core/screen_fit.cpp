@@ -10,7 +10,6 @@
 #include "engine/runtime/room.h"
 #include "engine/runtime/room_state.h"
 #include "engine/runtime/world.h"
-#include "services/mediation_child.h"
 
 namespace {
 struct Fit {
@@ -54,6 +53,11 @@ bool room_is_persistent(int r) {
 }
 } // namespace
 
+std::optional<std::array<double, 2>>& screen_fit_banner() {
+    static std::optional<std::array<double, 2>> banner;
+    return banner;
+}
+
 void setup_view_start_for(double w, double h) {
     set_constants();
     if (!(w >= 1 && h >= 1)) {
@@ -79,9 +83,9 @@ int setup_view_for(double w, double h) {
     global.view_y2 = global.view_y + global.game_height;
     global.banner_w = 0;
     global.banner_h = 0;
-    if (auto* ad = instance_find<mediation_child>()) {
-        global.banner_w = ad->b_width * global.game_width / global.display_w + 5;
-        global.banner_h = ad->b_height * global.game_height / global.display_h + 5;
+    if (const auto& banner = screen_fit_banner()) {
+        global.banner_w = (*banner)[0] * global.game_width / global.display_w + 5;
+        global.banner_h = (*banner)[1] * global.game_height / global.display_h + 5;
     }
     return 1;
 }

@@ -2,7 +2,15 @@
 // Fitting view 0 to the window: the 1024 x 575 layout shown whole and centred, widened on its
 // long sides to the screen's aspect (never wider than 1440 nor higher than 800). The geometry is
 // published in the globals (core/global.h).
+#include <array>
+#include <optional>
+
 #include "engine/runtime/instance.h"
+
+// The banner's [width, height] in screen pixels while there is an ad controller: the services set
+// it when they make one and clear it when it goes. setup_view turns it into the keep-out
+// (global.banner_w and banner_h); unset, there is none.
+std::optional<std::array<double, 2>>& screen_fit_banner();
 
 // The start room's fitting.
 void setup_view_start();

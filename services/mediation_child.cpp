@@ -2,6 +2,7 @@
 
 #include "core/global.h"
 #include "core/obj_mtPool.h"
+#include "core/screen_fit.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/io/debug.h"
@@ -67,7 +68,10 @@ void mediation_child::on_create() {
     alarm[t_inter_load] = secs(30);
     b_width = ads.banner_width();
     b_height = ads.banner_height();
+    screen_fit_banner() = std::array{b_width, b_height};
 }
+
+void mediation_child::on_destroy() { screen_fit_banner().reset(); }
 
 void mediation_child::on_step() {
     // The stand-in interstitial closes on a tap as well as by itself.

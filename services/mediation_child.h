@@ -19,6 +19,7 @@ struct mediation_child : Instance {
     int cb_watch = -1;        // the requester's fallback timer as last seen, to notice it firing
 
     void on_create() override;
+    void on_destroy() override; // clears the banner it lent the screen fitting
     void on_step() override;
     void on_alarm(int n) override;
     void on_user(int n) override;

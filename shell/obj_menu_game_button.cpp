@@ -64,6 +64,8 @@ void obj_menu_game_button::on_animation_end(const std::string& name) {
     if (auto* c = instance_find<obj_menu_controler>()) c->shake_next(ind);
 }
 
+void obj_menu_game_button::on_pack_ready() { event_user(*this, 1); }
+
 void obj_menu_game_button::on_user(int n) {
     if (n == 1) {
         load_name.clear();

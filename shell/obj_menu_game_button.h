@@ -3,9 +3,10 @@
 // offer while it is locked.
 #include <string>
 
+#include "core/pack_listener.h"
 #include "shell/obj_btn.h"
 
-struct obj_menu_game_button : obj_btn {
+struct obj_menu_game_button : obj_btn, PackListener {
     int ind = 0; // its row in the tile table
     int game_room = -1;
     std::string load_name; // the pack to download before it opens; "" none
@@ -15,6 +16,7 @@ struct obj_menu_game_button : obj_btn {
     void on_create() override;
     void on_step() override;
     void on_user(int n) override; // 1: pack check; 15: the tap
+    void on_pack_ready() override; // the pack check again
     void on_animation_end(const std::string& name) override;
     void on_draw() override;
 

@@ -1,6 +1,6 @@
 #pragma once
 // What other parts of the game lend the shell: the promotion windows and the parental gate
-// (services), the world chains (the worlds), the language dialog's actions (text) and the
+// (services), the world chains (the worlds), the language dialog's actions (shell/lang/) and the
 // feedback action. An empty hook does nothing
 // or takes the plain way noted beside it.
 #include <functional>

@@ -1,3 +1,3 @@
 #pragma once
-// The shell's rooms, and the dialogs it lends the services.
+// The shell's rooms (the language screen's among them), and the dialogs it lends the services.
 void shell_register();

@@ -1,4 +1,3 @@
 #pragma once
-// The text layer's rooms, and what it lends the services and the shell: the dialog texts and
-// the language dialog's actions.
+// What the text layer lends the services: the dialog texts.
 void text_register();

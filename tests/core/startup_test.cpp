@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "app/obj_dbg.h"
 #include "core/global.h"
 #include "core/mtObj.h"
-#include "core/obj_dbg.h"
 #include "core/obj_mtPool.h"
 #include "core/obj_start.h"
 #include "engine/audio/audio.h"

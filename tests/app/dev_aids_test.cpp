@@ -6,19 +6,20 @@
 
 #include "engine/io/json.h"
 
+#include "app/obj_dbg.h"
 #include "core/global.h"
-#include "core/obj_dbg.h"
+#include "core/layout_aids.h"
 #include "engine/gfx/draw_state.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/surface.h"
 #include "engine/input/input.h"
 #include "engine/io/save_area.h"
+#include "shell/lang/lang_control.h"
 #include "shell/obj_dlg.h"
 #include "shell/obj_menu_controler.h"
 #include "shell/obj_menu_game_button.h"
 #include "tests/support/game_boot.h"
 #include "tests/support/test_game.h"
-#include "text/lang_control.h"
 #include "text/text_to_sprite.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "text/lang_scripts.h"
+#include "shell/lang/lang_scripts.h"
 
 #include "core/global.h"
 #include "core/room_goto_ext.h"
@@ -6,8 +6,8 @@
 #include "engine/platform/platform.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
+#include "shell/lang/lang_control.h"
 #include "shell/obj_dlg.h"
-#include "text/lang_control.h"
 
 void scr_retry_download() {
     if (!platform().device().online()) {

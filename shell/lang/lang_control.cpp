@@ -1,4 +1,4 @@
-#include "text/lang_control.h"
+#include "shell/lang/lang_control.h"
 
 #include <algorithm>
 #include <map>
@@ -18,11 +18,11 @@
 #include "engine/runtime/world.h"
 #include "services/analytics.h"
 #include "shell/builtin_sprites.h"
+#include "shell/lang/obj_btn_lang.h"
+#include "shell/lang/obj_btn_loc_back.h"
 #include "shell/obj_dlg.h"
 #include "text/get_lang.h"
 #include "text/interface_text.h"
-#include "text/obj_btn_lang.h"
-#include "text/obj_btn_loc_back.h"
 #include "text/text_to_sprite.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "text/obj_btn_lang.h"
+#include "shell/lang/obj_btn_lang.h"
 
 #include <cmath>
 #include <utility>
@@ -13,8 +13,8 @@
 #include "engine/platform/platform.h"
 #include "engine/runtime/world.h"
 #include "shell/builtin_sprites.h"
+#include "shell/lang/lang_control.h"
 #include "shell/obj_dlg.h"
-#include "text/lang_control.h"
 
 namespace {
 constexpr int text_colour = 2711714;

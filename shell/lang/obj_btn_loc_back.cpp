@@ -1,4 +1,4 @@
-#include "text/obj_btn_loc_back.h"
+#include "shell/lang/obj_btn_loc_back.h"
 
 #include "core/global.h"
 #include "core/room_goto_ext.h"

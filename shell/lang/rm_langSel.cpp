@@ -1,4 +1,4 @@
-#include "text/rm_langSel.h"
+#include "shell/lang/rm_langSel.h"
 
 #include "core/global.h"
 #include "core/layout_room.h"
@@ -6,7 +6,7 @@
 #include "core/screen_fit.h"
 #include "engine/runtime/room.h"
 #include "services/analytics.h"
-#include "text/lang_control.h"
+#include "shell/lang/lang_control.h"
 
 namespace {
 void entry() {

@@ -11,15 +11,15 @@
 #include "engine/input/input.h"
 #include "shell/builtin_sprites.h"
 #include "shell/dlg_widgets.h"
+#include "shell/lang/lang_control.h"
+#include "shell/lang/obj_btn_lang.h"
+#include "shell/lang/obj_btn_loc_back.h"
 #include "shell/obj_dlg.h"
 #include "tests/support/pack_without.h"
 #include "tests/support/shots.h"
 #include "tests/text/text_fixture.h"
 #include "text/get_lang.h"
 #include "text/interface_text.h"
-#include "text/lang_control.h"
-#include "text/obj_btn_lang.h"
-#include "text/obj_btn_loc_back.h"
 #include "text/text_to_sprite.h"
 
 namespace {

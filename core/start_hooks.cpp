@@ -1,0 +1,6 @@
+#include "core/start_hooks.h"
+
+StartHooks& start_hooks() {
+    static StartHooks h;
+    return h;
+}
