@@ -6,7 +6,7 @@
 
 #include <functional>
 #include <string>
-#include <vector>
+#include <tuple>
 
 #include "core/global.h"
 #include "core/room_goto_ext.h"
@@ -54,7 +54,6 @@ struct Cover : ::testing::TestWithParam<std::tuple<int, int>> {
     const int walk = std::get<1>(GetParam());
     TestGame g{{.window_w = win.w, .window_h = win.h, .draw = true},
                returning_player_launch("", true, "en", true)};
-    std::vector<std::string> seen;
 
     void SetUp() override {
         declare_sibling_installed(g);
@@ -85,7 +84,6 @@ struct Cover : ::testing::TestWithParam<std::tuple<int, int>> {
         for (const auto& [x, y] : corners)
             EXPECT_NE(s.at(x, y), clear) << name << " shows its clear colour at (" << x << ", " << y
                                          << "), frame " << g.frame() - before << " after the change";
-        seen.push_back(name);
     }
 };
 
