@@ -16,6 +16,8 @@ const char* kTinyPack = R"({
     {"file": "sprites/spr_dot.png", "w": 40, "h": 30, "shape": "circle"},
     {"file": "sprites/frame.png", "w": 240, "h": 120, "shape": "frame", "colour": "#336699"},
     {"file": "sprites/spr_unit.png", "w": 1, "h": 1, "colour": "#ffffff"},
+    {"file": "sprites/glass.png", "w": 100, "h": 60, "colour": "#336699", "opacity": 0.5},
+    {"file": "sprites/find.png", "w": 100, "h": 60, "colour": "#336699", "clear_sides": 20},
     {"file": "games/dino/map.png", "w": 16, "h": 16, "pack": "games/dino"}
   ],
   "skeletons": [
@@ -25,7 +27,9 @@ const char* kTinyPack = R"({
     {"file": "games/x/rig.json", "w": 100, "h": 80,
      "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 10, "length": 30}],
      "slots": [{"name": "body"}, {"name": "hand", "bone": "arm", "attachment": "hand_a", "w": 20, "h": 12}],
-     "animations": {"wave": 2}}
+     "animations": {"wave": 2, "rest": 1},
+     "moves": [{"anim": "wave", "bone": "arm", "translate": [[0, 0, 0], [2, 40, -5]],
+                "rotate": [[0, 0], [1, 30]], "scale": [[0.5, 1, 1], [2, 2, 0.5]]}]}
   ],
   "sounds": [
     {"file": "snd/tone.ogg", "length": 0.37},
@@ -73,6 +77,19 @@ TEST_F(StandinTest, PicturesHaveTheirSizeFramesAndShape) {
     EXPECT_EQ(frame.at(5, 60), 0x336699ffu) << "its band of 10 pixels in the colour";
     EXPECT_EQ(frame.at(11, 60) & 0xff, 0u);
     EXPECT_EQ(frame.at(230, 110) & 0xff, 0xffu);
+
+    PngInfo glass = png("sprites/glass.png");
+    ASSERT_TRUE(glass.ok);
+    EXPECT_EQ(glass.at(8, 50), 0x33669980u) << "the fill half seen through";
+    EXPECT_EQ(glass.at(0, 30) & 0xff, 0xffu) << "its border whole";
+
+    PngInfo find = png("sprites/find.png");
+    ASSERT_TRUE(find.ok);
+    EXPECT_EQ(find.w, 100);
+    EXPECT_EQ(find.at(19, 30) & 0xff, 0u) << "clear at the left";
+    EXPECT_EQ(find.at(80, 30) & 0xff, 0u) << "and at the right";
+    EXPECT_EQ(find.at(20, 30) & 0xff, 0xffu) << "the shape in the middle, its border first";
+    EXPECT_EQ(find.at(25, 50), 0x336699ffu);
 
     PngInfo unit = png("sprites/spr_unit.png");
     ASSERT_TRUE(unit.ok);
@@ -122,6 +139,13 @@ TEST_F(StandinTest, SkeletonsHaveExactAnimationsEventsSkinsAndAttachments) {
     PngInfo hand = png("games/x/rig_img/hand_a.png");
     EXPECT_TRUE(hand.ok && hand.w == 20 && hand.h == 12);
     EXPECT_DOUBLE_EQ(duration(rig["animations"]["wave"]), 2.0);
+    // The arm's keys in the animation it moves in, and in no other.
+    const json& arm = rig["animations"]["wave"]["bones"]["arm"];
+    ASSERT_EQ(arm["translate"].size(), 2u);
+    EXPECT_EQ(arm["translate"][1], (json{{"time", 2.0}, {"x", 40.0}, {"y", -5.0}}));
+    EXPECT_EQ(arm["rotate"][1], (json{{"time", 1.0}, {"value", 30.0}}));
+    EXPECT_EQ(arm["scale"][0], (json{{"time", 0.5}, {"x", 1.0}, {"y", 1.0}}));
+    EXPECT_FALSE(rig["animations"]["rest"]["bones"].contains("arm"));
 }
 
 TEST_F(StandinTest, FontsAreDescribedByFaceAndSize) {

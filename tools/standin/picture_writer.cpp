@@ -84,6 +84,7 @@ SDL_Surface* paint_picture(const Picture& p, uint32_t rgb, const std::string& ti
     int border = small < 8 ? 0 : small < 48 ? 1 : 2;
     uint32_t edge = darker(rgb);
     const SDL_PixelFormat* fmt = s->format;
+    const auto fill_alpha = static_cast<uint8_t>(std::lround(255 * p.opacity));
     if (p.tint_strip) {
         // Frame 0 takes the game's tint; frame 1 outlines it untinted.
         for (int y = 0; y < p.h; ++y) {
@@ -99,12 +100,15 @@ SDL_Surface* paint_picture(const Picture& p, uint32_t rgb, const std::string& ti
     for (int y = 0; y < p.h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < p.w; ++x) {
-            int c = y < p.clear_top ? 0
-                                    : coverage(p, p.shape, x + 0.5, y + 0.5 - p.clear_top, p.w,
-                                               p.h - p.clear_top, border);
+            const int side = p.clear_sides;
+            int c = y < p.clear_top || x < side || x >= p.w - side
+                        ? 0
+                        : coverage(p, p.shape, x + 0.5 - side, y + 0.5 - p.clear_top, p.w - 2 * side,
+                                   p.h - p.clear_top, border);
             uint32_t col = c == 1 ? edge : rgb;
             uint32_t px = c == 0 ? SDL_MapRGBA(fmt, 0, 0, 0, 0)
-                                 : SDL_MapRGBA(fmt, col >> 16, (col >> 8) & 0xff, col & 0xff, 255);
+                                 : SDL_MapRGBA(fmt, col >> 16, (col >> 8) & 0xff, col & 0xff,
+                                               c == 2 ? fill_alpha : 255);
             for (int f = 0; f < p.frames; ++f)
                 row[f * p.w + x] = px;
         }
@@ -113,7 +117,7 @@ SDL_Surface* paint_picture(const Picture& p, uint32_t rgb, const std::string& ti
     uint32_t ink = ink_for(rgb);
     // The name goes in the filled part.
     const int top = p.clear_top, fh = p.h - p.clear_top;
-    int inner_w = p.w - 2 * border - 4, inner_h = fh - 2 * border - 4;
+    int inner_w = p.w - 2 * p.clear_sides - 2 * border - 4, inner_h = fh - 2 * border - 4;
     if (p.shape == Shape::Circle) inner_w = inner_w * 7 / 10, inner_h = inner_h * 7 / 10;
     if (p.shape == Shape::Frame) {
         // The name goes in the top band, where it does not cover what the frame shows.

@@ -64,6 +64,23 @@ json skeleton_json(const Entry& e, const Skeleton& k) {
                     tr.push_back({{"time", t}, {"x", 0}, {"y", h}});
                 a["bones"][root]["translate"] = tr;
             }
+        for (const BoneMove& m : k.moves) {
+            if (m.anim != name) continue;
+            json& tl = a["bones"][m.bone];
+            auto pairs = [](const std::vector<std::array<double, 3>>& keys) {
+                json out = json::array();
+                for (const auto& v : keys)
+                    out.push_back({{"time", v[0]}, {"x", v[1]}, {"y", v[2]}});
+                return out;
+            };
+            if (!m.translate.empty()) tl["translate"] = pairs(m.translate);
+            if (!m.scale.empty()) tl["scale"] = pairs(m.scale);
+            if (!m.rotate.empty()) {
+                tl["rotate"] = json::array();
+                for (const auto& v : m.rotate)
+                    tl["rotate"].push_back({{"time", v[0]}, {"value", v[1]}});
+            }
+        }
         std::vector<AnimEvent> mine;
         for (const AnimEvent& ev : k.events)
             if (ev.anim == name) mine.push_back(ev);

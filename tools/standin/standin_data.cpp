@@ -106,7 +106,9 @@ Picture read_picture(const Fields& f) {
         f.fail("\"points\" and \"line_width\" belong to the \"line\" shape");
     }
     p.clear_top = f.whole_or("clear_top", 0, p.h - 1, 0);
+    p.clear_sides = f.whole_or("clear_sides", 0, (p.w - 1) / 2, 0);
     p.tint_strip = f.flag_or("tint_strip", false);
+    p.opacity = f.number_or("opacity", 0.05, 1, 1);
     if (p.tint_strip && p.frames != 2) f.fail("\"tint_strip\" needs \"frames\": 2");
     return p;
 }
@@ -245,6 +247,47 @@ Skeleton read_skeleton(const Fields& f) {
             k.lifts.emplace_back(name, std::move(out));
         }
     }
+
+    const json& moves = list_of(f, "moves");
+    for (size_t i = 0; i < moves.size(); ++i) {
+        Fields m(moves[i], f.where() + ": moves[" + std::to_string(i) + "]",
+                 {"anim", "bone", "translate", "rotate", "scale"});
+        BoneMove mv{m.text("anim"), m.text("bone"), {}, {}, {}};
+        auto a = std::find_if(k.animations.begin(), k.animations.end(),
+                              [&](const auto& p) { return p.first == mv.anim; });
+        if (a == k.animations.end())
+            m.fail("\"anim\" " + q(mv.anim) + " is not an animation of this skeleton");
+        // The root carries the animation's length and its lift.
+        if (mv.bone == k.bones.front().name) m.fail("\"bone\" must not be the root bone");
+        if (std::none_of(k.bones.begin(), k.bones.end(), [&](const Bone& b) { return b.name == mv.bone; }))
+            m.fail("\"bone\" " + q(mv.bone) + " is not a bone of this skeleton");
+        for (const BoneMove& o : k.moves)
+            if (o.anim == mv.anim && o.bone == mv.bone) m.fail("bone " + q(mv.bone) + " moves twice in one animation");
+        auto read = [&](const char* key, size_t values, std::vector<std::array<double, 3>>& out) {
+            if (!m.has(key)) return;
+            const json& keys = m.raw(key);
+            const std::string form = values == 1 ? "[time, degrees]" : "[time, x, y]";
+            if (!keys.is_array() || keys.empty())
+                m.fail(q(key) + " must list " + form + " keys in rising time within the animation");
+            for (const json& key_ : keys) {
+                bool ok = key_.is_array() && key_.size() == values + 1;
+                for (size_t j = 0; ok && j < key_.size(); ++j)
+                    ok = key_[j].is_number() && std::fabs(key_[j].get<double>()) <= 1e5;
+                std::array<double, 3> v{};
+                for (size_t j = 0; ok && j < key_.size(); ++j)
+                    v[j] = key_[j].get<double>();
+                if (!ok || v[0] < 0 || v[0] > a->second || (!out.empty() && v[0] <= out.back()[0]))
+                    m.fail(q(key) + " must list " + form + " keys in rising time within the animation");
+                out.push_back(v);
+            }
+        };
+        read("translate", 2, mv.translate);
+        read("rotate", 1, mv.rotate);
+        read("scale", 2, mv.scale);
+        if (mv.translate.empty() && mv.rotate.empty() && mv.scale.empty())
+            m.fail("a move needs \"translate\", \"rotate\" or \"scale\" keys");
+        k.moves.push_back(std::move(mv));
+    }
     return k;
 }
 
@@ -336,14 +379,14 @@ class Parser {
             if (sec == "pictures") {
                 Fields f(list[i], where,
                          {"file", "pack", "note", "w", "h", "frames", "colour", "shape", "clear_top",
-                          "tint_strip", "points", "line_width"});
+                          "tint_strip", "points", "line_width", "opacity", "clear_sides"});
                 e.file = game_path(f, "file", ext);
                 e.what = read_picture(f);
                 e.pack = f.text_or("pack", "");
             } else if (sec == "skeletons") {
                 Fields f(list[i], where,
                          {"file", "pack", "note", "w", "h", "bones", "slots", "skins", "animations", "events",
-                          "lifts"});
+                          "lifts", "moves"});
                 e.file = game_path(f, "file", ext);
                 e.what = read_skeleton(f);
                 e.pack = f.text_or("pack", "");

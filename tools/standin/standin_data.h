@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in pack as described by assets/standin/*.json, read and checked as a whole before
 // anything is written (the format is in assets/standin/FORMAT.md).
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -27,7 +28,9 @@ struct Picture {
     std::optional<uint32_t> colour; // 0xRRGGBB; none: from the name
     Shape shape = Shape::Rect;
     int clear_top = 0;       // rows from the top left transparent (a foreground picture's sky)
+    int clear_sides = 0;     // columns at the left and at the right left transparent
     bool tint_strip = false; // two frames: plain white (tinted by the game), then a hollow 4 px frame
+    double opacity = 1;      // of the fill inside the border: below 1 what lies under it shows through
     // Shape Line: a band of line_width pixels along these points (picture pixels), the rest clear.
     std::vector<std::pair<double, double>> line;
     double line_width = 0;
@@ -50,6 +53,13 @@ struct AnimEvent {
     double time = 0;
 };
 
+// Keys of one bone over one animation, so the part it carries is seen to move (a train rolling,
+// a car driving off): translate [time, x, y], rotate [time, degrees], scale [time, x, y].
+struct BoneMove {
+    std::string anim, bone;
+    std::vector<std::array<double, 3>> translate, rotate, scale;
+};
+
 struct Skeleton {
     int w = 0, h = 0;
     std::vector<Bone> bones;
@@ -59,6 +69,7 @@ struct Skeleton {
     std::vector<AnimEvent> events;
     // Heights of the root bone (up is positive) keyed over an animation: a jump's arc.
     std::vector<std::pair<std::string, std::vector<std::pair<double, double>>>> lifts;
+    std::vector<BoneMove> moves;
 };
 
 struct Sound {

@@ -17,13 +17,19 @@
 namespace {
 const std::string folder = "games/space/minigames/game_rocket_control/";
 
-// Stretched over the room (the vehicle sets the scale back at room end).
+// Stretched over the view from the background's home, so no screen shape leaves a band uncovered
+// (the vehicle sets the scale back at room end).
 void background(const std::string& file) {
     auto* bg = instance_find<obj_bg>();
     if (!bg) return;
     bg->sprite_index = loadSprite(file, "spr_bg_control");
     const double w = sprite_get_width(bg->sprite_index), h = sprite_get_height(bg->sprite_index);
-    if (w > 0 && h > 0) bg->image_xscale = bg->image_yscale = std::max(room_width / w, room_height / h);
+    if (w <= 0 || h <= 0) return;
+    // The view as the last fitting left it: this room fits none of its own.
+    const double vx = global.view_x, vy = global.view_y, vw = global.game_width, vh = global.game_height;
+    const double need_w = 2 * std::max({obj_bg::home_x - vx, vx + vw - obj_bg::home_x, room_width / 2.0});
+    const double need_h = 2 * std::max({obj_bg::home_y - vy, vy + vh - obj_bg::home_y, room_height / 2.0});
+    bg->image_xscale = bg->image_yscale = std::max(need_w / w, need_h / h);
 }
 } // namespace
 
