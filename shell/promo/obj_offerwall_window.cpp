@@ -23,6 +23,7 @@ void centred_text(const CustomText& t, double x, double y, double scale) {
 } // namespace
 
 void obj_offerwall_window::on_create() {
+    mtObj::on_create(); // its face takes the taps that would reach the locker behind it
     sprite_index = builtin_sprite("spr_offerwall_window");
     auto* l = instance_create<obj_screen_locker>(0, 0);
     l->depth = depth + 1;
