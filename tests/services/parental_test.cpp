@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/io/saved_map.h"
 #include "engine/runtime/world.h"
+#include "services/service_settings.h"
 #include "shell/obj_btn_close.h"
 #include "shell/parental/obj_captcha.h"
 #include "shell/parental/rm_parental.h"
@@ -175,4 +176,33 @@ TEST(ParentalGate, TheRightAnswerLeadsToTheCornerAndHomeAgain) {
     c.g.key(vk_backspace);
     ASSERT_TRUE(c.g.run_until_room(room_id("rm_menu"), 60));
     EXPECT_EQ(c.g.platform().analytics().count("parent_corner", {{"action", "btn_home"}}), 2);
+}
+
+TEST(ParentalGate, LegalLinksWithNoAddressOpenNothing) {
+    struct Restore {
+        ServiceSettings saved = service_settings();
+        ~Restore() { service_settings() = saved; }
+    } restore;
+    service_settings().privacy_other.clear();
+    service_settings().terms_other.clear();
+    Corner c;
+    ASSERT_TRUE(c.boot());
+    c.open_gate();
+    c.tap_answer(true);
+    ASSERT_TRUE(c.g.run_until_room(room_id("rm_parental"), 60));
+    c.g.frames(30);
+    const auto& urls = c.g.platform().device().log().urls;
+    for (double y : {420, 480}) {
+        c.g.touch(0, 720, y);
+        c.g.frames(12);
+    }
+    EXPECT_TRUE(urls.empty());
+    const auto& lines = c.g.debug();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "link: no address set, nothing opened"), 2);
+    // A set address opens as before.
+    service_settings().terms_other = "https://example.com/terms";
+    c.g.touch(0, 720, 480);
+    c.g.frames(12);
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0], "https://example.com/terms");
 }
