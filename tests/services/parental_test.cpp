@@ -9,6 +9,7 @@
 #include "engine/io/saved_map.h"
 #include "engine/runtime/world.h"
 #include "services/service_settings.h"
+#include "shell/answer_depth.h"
 #include "shell/obj_btn_close.h"
 #include "shell/parental/obj_captcha.h"
 #include "shell/parental/rm_parental.h"
@@ -91,7 +92,7 @@ TEST(ParentalGate, EveryWayButTheRightAnswerClosesItAsAFailure) {
     gfx_read_presented(menu.rgba, menu.w, menu.h);
     // The first press ever sends "first_session", later ones the plain event, even after a failure.
     ASSERT_NE(c.open_gate(), nullptr);
-    EXPECT_EQ(c.gate()->depth, -200);
+    EXPECT_EQ(c.gate()->depth, answer_window_depth) << "in front of the in-house banner";
     EXPECT_EQ(c.g.platform().analytics().count("first_session",
                                                {{"main_menu", {{"first_action", "btn_parental"}}}}),
               1);
