@@ -124,7 +124,7 @@ std::string launch_usage() {
            "  --settings FILE      platform answers and service settings (JSON)\n"
            "  --window WxH         window size in pixels (default 1280x720, at least 64x64)\n"
            "  --seed N             random seed (default: from the clock)\n"
-           "  --touch F:X,Y        tap at window pixel X,Y on frame F (repeatable)\n"
+           "  --touch F:X,Y        tap at room coordinates X,Y on frame F (repeatable)\n"
            "  --screenshot FILE    write a PNG of the screen at the end (or at --screenshot-at)\n"
            "  --screenshot-at N    frame of the screenshot\n"
            "  --record FILE        write every input and answer of the run\n"

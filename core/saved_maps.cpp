@@ -108,10 +108,34 @@ SavedMap default_upd_map() {
     return m;
 }
 
+void report_range(const std::string& file, const std::string& key) {
+    show_debug_message("map: " + file + " \"" + key + "\" is out of range, taking its default");
+}
+
+// Kinds, then ranges: a count or a closing time the game never writes would keep the update
+// prompt away for good.
 void repair_upd_map(SavedMap& m) {
     if (repair_needed(m, upd_map_file, "flexible_start", {Kind::Number})) m.set_number("flexible_start", 0);
     if (repair_needed(m, upd_map_file, "last_showFlex", {Kind::DateTime, Kind::Number}))
         m.set_datetime("last_showFlex", upd_map_default_show_flex());
+    const double count = m.get_number("flexible_start", 0);
+    if (!(count >= 0 && count <= run_count_limit)) {
+        report_range(upd_map_file, "flexible_start");
+        m.set_number("flexible_start", 0);
+    }
+    if (m.kind("immediate_start") == Kind::Number) {
+        const double shown = m.get_number("immediate_start", 0);
+        if (shown != 0 && shown != 1) {
+            report_range(upd_map_file, "immediate_start");
+            m.set_number("immediate_start", 0);
+        }
+    }
+    // A closing time lies between the calendar's start and now.
+    const double last = m.get_datetime("last_showFlex", upd_map_default_show_flex());
+    if (!(last >= 0 && last <= date_current_datetime())) {
+        report_range(upd_map_file, "last_showFlex");
+        m.set_datetime("last_showFlex", upd_map_default_show_flex());
+    }
 }
 
 SavedMap load_or(const char* file, SavedMap (*make_default)(), void (*repair)(SavedMap&)) {
@@ -124,6 +148,8 @@ SavedMap load_or(const char* file, SavedMap (*make_default)(), void (*repair)(Sa
 } // namespace
 
 double upd_map_default_show_flex() { return date_create_datetime(2001, 6, 12, 10, 49, 15); }
+
+SavedMap load_upd_map() { return load_or(upd_map_file, default_upd_map, repair_upd_map); }
 
 namespace {
 bool reported(bool saved, const std::string& file) {
@@ -141,13 +167,8 @@ void save_map_later(const SavedMap& map, const std::string& file) {
 void get_setting() {
     global.setting = load_or(setting_file, default_setting, repair_setting);
     global.metrica = load_or(metrica_file, default_metrica, repair_metrica);
-    if (std::optional<SavedMap> m = SavedMap::load(upd_map_file)) {
-        repair_upd_map(*m);
-        global.updMap = std::move(*m);
-        global.updMap.set_number("immediate_start", 0);
-    } else {
-        global.updMap = default_upd_map();
-    }
+    global.updMap = load_upd_map();
+    global.updMap.set_number("immediate_start", 0);
     save_map(global.updMap, upd_map_file);
 
     global.auto_lang = false;

@@ -35,3 +35,6 @@ double tutor_flag(const std::string& key);
 
 // 12 June 2001, 10:49:15: the update map's "last_showFlex" before any prompt.
 double upd_map_default_show_flex();
+// "upd.map" as saved, a key of the wrong kind or out of range taking its default; all defaults
+// when the file cannot be read.
+SavedMap load_upd_map();

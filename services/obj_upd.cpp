@@ -1,6 +1,7 @@
 #include "services/obj_upd.h"
 
 #include "core/global.h"
+#include "core/saved_maps.h"
 #include "engine/io/date_time.h"
 #include "engine/io/debug.h"
 #include "engine/platform/platform.h"
@@ -13,13 +14,7 @@
 
 void obj_upd::on_create() {
     persistent = true;
-    auto loaded = SavedMap::load("upd.map");
-    if (loaded) {
-        global.updMap = std::move(*loaded);
-    } else {
-        global.updMap = SavedMap{};
-        upd_map_defaults(global.updMap);
-    }
+    global.updMap = load_upd_map();
     if (!global.updMap.save("upd.map")) show_debug_message("update: upd.map not saved");
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/global.h"
 #include "core/saved_maps.h"
-#include "engine/platform/platform.h"
 #include "services/analytics.h"
+#include "services/open_link.h"
 #include "services/service_settings.h"
 
 void parental_press_analytics() {
@@ -27,10 +27,10 @@ void parent_corner_enter() {
 
 void scr_privacy() {
     const ServiceSettings& s = service_settings();
-    platform().device().open_url(global.os_type == OS::iOS ? s.privacy_ios : s.privacy_other);
+    open_link(global.os_type == OS::iOS ? s.privacy_ios : s.privacy_other);
 }
 
 void scr_terms() {
     const ServiceSettings& s = service_settings();
-    platform().device().open_url(global.os_type == OS::iOS ? s.terms_ios : s.terms_other);
+    open_link(global.os_type == OS::iOS ? s.terms_ios : s.terms_other);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/platform/platform.h"
+#include "services/open_link.h"
 #include "services/service_settings.h"
 
 std::string string_pad_left(const std::string& value, int length, const std::string& pad) {
@@ -35,4 +36,4 @@ bool sibling_app_installed() {
     return platform().device().app_installed(service_settings().sibling_package_id);
 }
 
-void sibling_store_open() { platform().device().open_url(service_settings().sibling_store_link); }
+void sibling_store_open() { open_link(service_settings().sibling_store_link); }

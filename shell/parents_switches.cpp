@@ -9,6 +9,7 @@
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "services/analytics.h"
+#include "services/open_link.h"
 #include "services/service_settings.h"
 #include "shell/builtin_sprites.h"
 #include "shell/obj_bg.h"
@@ -86,6 +87,6 @@ void obj_btnOther::on_user(int n) {
         return;
     }
     const ServiceSettings& s = service_settings();
-    platform().device().open_url(global.os_type == OS::iOS ? s.developer_page_ios : s.developer_page_other);
+    open_link(global.os_type == OS::iOS ? s.developer_page_ios : s.developer_page_other);
     metrica_send("parent_corner", "action", "btn_other_game");
 }

@@ -10,12 +10,13 @@
 #include "shell/sound_owner.h"
 
 namespace {
-// The players the value stands for; true when at least one was reached.
+// The players the value stands for; true when at least one was reached. fn null: a question,
+// whose answer for a player that is gone (its sound finished) is simply no.
 bool each_owner(const char* fn, int player, const std::function<bool(Instance&, sound_owner&)>& f) {
     if (player < 0) return false;
     auto list = target_instances(player);
     if (list.empty()) {
-        show_debug_message(std::string("error: ") + fn + ": no player " + std::to_string(player));
+        if (fn) show_debug_message(std::string("error: ") + fn + ": no player " + std::to_string(player));
         return false;
     }
     for (Instance* i : list)
@@ -32,7 +33,7 @@ bool has_play(const sound_owner& o) { return o.sound >= 0 && audio_is_playing(o.
 } // namespace
 
 bool audio_playing(int player) {
-    return each_owner("audio_playing", player, [](Instance& i, sound_owner& o) {
+    return each_owner(nullptr, player, [](Instance& i, sound_owner& o) {
         if (waits_for_turn(i)) return true;
         return has_play(o);
     });

@@ -1,7 +1,8 @@
 #pragma once
 // Calls on the sound of any player (obj_snd, obj_snd_2, obj_sound_z2, obj_fsnd, obj_voice). Each
 // takes one player id or an object type number (then every instance of it). Nothing happens for
-// a value below 0; a player that is gone writes "error: ..." and is passed over.
+// a value below 0; a player that is gone writes "error: ..." and is passed over, except that
+// audio_playing answers false for it quietly (a finished sound's player is gone).
 
 // Whether the sound plays (or, for audio_paused, is paused); also true while a voice of the
 // one-voice player waits for its turn, unless an obj_ads_boy exists.

@@ -14,6 +14,7 @@
 #include "engine/runtime/world.h"
 #include "services/analytics.h"
 #include "services/captcha_task.h"
+#include "shell/answer_depth.h"
 #include "shell/builtin_sprites.h"
 #include "shell/obj_btn_close.h"
 #include "shell/obj_screen_locker.h"
@@ -26,7 +27,7 @@ double window_h(int spr) { return sprite_height_or(spr, window_size[1]); }
 } // namespace
 
 obj_captcha* captcha_open(int requester, int ev) {
-    auto* c = instance_create<obj_captcha>(room_width / 2.0, room_height / 2.0, -200);
+    auto* c = instance_create<obj_captcha>(room_width / 2.0, room_height / 2.0, answer_window_depth);
     c->obj = requester;
     c->ev = ev;
     c->build();
@@ -47,7 +48,7 @@ void obj_captcha::on_create() {
 void obj_captcha::build() {
     x = room_width / 2.0;
     y = room_height / 2.0;
-    depth = -200;
+    depth = answer_window_depth;
     auto* locker = instance_create<obj_screen_locker>(0, 0);
     locker->obj = id;
     locker->ev = 1;

@@ -12,6 +12,7 @@
 #include "engine/runtime/world.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "services/service_settings.h"
+#include "shell/answer_depth.h"
 #include "shell/builtin_sprites.h"
 
 namespace {
@@ -44,7 +45,7 @@ void obj_ipromo_control::on_alarm(int n) {
     if (!initialize || !listed || !platform().device().online() || global.ad != 1) return;
     if (!windows() && !platform().promo().validate()) return;
     alarm[0] = -1;
-    instance_create<obj_ipromo>(room_width / 2.0, room_height / 2.0, -11111);
+    instance_create<obj_ipromo>(room_width / 2.0, room_height / 2.0, ipromo_banner_depth);
 }
 
 void obj_ipromo::play(const char* anim, bool loop) {
@@ -53,7 +54,7 @@ void obj_ipromo::play(const char* anim, bool loop) {
 
 void obj_ipromo::on_create() {
     mtObj::on_create();
-    depth = -11111;
+    depth = ipromo_banner_depth;
     sprite_index = builtin_skeleton("spr_ipromo_obj");
     play("0_action_0", false);
     time_life = 5 * room_speed;

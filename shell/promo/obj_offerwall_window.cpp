@@ -1,5 +1,7 @@
 #include "shell/promo/obj_offerwall_window.h"
 
+#include <algorithm>
+
 #include "engine/gfx/draw_text.h"
 #include "engine/gfx/sprite.h"
 #include "engine/runtime/maths.h"
@@ -7,6 +9,7 @@
 #include "engine/video/video.h"
 #include "services/analytics.h"
 #include "services/promo_rules.h"
+#include "shell/answer_depth.h"
 #include "shell/builtin_sprites.h"
 #include "shell/obj_screen_locker.h"
 #include "shell/promo/obj_z2_promo_window.h"
@@ -23,7 +26,9 @@ void centred_text(const CustomText& t, double x, double y, double scale) {
 } // namespace
 
 void obj_offerwall_window::on_create() {
+    mtObj::on_create(); // its face takes the taps that would reach the locker behind it
     sprite_index = builtin_sprite("spr_offerwall_window");
+    depth = std::min(depth, answer_window_depth);
     auto* l = instance_create<obj_screen_locker>(0, 0);
     l->depth = depth + 1;
     l->obj = id;

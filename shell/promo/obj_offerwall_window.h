@@ -1,11 +1,12 @@
 #pragma once
 // The install offer of a locked menu tile: the clip, the "install_to_play" text, an install
-// button and a close button (also the back key); a tap beside it closes it too.
-#include "engine/runtime/instance.h"
+// button and a close button (also the back key); a tap beside it closes it too, a tap on its face
+// does nothing.
+#include "core/mtObj.h"
 #include "shell/obj_btn.h"
 #include "text/custom_text.h"
 
-struct obj_offerwall_window : Instance {
+struct obj_offerwall_window : mtObj {
     int locker = noone, btn_close = noone, btn_install = noone;
     int video = -1;
     CustomText caption;

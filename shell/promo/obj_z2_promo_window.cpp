@@ -1,5 +1,6 @@
 #include "shell/promo/obj_z2_promo_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/global.h"
@@ -16,6 +17,7 @@
 #include "engine/video/video.h"
 #include "services/analytics.h"
 #include "services/promo_rules.h"
+#include "shell/answer_depth.h"
 #include "shell/builtin_sprites.h"
 #include "shell/obj_menu_controler.h"
 #include "shell/obj_screen_locker.h"
@@ -39,6 +41,7 @@ void promo_draw_clip(int video, double x, double y, double w, double h) {
 
 void obj_z2_promo_window::on_create() {
     sprite_index = builtin_sprite("spr_z2_promo_window");
+    depth = std::min(depth, answer_window_depth);
     auto* l = instance_create<obj_screen_locker>(0, 0);
     l->depth = depth + 1;
     l->visible = false; // swallows touches, shows nothing

@@ -19,6 +19,7 @@
 #include "shell/obj_menu_controler.h"
 #include "shell/obj_menu_game_button.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
 #include "text/text_to_sprite.h"
 
@@ -161,6 +162,8 @@ TEST(DevAids, KeysOfTheMenuAndTheRoom) {
 
 TEST(DevAids, LayoutSpriteDragsAndNudges) {
     auto g = boot("windows", "en");
+    // The promotion of the first menu entry lies in front of everything but the ad transition.
+    ASSERT_TRUE(pass_promo(*g));
     EXPECT_EQ(create_obj_mt_spr("spr_layout"), -1);
     EXPECT_EQ(instance_number<obj_mt_spr_in_room>(), 0);
     const int id = create_obj_mt_spr("spr_layout", "sprites/spr_btnBack.png", -500, 1, 300);

@@ -93,3 +93,15 @@ TEST(LaunchHelp, AMonkeyShareIsOneOfNAtMostSixtyFour) {
     EXPECT_EQ(o.monkey_share, 3);
     EXPECT_EQ(o.monkey_shares, 64);
 }
+
+TEST(LaunchHelp, TouchIsGivenInRoomCoordinates) {
+    // The game maps a --touch through the view, so its help must not speak of window pixels.
+    int seen = 0;
+    for (const auto& l : usage_lines()) {
+        if (l.rfind("  --touch ", 0) != 0) continue;
+        ++seen;
+        EXPECT_NE(l.find("room"), std::string::npos) << l;
+        EXPECT_EQ(l.find("window"), std::string::npos) << l;
+    }
+    EXPECT_EQ(seen, 1);
+}

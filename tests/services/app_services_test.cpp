@@ -221,6 +221,43 @@ TEST(AppServices, FlexiblePromptOfferedOnTheMenuWhenDue) {
     }
 }
 
+TEST(AppServices, UpdateMapNumbersOutOfRangeTakeTheirDefaults) {
+    const double now = date_create_datetime(2024, 3, 1, 12, 0, 0);
+    const std::string ten_days_ahead = std::to_string(date_inc_day(now, 10));
+    const struct {
+        std::string text;
+        double flexible_start; // as saved after the launch; last_showFlex is always the default
+    } cases[] = {
+        {R"({"flexible_start":0,"immediate_start":0,"last_showFlex":1e308})", 0},
+        {R"({"flexible_start":0,"immediate_start":0,"last_showFlex":{"$datetime":1e308}})", 0},
+        {R"({"flexible_start":0,"immediate_start":0,"last_showFlex":-1e308})", 0},
+        {R"({"flexible_start":0,"last_showFlex":{"$datetime":)" + ten_days_ahead + "}}", 0},
+        {R"({"flexible_start":-1e308,"immediate_start":0})", 0},
+        {R"({"flexible_start":1e308,"immediate_start":0})", 0},
+        {R"({"flexible_start":-1,"immediate_start":7})", 0},
+        {R"({"flexible_start":1,"immediate_start":0})", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        clock_set_for_test(now);
+        TestGame g({.os = "android"}, [&](const std::filesystem::path& dir) {
+            std::ofstream(dir / "upd.map") << c.text;
+        });
+        declare_sibling_installed(g);
+        ASSERT_TRUE(boot_to_menu(g));
+        g.frames(11);
+        EXPECT_EQ(g.platform().update().flexible_shown(), 1) << "the prompt is due";
+        auto m = SavedMap::load("upd.map");
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->get_number("flexible_start", -99), c.flexible_start);
+        EXPECT_EQ(m->get_number("immediate_start", -99), 0);
+        const double never = upd_default_show_flex();
+        EXPECT_EQ(date_compare_datetime(m->get_datetime("last_showFlex", never), never), 0);
+        EXPECT_EQ(date_compare_datetime(global.updMap.get_datetime("last_showFlex", never), never), 0);
+        clock_clear_for_test();
+    }
+}
+
 TEST(AppServices, NetworkCheckedAgainEveryFiveSecondsWhileOffline) {
     TestGame g({.os = "windows", .online = false});
     ASSERT_TRUE(boot_to_menu(g));

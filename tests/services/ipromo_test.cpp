@@ -6,7 +6,10 @@
 #include "engine/platform/promo_service.h"
 #include "engine/runtime/world.h"
 #include "engine/skeleton/skeleton_instance.h"
+#include "core/get_min_depth.h"
 #include "shell/promo/obj_ipromo.h"
+#include "shell/shell_hooks.h"
+#include "tests/support/screen_shot.h"
 #include "tests/services/services_fixture.h"
 #include "tests/support/sibling_app.h"
 
@@ -109,5 +112,46 @@ TEST(InHousePromo, NoBannerWithoutAPromoANetworkOrAds) {
             // Checked at 1 s, then every 10 s (the default pause): 11 s, and the next at 21 s.
             EXPECT_GT(ctl->alarm[0], 5 * 60) << "the pause, not the five-second retry";
         }
+    }
+}
+
+TEST(InHousePromo, WindowsThatAskForAnAnswerStayAboveABannerThatComesLater) {
+    using Points = std::vector<std::pair<int, int>>;
+    const struct {
+        const char* name;
+        void (*open)();
+        Points points; // still parts of the window inside the banner's box
+    } windows[] = {
+        {"gate",
+         [] { shell_hooks().parental_gate(noone, 14); },
+         {{370, 240}, {450, 240}, {512, 240}, {580, 240}, {650, 240}, {450, 300}, {580, 300}}},
+        {"promo",
+         [] { shell_hooks().promo_window(512, 287.5, get_min_depth() - 1); },
+         {{480, 240}, {520, 240}, {560, 240}, {480, 330}, {520, 330}, {560, 330}}},
+        {"offer",
+         [] { shell_hooks().offerwall_window(512, 287.5, get_min_depth() - 1); },
+         {{370, 240}, {370, 330}, {655, 240}, {655, 330}}},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        Banner b;
+        b.offer.life = 60;
+        ASSERT_TRUE(b.enter());
+        // Missing again, so the promotion and the offer stay open.
+        b.g.platform().device().set_installed(service_settings().sibling_package_id, false);
+        w.open();
+        Shot before = screen_shot(b.g, std::string("ipromo_window_") + w.name + ".png");
+        ASSERT_GT(before.w, 0);
+        ASSERT_EQ(b.banner(), nullptr);
+        // The banner comes a second after the entry, while the window is open.
+        ASSERT_TRUE(b.g.run_until([&] { return b.anim() == "0_action_0_"; }, 200));
+        Shot after = screen_shot(b.g, std::string("ipromo_window_") + w.name + "_banner.png");
+        ASSERT_GT(after.w, 0);
+        for (auto [x, y] : w.points)
+            EXPECT_EQ(after.at(x, y), before.at(x, y)) << x << "," << y << ": the banner covers the window";
+        // A tap there is the window's, never the banner's link.
+        b.g.touch(0, 512, 300);
+        b.g.frames(12);
+        EXPECT_TRUE(b.g.platform().device().log().urls.empty());
     }
 }

@@ -9,6 +9,8 @@
 #include "engine/input/input.h"
 #include "engine/io/saved_map.h"
 #include "engine/runtime/world.h"
+#include "services/service_settings.h"
+#include "shell/answer_depth.h"
 #include "shell/obj_btn_close.h"
 #include "shell/parental/obj_captcha.h"
 #include "shell/parental/rm_parental.h"
@@ -98,7 +100,7 @@ TEST(ParentalGate, EveryWayButTheRightAnswerClosesItAsAFailure) {
     gfx_read_presented(menu.rgba, menu.w, menu.h);
     // The first press ever sends "first_session", later ones the plain event, even after a failure.
     ASSERT_NE(c.open_gate(), nullptr);
-    EXPECT_EQ(c.gate()->depth, -200);
+    EXPECT_EQ(c.gate()->depth, answer_window_depth) << "in front of the in-house banner";
     EXPECT_EQ(c.g.platform().analytics().count("first_session",
                                                {{"main_menu", {{"first_action", "btn_parental"}}}}),
               1);
@@ -209,4 +211,33 @@ TEST(ParentalGate, WithoutTheWindowPictureTheAnswersStandApartAndTheRightOneLead
     EXPECT_EQ(c.solved("1"), 1);
     ASSERT_TRUE(c.g.run_until_room(room_id("rm_parental"), 60));
     EXPECT_TRUE(c.g.debug_has("built-in sprite missing: spr_captcha_window"));
+}
+
+TEST(ParentalGate, LegalLinksWithNoAddressOpenNothing) {
+    struct Restore {
+        ServiceSettings saved = service_settings();
+        ~Restore() { service_settings() = saved; }
+    } restore;
+    service_settings().privacy_other.clear();
+    service_settings().terms_other.clear();
+    Corner c;
+    ASSERT_TRUE(c.boot());
+    c.open_gate();
+    c.tap_answer(true);
+    ASSERT_TRUE(c.g.run_until_room(room_id("rm_parental"), 60));
+    c.g.frames(30);
+    const auto& urls = c.g.platform().device().log().urls;
+    for (double y : {420, 480}) {
+        c.g.touch(0, 720, y);
+        c.g.frames(12);
+    }
+    EXPECT_TRUE(urls.empty());
+    const auto& lines = c.g.debug();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "link: no address set, nothing opened"), 2);
+    // A set address opens as before.
+    service_settings().terms_other = "https://example.com/terms";
+    c.g.touch(0, 720, 480);
+    c.g.frames(12);
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0], "https://example.com/terms");
 }

@@ -1,6 +1,7 @@
 // The sibling app's promotion: the window before the first menu, the locked tiles' offer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/input/input.h"
@@ -229,4 +230,44 @@ TEST(Promo, CountdownTextsAndPictureLanguages) {
         EXPECT_EQ(promo_get_free_code(lang), "id");
     for (const char* lang : {"en", "fr", "ru"})
         EXPECT_EQ(promo_get_free_code(lang), lang);
+}
+
+TEST(Promo, TapsOnTheOffersFaceKeepItOpenAndANoAddressInstallOpensNothing) {
+    Promo p;
+    struct Restore {
+        std::string link = service_settings().sibling_store_link;
+        ~Restore() { service_settings().sibling_store_link = link; }
+    } restore;
+    service_settings().sibling_store_link.clear();
+    ASSERT_TRUE(boot_to_first_menu(p.g));
+    p.g.frames(2);
+    ASSERT_TRUE(tap_promo_play(p.g));
+    p.g.frames(2);
+    p.tap_tile("drone");
+    EXPECT_EQ(p.events("tap_get"), 1);
+    auto* w = instance_find<obj_offerwall_window>();
+    ASSERT_NE(w, nullptr);
+    // The clip, the caption, the picture's corners: the offer stays and nothing is logged.
+    const std::pair<double, double> face[] = {
+        {512, 250}, {w->x, w->y - 175}, {w->x - 300, w->y - 230}, {w->x + 300, w->y + 230}, {w->x - 280, w->y + 200}};
+    for (auto [x, y] : face) {
+        p.g.touch(0, x, y);
+        p.g.frames(2);
+        ASSERT_TRUE(instance_exists<obj_offerwall_window>()) << x << "," << y;
+    }
+    EXPECT_EQ(p.events("tap_close"), 0);
+    // With no store address set, install opens nothing and says so once.
+    auto* install = instance_find<obj_offerwall_install>();
+    ASSERT_NE(install, nullptr);
+    p.g.touch(0, install->x, install->y);
+    p.g.frames(12);
+    EXPECT_EQ(p.events("tap_install"), 1);
+    EXPECT_TRUE(p.g.platform().device().log().urls.empty());
+    const auto& lines = p.g.debug();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "link: no address set, nothing opened"), 1);
+    // Beside it, it closes.
+    p.g.touch(0, 20, 560);
+    p.g.frames(2);
+    EXPECT_FALSE(instance_exists<obj_offerwall_window>());
+    EXPECT_EQ(p.events("tap_close"), 1);
 }

@@ -157,9 +157,11 @@ TEST_F(OneVoice, CallsOnAGoneOrNoPlayerDoNothing) {
     EXPECT_FALSE(audio_playing(noone));
     EXPECT_FALSE(audio_paused(-1));
     audio_stop(noone);
+    // Asking after a player that is gone is no error; acting on one is.
     EXPECT_FALSE(audio_playing(987654));
-    EXPECT_TRUE(g.debug_has("error: audio_playing: no player 987654"));
+    EXPECT_FALSE(g.debug_has("no player 987654"));
     audio_gain(987654, 0.5, 0);
+    EXPECT_TRUE(g.debug_has("error: audio_gain: no player 987654"));
 }
 
 TEST_F(OneVoice, MusicPlayPlaysTheRoomsMusicOnceAtItsGain) {

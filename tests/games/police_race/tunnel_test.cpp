@@ -1,6 +1,8 @@
 // The first tunnel: its layout, and the drive over it or through it.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "games/police_race/obj_g14_tonel.h"
 #include "tests/games/police_race/race_fixture.h"
 
@@ -148,4 +150,22 @@ TEST(RaceTunnel, TappedTheCarTakesTheLowerRoad) {
     EXPECT_TRUE(c->tonel_end);
     r.g.frames(5);
     EXPECT_LT(c->bridge_counter, bridge_at);
+}
+
+TEST(RaceTunnel, TheNextSignsHintAsksAfterTheFinishedVoiceWithoutAnError) {
+    Race r;
+    ASSERT_TRUE(r.enter(12345));
+    // The second tunnel's sign asks whether the first one's voice, long finished, still plays.
+    std::set<int> hinted;
+    ASSERT_TRUE(r.g.run_until(
+        [&] {
+            with<obj_g14_tonel_sign>([&](obj_g14_tonel_sign& s) {
+                if (s.helped) hinted.insert(s.id);
+            });
+            return hinted.size() >= 2;
+        },
+        6000));
+    r.g.frames(2);
+    for (const std::string& l : r.g.debug())
+        EXPECT_EQ(l.rfind("error:", 0), std::string::npos) << l;
 }

@@ -73,7 +73,7 @@ TEST(DigLevel, TrexFindsFlyOnTheirArcsAndTheLevelEndsAfterTheLastLanding) {
     // Block 1: find 1 waits for its block, then flies with c 1.5.
     ASSERT_TRUE(d.tap(1));
     d.g.frames(2);
-    EXPECT_EQ(dig()->click_cnt, 1);
+    EXPECT_EQ(dig()->click_cnt, 0) << "counted once it has landed";
     EXPECT_EQ(finds[0]->flight, -1) << "waits while its block crumbles";
     ASSERT_TRUE(d.g.run_until([&] { return finds[0]->flight >= 0; }, 300));
     const int p1 = finds[0]->flight;
@@ -93,7 +93,7 @@ TEST(DigLevel, TrexFindsFlyOnTheirArcsAndTheLevelEndsAfterTheLastLanding) {
     const int p4 = finds[3]->flight;
     EXPECT_NEAR(path_get_point_y(p4, 3), (512 + 295) / 2.0 - 149, 1e-9);
     EXPECT_NEAR(finds[3]->path_speed, 24 * 1.49, 1e-9);
-    EXPECT_EQ(dig()->click_cnt, 4);
+    EXPECT_EQ(dig()->click_cnt, 3) << "three have landed";
     EXPECT_FALSE(dig()->fin_mg) << "not before the last landing";
     ASSERT_TRUE(d.g.run_until([] { return dig()->fin_mg; }, 300));
     for (auto* f : finds) {
@@ -195,4 +195,59 @@ TEST(DigLevel, BlocksWhoseSkeletonCannotCrumbleStillGoAndCount) {
         ASSERT_TRUE(d.g.run_until_room(room_id("rm_action_lvl"), 300)) << "the stage still ends";
     }
     std::filesystem::remove_all(packs);
+}
+
+TEST(DigLevel, TrexTappedQuicklyAllBlocksBeforeTheFirstLandingEndsAfterTheLastFindLands) {
+    Dig d;
+    ASSERT_TRUE(d.start(0));
+    std::vector<obj_action_click_collectable*> finds;
+    with<obj_action_click_collectable>([&](obj_action_click_collectable& f) { finds.push_back(&f); });
+    ASSERT_EQ(finds.size(), 4u);
+    std::vector<int> ids;
+    for (auto* f : finds)
+        ids.push_back(f->id);
+    // The empty blocks first, then the four over the finds, a few frames apart.
+    for (int n : {3, 5, 1, 2, 4, 6}) {
+        ASSERT_TRUE(block(n) && block(n)->mt_enable) << n;
+        ASSERT_TRUE(d.tap(n));
+        d.g.frames(4);
+    }
+    EXPECT_EQ(puzzle_sent(d, dig_room, "4_tap_action_6"), 1) << "all six tapped";
+    for (auto* f : finds)
+        EXPECT_NE(f->y, 295) << "no find has landed yet";
+    EXPECT_EQ(dig()->click_cnt, 0) << "a flying find counts once it has landed";
+
+    // Each frame until the finale: it starts one frame after the last landing, never earlier.
+    long long last_landing = -1;
+    std::vector<bool> landed(finds.size(), false);
+    while (!dig()->fin_mg && d.g.frame() < 2000) {
+        d.g.frames(1);
+        for (size_t i = 0; i < finds.size(); ++i)
+            if (!landed[i] && finds[i]->flight < 0 && finds[i]->y == 295) {
+                landed[i] = true;
+                last_landing = d.g.frame();
+            }
+        if (!dig()->fin_mg) continue;
+        for (size_t i = 0; i < finds.size(); ++i) {
+            EXPECT_TRUE(landed[i]) << "find " << i << " still on its way at the finale";
+            EXPECT_EQ(finds[i]->x, finds[i]->end_x) << i;
+        }
+    }
+    ASSERT_TRUE(dig()->fin_mg);
+    EXPECT_EQ(dig()->click_cnt, 4);
+    EXPECT_EQ(d.g.frame() - last_landing, 1) << "the end check one frame after the last landing";
+    EXPECT_EQ(instance_number<obj_action_click>(), 0) << "every block crumbled before the finale";
+    EXPECT_EQ(site()->animation(), "action_3");
+    // The finale plays out with the four finds in their row; then the next stage.
+    const int here = room;
+    while (room == here && d.g.frame() < 3000) {
+        for (size_t i = 0; i < finds.size(); ++i) {
+            auto* f = instance_get_as<obj_action_click_collectable>(ids[i]);
+            ASSERT_TRUE(f && f->y == 295) << i;
+        }
+        d.g.frames(1);
+    }
+    EXPECT_EQ(puzzle_sent(d, dig_room, "103_exit_success"), 1);
+    ASSERT_TRUE(d.g.run_until_room(room_id("rm_action_lvl"), 200));
+    EXPECT_EQ(read_json(d.g.save("game.data"))["cur_dino_stage"], 5);
 }

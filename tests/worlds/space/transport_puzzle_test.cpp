@@ -2,6 +2,7 @@
 // demonstration, the launch stand and the two closings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/saved_maps.h"
@@ -213,4 +214,93 @@ TEST(SpaceTransportPuzzle, TheRoverSinksOnItsLiftThenStartsAndNoHintFollows) {
     EXPECT_FALSE(any_hint());
     ASSERT_TRUE(s.g.run_until([] { return global.room_next == room_id("rm_rocket_control"); }, 200));
     EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 16);
+}
+
+namespace {
+// Takes the part to a point just within reach of its outline, where that outline is the nearest
+// one, so it snaps there with a long way to fly; then lets go.
+void snap_from_afar(Space& s, obj_puzle_part& p) {
+    puzzle_slot* sl = own_slot(p);
+    ASSERT_NE(sl, nullptr);
+    const double reach = 110;
+    double tx = 0, ty = 0;
+    bool found = false;
+    for (int a = 0; a < 360 && !found; a += 10) {
+        tx = sl->x + reach * std::cos(a * M_PI / 180);
+        ty = sl->y + reach * std::sin(a * M_PI / 180);
+        bool nearest = true;
+        with<puzzle_slot>([&](puzzle_slot& o) {
+            nearest &= &o == sl || std::hypot(o.x - tx, o.y - ty) > reach + 1;
+        });
+        found = nearest;
+    }
+    ASSERT_TRUE(found);
+    s.g.press(0, p.x, p.y);
+    s.g.frames(1);
+    s.g.move(0, tx, ty);
+    s.g.frames(1);
+    s.g.release(0, tx, ty);
+    ASSERT_TRUE(p.busy);
+    ASSERT_FALSE(p.arrived);
+}
+// Takes the part straight onto its outline: it snaps there and lands on the next frame.
+void snap_on_the_spot(Space& s, obj_puzle_part& p) {
+    puzzle_slot* sl = own_slot(p);
+    ASSERT_NE(sl, nullptr);
+    s.g.press(0, p.x, p.y);
+    s.g.frames(1);
+    s.g.move(0, sl->x, sl->y);
+    s.g.frames(1);
+    s.g.release(0, sl->x, sl->y);
+    ASSERT_TRUE(p.busy);
+}
+} // namespace
+
+TEST(SpaceTransportPuzzle, TwoPartsInFlightAtOnceLeaveTheRestInConsecutiveCells) {
+    // The cell of the part that flies the long way, then the cell of the one that lands first.
+    const struct {
+        int far, near;
+    } cases[] = {{1, 0}, {0, 1}, {3, 1}, {2, 0}};
+    for (auto c : cases) {
+        SCOPED_TRACE("far " + std::to_string(c.far) + ", near " + std::to_string(c.near));
+        Space s;
+        ASSERT_TRUE(s.boot());
+        global.setting.set_number("tutor_puzzle", 1);
+        ASSERT_TRUE(s.open(10, "rm_puzzle"));
+        obj_puzle_part* far = in_cell(c.far);
+        obj_puzle_part* near = in_cell(c.near);
+        ASSERT_TRUE(far && near);
+        std::vector<int> order;
+        for (int i = 0; i < 6; ++i)
+            if (i != c.far && i != c.near) order.push_back(in_cell(i)->id);
+        snap_from_afar(s, *far);
+        snap_on_the_spot(s, *near);
+        ASSERT_TRUE(s.g.run_until([&] { return near->arrived; }, 10));
+        EXPECT_FALSE(far->arrived) << "both in flight at once";
+        ASSERT_TRUE(s.g.run_until([&] { return far->arrived; }, 60));
+        // The bar closes up: the four left fill cells 0 to 3, one each, in their old order.
+        ASSERT_TRUE(s.g.run_until(
+            [] {
+                bool moving = false;
+                with<obj_puzle_part>([&](obj_puzle_part& p) { moving |= !p.busy && p.gliding(); });
+                return !moving;
+            },
+            120));
+        std::vector<obj_puzle_part*> rest;
+        with<obj_puzle_part>([&](obj_puzle_part& p) {
+            if (!p.busy) rest.push_back(&p);
+        });
+        ASSERT_EQ(rest.size(), 4u);
+        std::sort(rest.begin(), rest.end(), [](auto* a, auto* b) { return a->y < b->y; });
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(rest[i]->id, order[i]);
+            EXPECT_EQ(rest[i]->pos, i);
+            EXPECT_EQ(rest[i]->ystart, 170 + 160 * i);
+            EXPECT_EQ(rest[i]->y, 170 + 160 * i);
+            EXPECT_EQ(in_cell(i), rest[i]);
+        }
+        // The top cell's part is the one the hint and the next drag take.
+        place_top(s);
+        EXPECT_TRUE(rest[0]->arrived);
+    }
 }

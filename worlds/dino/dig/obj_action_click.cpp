@@ -46,7 +46,8 @@ void obj_action_click::on_mt_press(int dev) {
     if (!click_snd.empty()) snd(sound_asset(click_snd));
     with<obj_action_click_collectable>([&](obj_action_click_collectable& f) {
         if (f.numb != numb) return;
-        ++c->click_cnt;
+        // A flying find counts when it lands, so the finale waits for the last one to show.
+        if (!f.do_move) ++c->click_cnt;
         event_user(f, 0);
     });
     if (auto* s = first_scene()) play_or_end(*s, "action_2", false);
@@ -93,6 +94,7 @@ void obj_action_click_collectable::on_alarm(int n) {
 void obj_action_click_collectable::on_path_end() {
     if (path_exists(flight)) path_delete(flight);
     flight = -1;
+    if (auto* c = controller()) ++c->click_cnt;
     alarm[1] = 1;
 }
 

@@ -14,7 +14,7 @@ struct obj_action_click_controll : Instance, DinoSceneFields, dino_tap_target {
     std::vector<std::string> anim_arr;
     bool active = false;
     bool fin_mg = false;
-    int click_cnt = 0, col_cnt = 0, click_obj = 6;
+    int click_cnt = 0, col_cnt = 0, click_obj = 6; // click_cnt: finds uncovered (a flying one: landed)
     int metric_click_cnt = 0;
     bool hint_shown = false;
 

@@ -162,13 +162,14 @@ void puzzle_part::on_path_end() {
     if (auto* hand = instance_find<obj_help_drag>()) hand->part_arrived();
     depth = tar_depth;
     own_mask();
-    // The bar closes up: the parts below this one take the cells above them.
-    const double my_home = ystart;
+    // The bar closes up: the parts below this one in bar order take the cells above them. A part
+    // still flying to its outline keeps its place in that order, so its own landing closes up
+    // the cells below where it stands now.
     with<puzzle_part>([&](puzzle_part& o) {
-        if (o.busy || o.ystart <= my_home) return;
+        if (o.arrived || o.pos <= pos) return;
         o.ystart -= cell_step;
         --o.pos;
-        if (!o.md) o.glide(o.xstart, o.ystart, 100);
+        if (!o.busy && !o.md) o.glide(o.xstart, o.ystart, 100);
     });
     if (c) c->part_rested(*this);
 }
