@@ -240,11 +240,13 @@ int screw_help_voices() {
 TEST(RepairVint, APlainHintPulsesANeedyBladeAndSpeaksWithoutStriking) {
     for (const bool tutorial : {false, true}) {
         SCOPED_TRACE(tutorial);
-        Repair t(0, true, tutorial ? "" : prop_done);
+        // Half size keeps the drawn frames cheap; nothing here reads pixels.
+        Repair t(0, true, tutorial ? "" : prop_done, {}, {.window_w = 512, .window_h = 288, .draw = true});
         ASSERT_TRUE(t.enter());
         auto* w = open_vint(t);
         ASSERT_NE(w, nullptr);
         ASSERT_EQ(w->tutorial, tutorial);
+        engine_set_draw(false); // open: the rest needs no drawn frame
         ASSERT_TRUE(t.g.run_until(
             [] {
                 return players_ending_with("ph_repair_screw_start_1") + players_ending_with("ph_repair_screw_start_2") ==
