@@ -10,6 +10,7 @@
 #include "shell/obj_hnd.h"
 #include "tests/support/screen_shots.h"
 #include "tests/worlds/dino/lab_fixture.h"
+#include "worlds/dino/chain/dino_common.h"
 #include "worlds/dino/cleaning/obj_cleaning_finds_controll.h"
 #include "worlds/dino/cleaning/obj_fossil.h"
 #include "worlds/dino/cleaning/obj_tool.h"
@@ -290,4 +291,67 @@ TEST(FossilCleaning, BackButtonEmptyGridPauseAndALostMask) {
     ASSERT_TRUE(d.leave_by_back());
     EXPECT_TRUE(d.left_without_success(room_name));
     EXPECT_EQ(surface_count(), surfaces) << "the masks go with the fossils";
+}
+
+TEST(FossilCleaning, TheSpraysHintsFirstTheAutoHandVoiceThenTheHelpVoiceAndOnlyTheTutorialCarriesTheSpray) {
+    for (const bool tutorial : {true, false}) {
+        SCOPED_TRACE(tutorial);
+        Cleaning d;
+        ASSERT_TRUE(d.start(tutorial));
+        auto* c = cleaning_controller();
+        ASSERT_EQ(c->tutorial, tutorial);
+        d.g.frames(2);
+        d.take();
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(d.brush(fossil(i))) << i;
+        d.g.release(0, d.fx, d.fy);
+        auto* t = tool();
+        ASSERT_TRUE(d.g.run_until([&] { return t->stage == 1; }, 200));
+        // Each time the hint is armed, its frame and its wait; the hints as they come.
+        long long armed_at = 0;
+        int armed_for = -1, last = -1;
+        auto watch = [&] {
+            if (c->alarm[0] > 0 && c->alarm[0] != last - 1) {
+                armed_at = d.g.frame();
+                armed_for = c->alarm[0];
+            }
+            last = c->alarm[0];
+        };
+        ASSERT_TRUE(d.g.run_until(
+            [&] {
+                watch();
+                return instance_exists<obj_hnd>();
+            },
+            900));
+        EXPECT_EQ(armed_for, tutorial ? 10 : dino_seconds(global.help_timer));
+        EXPECT_EQ(d.g.frame() - armed_at, armed_for);
+        EXPECT_FALSE(voice_playing("dino/helper/cleaning_finds/gc_wash_pul_start_")) << "after the intro";
+        auto* h = instance_find<obj_hnd>();
+        EXPECT_EQ(h->xstart, t->x + 110);
+        EXPECT_EQ(h->ystart, t->y);
+        EXPECT_EQ(h->type, "drug");
+        EXPECT_FALSE(h->change_drug_depth);
+        EXPECT_EQ(h->end_point, (obj_hnd::Point{644, 334}));
+        EXPECT_TRUE(voice_playing("dino/helper/cleaning_finds/gc_wash_pul_auto_hand"));
+        EXPECT_EQ(h->drug_obj, tutorial ? t->id : noone);
+        EXPECT_EQ(t->amd, tutorial);
+        const int spray = audio_get_sound("gc_stone_wash_spray");
+        EXPECT_EQ(spray >= 0 && audio_is_playing(spray), tutorial);
+        ASSERT_TRUE(d.g.run_until([] { return !instance_exists<obj_hnd>(); }, 400));
+        EXPECT_EQ(fossil(2)->washing, tutorial) << "the carried spray works on the fossil at the hand's end";
+        EXPECT_FALSE(fossil(0)->washing);
+
+        ASSERT_TRUE(d.g.run_until(
+            [&] {
+                watch();
+                return instance_exists<obj_hnd>();
+            },
+            1200));
+        EXPECT_EQ(armed_for, dino_seconds(global.help_timer));
+        EXPECT_EQ(d.g.frame() - armed_at, armed_for);
+        EXPECT_TRUE(voice_playing("dino/helper/cleaning_finds/gc_wash_pul_help_"));
+        EXPECT_FALSE(voice_playing("dino/helper/cleaning_finds/gc_wash_pul_auto_hand"));
+        EXPECT_EQ(instance_find<obj_hnd>()->drug_obj, noone);
+        EXPECT_FALSE(t->amd);
+    }
 }

@@ -2,16 +2,20 @@
 // folding screen, coming alive, the hints and the exits, and the faults mended.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/surface.h"
+#include "engine/runtime/maths.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_hnd.h"
 #include "tests/support/pack_without.h"
+#include "tests/support/screen_shot.h"
 #include "tests/support/screen_shots.h"
 #include "tests/worlds/dino/lab_fixture.h"
+#include "worlds/dino/chain/dino_common.h"
 #include "worlds/dino/revive/obj_dino_revive_controll.h"
 #include "worlds/dino/revive/revive_parts.h"
 
@@ -340,4 +344,103 @@ TEST(DinoRevive, WithoutItsPictureTheFoldingScreenIsStillDraggedAcross) {
     d.g.frames(26);
     EXPECT_EQ(ctrl()->stage, 3);
     EXPECT_NEAR(c->xstart, global.view_x - 0.7 * 1200, 1e-9) << "it leaves by the picture's width";
+}
+
+TEST(DinoRevive, OutsideTheTutorialHandsCarryNothingAndTheIdleScreenNudgesOnlyWhenLeftAlone) {
+    Revive d;
+    ASSERT_TRUE(d.start());
+    ASSERT_FALSE(ctrl()->tutorial);
+    const int wait = dino_seconds(global.help_timer);
+    ASSERT_TRUE(d.g.run_until([] { return pen() != nullptr; }, 400));
+    long long armed = d.g.frame();
+    auto* p = pen();
+    const int dots = bones()->grid.left();
+    // Stage 0 twice: the first hint is no tutorial one either, and the next comes a wait after
+    // the voice.
+    for (int hint = 0; hint < 2; ++hint) {
+        SCOPED_TRACE(hint);
+        ASSERT_TRUE(d.g.run_until([] { return instance_exists<obj_hnd>(); }, wait + 10));
+        EXPECT_EQ(d.g.frame() - armed, wait);
+        auto* h = instance_find<obj_hnd>();
+        EXPECT_EQ(h->type, "drug");
+        EXPECT_EQ(h->end_point, (obj_hnd::Point{512, 288}));
+        EXPECT_EQ(h->drug_obj, noone);
+        EXPECT_FALSE(p->amd);
+        EXPECT_TRUE(voice_playing("dino/helper/revive/ph_live_stilus_help_"));
+        EXPECT_FALSE(voice_playing("dino/helper/revive/ph_live_stilus_auto_hand"));
+        ASSERT_TRUE(d.g.run_until([] { return !voice_playing("dino/helper/revive/"); }, 600));
+        armed = d.g.frame();
+        EXPECT_EQ(ctrl()->alarm[0], wait) << "re-armed by the voice's end";
+    }
+    ASSERT_TRUE(d.g.run_until([] { return !instance_exists<obj_hnd>(); }, 300));
+    EXPECT_EQ(bones()->grid.left(), dots) << "the stylus stayed in its box";
+    EXPECT_EQ(sent(d, "3_stilus_taken"), 0);
+    EXPECT_EQ(bones()->slitus_released_count, 0);
+
+    // Stage 1: the first hint of the screen also waits and carries nothing.
+    bones()->grid.list_dot.clear();
+    ASSERT_TRUE(d.g.run_until([] { return cover() && cover()->mt_enable; }, 400));
+    auto* c = cover();
+    const long long rest = d.g.frame();
+    // The nudge: two seconds after the screen rests, drawn 100 px right at its peak.
+    auto edge = [c] { return c->x - sprite_get_xoffset(c->sprite_index) + sprite_get_width(c->sprite_index); };
+    // Read against each other: the screen's own colour left of its edge, the room's right of it.
+    auto shown = [&](const Shot& sh, double dx) { return sh.at(static_cast<int>(edge() + dx), 100); };
+    // Drawn from here on to the peak: the room's fade-in advances only in drawn frames.
+    d.drawing(true);
+    d.g.frames(100);
+    ASSERT_FALSE(c->tick);
+    const Shot resting = screen_shot(d.g, "dino_revive_screen_resting.png");
+    ASSERT_GT(resting.w, 0);
+    EXPECT_NE(shown(resting, -50), shown(resting, 150));
+    EXPECT_EQ(shown(resting, 50), shown(resting, 150)) << "no shift outside a nudge";
+    ASSERT_TRUE(d.g.run_until([&] { return c->tick; }, 200));
+    EXPECT_EQ(d.g.frame() - rest, dino_seconds(2));
+    ASSERT_TRUE(d.g.run_until([&] { return c->nudge >= 0.185; }, 30));
+    const Shot peak = screen_shot(d.g, "dino_revive_screen_nudged.png");
+    d.drawing(false);
+    ASSERT_GT(peak.w, 0);
+    EXPECT_NEAR(c->nudge, 0.2, 1e-6);
+    EXPECT_EQ(shown(peak, 50), shown(peak, -50)) << "drawn 100 px right at the peak";
+    EXPECT_NE(shown(peak, 50), shown(peak, 150));
+    // Held, it pauses where it is; let go, it runs on.
+    d.g.press(0, c->x + 300, c->y);
+    d.g.frames(10);
+    EXPECT_TRUE(c->md);
+    EXPECT_TRUE(c->tick);
+    EXPECT_NEAR(c->nudge, 0.2, 1e-6);
+    d.g.release(0, c->x + 300, c->y);
+    d.g.frames(1);
+    EXPECT_NEAR(c->nudge, 0.21, 1e-6);
+    // A tap near its end arms the hint; the nudge's end arms the next nudge a few frames later,
+    // so that it falls due while the hint's hand is showing the way.
+    ASSERT_TRUE(d.g.run_until([&] { return c->nudge >= 0.9; }, 100));
+    d.g.press(0, c->x + 300, c->y);
+    d.g.frames(1);
+    const long long released = d.g.frame();
+    d.g.release(0, c->x + 300, c->y);
+    d.g.frames(1);
+    EXPECT_EQ(ctrl()->alarm[0], wait - 1);
+    ASSERT_TRUE(d.g.run_until([&] { return !c->tick; }, 30));
+    EXPECT_EQ(c->alarm[0], wait);
+    EXPECT_EQ(c->nudge, 0);
+    ASSERT_TRUE(d.g.run_until([] { return instance_exists<obj_hnd>(); }, wait + 10));
+    EXPECT_EQ(d.g.frame() - released, wait);
+    auto* h = instance_find<obj_hnd>();
+    EXPECT_EQ(h->xstart, 226);
+    EXPECT_EQ(h->ystart, c->y);
+    EXPECT_EQ(h->end_point, (obj_hnd::Point{726, c->y}));
+    EXPECT_EQ(h->drug_obj, noone);
+    EXPECT_TRUE(voice_playing("dino/helper/revive/ph_live_shirma_help_"));
+    EXPECT_FALSE(voice_playing("dino/helper/revive/ph_live_shirma_auto_hand"));
+    // The next nudge comes while the hand shows the way: it waits at its start for the hand.
+    ASSERT_TRUE(d.g.run_until([&] { return c->tick; }, wait));
+    ASSERT_TRUE(instance_exists<obj_hnd>());
+    d.g.frames(5);
+    EXPECT_EQ(c->nudge, 0);
+    ASSERT_TRUE(d.g.run_until([] { return !instance_exists<obj_hnd>(); }, 300));
+    d.g.frames(2);
+    EXPECT_GT(c->nudge, 0);
+    EXPECT_NEAR(c->x, -300, 0.5) << "nothing carried the screen";
+    EXPECT_EQ(sent(d, "9_dino_alive"), 0);
 }

@@ -43,6 +43,11 @@ TEST(StoneBreaking, StonesBreakUnderThePickaxeAndFossilsArcToThePaleontologist) 
     auto deal = ctrl()->l_item_drop;
     std::sort(deal.begin(), deal.end());
     EXPECT_EQ(deal, (std::vector<int>{0, 0, 1, 2, 3}));
+    // Dealt again with fossils under stones 1 and 3, whose flights are checked by name below.
+    ctrl()->l_item_drop = {2, 0, 1, 0, 3};
+    for (int n = 1; n <= 5; ++n)
+        stone(n)->drop = ctrl()->l_item_drop[n - 1];
+    bool flew_1 = false, flew_3 = false;
     auto* pal = instance_find<obj_paleontologist>();
     EXPECT_EQ(pal->kind, "boy");
     EXPECT_EQ(pal->y, 504);
@@ -86,8 +91,10 @@ TEST(StoneBreaking, StonesBreakUnderThePickaxeAndFossilsArcToThePaleontologist) 
         EXPECT_NEAR(f->path_speed, 24 * c, 1e-9);
         if (n == 3) {
             EXPECT_NEAR(f->path_speed, 36, 1e-9) << "stone 3: c 1.5";
+            flew_3 = true;
         } else if (n == 1) {
             EXPECT_NEAR(f->path_speed, 24 * 1.19, 1e-9) << "stone 1: c 1.19";
+            flew_1 = true;
         }
         EXPECT_EQ(path_get_point_x(f->flight, 6), 90);
         EXPECT_EQ(path_get_point_y(f->flight, 6), 454);
@@ -96,6 +103,7 @@ TEST(StoneBreaking, StonesBreakUnderThePickaxeAndFossilsArcToThePaleontologist) 
         ASSERT_TRUE(d.g.run_until([] { return !instance_exists<obj_drop>(); }, 200));
     }
     ASSERT_EQ(arrived, 3);
+    EXPECT_TRUE(flew_1 && flew_3);
     ASSERT_TRUE(d.g.run_until([&] { return puzzle_sent(d, stones_room, "103_exit_success") == 1; }, 200));
     EXPECT_EQ(instance_find<obj_paleontologist>()->skeleton()->animation(), "paleontol_boy_end");
     EXPECT_TRUE(d.g.platform().analytics().sent(

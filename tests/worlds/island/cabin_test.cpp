@@ -247,16 +247,20 @@ TEST(CabinStage, ALaterBargeIsPlayedWholeByTheChildWithVoicesMissingFromItsLangu
     ASSERT_TRUE(t.g.run_until([&] { return t.ctrl()->target_count == 2; }, 600));
     ASSERT_TRUE(t.barrier_asks());
     t.steer();
+    bool jingle = false;
     ASSERT_TRUE(t.g.run_until(
         [&] {
             // Only the port's jingle, which is no localized voice, is left to say.
             const std::vector<int> seq = voice_sequence();
             if (!seq.empty()) {
                 EXPECT_EQ(seq, std::vector<int>{island_resource("snd_final")});
+                EXPECT_NE(seq.front(), -1) << "the jingle is no voice of the language";
+                jingle = true;
             }
             return room == room_id("rm_gm_repair");
         },
         2500));
+    EXPECT_TRUE(jingle) << "the jingle was said at the port";
     EXPECT_EQ(t.progress("island_wheel_tutor"), 0);
     EXPECT_EQ(t.progress("island_horn_tutor"), 0);
     EXPECT_EQ(t.progress("cur_ship_stage"), 3);

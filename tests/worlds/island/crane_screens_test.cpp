@@ -1,7 +1,10 @@
 // Pictures of the crane stage for a person to look at, written under the build folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "engine/skeleton/skeleton_instance.h"
 #include "tests/support/screen_shots.h"
@@ -32,13 +35,36 @@ TEST(CraneScreens, APieceOnTheHookAndTheBargeSailingOut) {
     const std::string out = shot("island_crane_sailing_out.png");
     t.g.screenshot(out);
     EXPECT_TRUE(std::filesystem::exists(out));
-    // The baked cargo shows where the pieces landed, though they no longer draw themselves.
+    // The baked cargo shows where the pieces landed, though they no longer draw themselves: each
+    // box's colour, told from its neighbours', the barge's and the sea's, which lie within the
+    // tolerance of some of them.
     const int barge = 0x303ac0, sea = 0xb07030;
+    const std::map<std::string, int> colours = {{"spr_lighthouse_box_1.png", box},
+                                                {"spr_lighthouse_box_2.png", 0x306ad0},
+                                                {"spr_lighthouse_box_3.png", 0x40b0e0},
+                                                {"barge", barge},
+                                                {"sea", sea}};
+    auto nearest = [&](int c) {
+        std::string best;
+        int least = 1 << 30;
+        for (const auto& [name, want] : colours) {
+            int d = 0;
+            for (int sh = 0; sh < 24; sh += 8)
+                d += std::abs(((c >> sh) & 255) - ((want >> sh) & 255));
+            if (d < least) {
+                least = d;
+                best = name;
+            }
+        }
+        return best;
+    };
     for (int i = 0; i < 3; ++i) {
         obj_stock_item* q = t.piece(i);
         EXPECT_FALSE(q->drawn);
         const int c = pixel_at(q->x, q->y + 25); // below its name
-        EXPECT_FALSE(near_colour(c, barge) || near_colour(c, sea)) << std::hex << c << " cargo " << i;
+        ASSERT_TRUE(colours.count(q->name)) << q->name;
+        EXPECT_TRUE(near_colour(c, colours.at(q->name))) << std::hex << c << " cargo " << i;
+        EXPECT_EQ(nearest(c), q->name) << std::hex << c << " cargo " << i;
     }
     const double bx = t.piece(0)->x, by = t.piece(0)->y + 25;
     EXPECT_TRUE(near_colour(pixel_at(bx, by), box)) << std::hex << pixel_at(bx, by);

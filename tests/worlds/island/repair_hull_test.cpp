@@ -17,6 +17,7 @@
 #include "worlds/island/dock_puzzle/obj_pzl_lift.h"
 #include "worlds/island/repair/blur_back.h"
 #include "worlds/island/repair/coverage_tool.h"
+#include "worlds/island/repair/obj_weld_wire.h"
 #include "worlds/island/repair/obj_welding_svarka.h"
 #include "worlds/island/repair/repair_tables.h"
 
@@ -332,4 +333,114 @@ TEST(RepairHull, LostSurfacesComeBackInEachStage) {
     gfx_lose_context_for_test();
     t.g.frames(2);
     EXPECT_TRUE(opaque(w->surf, 512, 300)) << "final: the last snapshot, the painted plate";
+}
+
+namespace {
+struct CablePoints {
+    double sx, sy, c1x, c1y, c2y;
+};
+// The cable as its owner at (x, y), resting at rest_x, sets it.
+void expect_cable(const obj_weld_wire& c, double x, double y, double rest_x, const CablePoints& p) {
+    EXPECT_NEAR(c.x, x + p.sx, 1e-9);
+    EXPECT_NEAR(c.y, y + p.sy, 1e-9);
+    EXPECT_NEAR(c.x1, x + p.c1x, 1e-9);
+    EXPECT_NEAR(c.y1, y + p.c1y, 1e-9);
+    EXPECT_NEAR(c.x2, x + 900 + (600 - 900) * (x / rest_x), 1e-9);
+    EXPECT_NEAR(c.y2, y + p.c2y, 1e-9);
+    EXPECT_EQ(c.x3, 1400);
+    EXPECT_EQ(c.y3, 440);
+}
+
+// The tool's first plain hint: its voice, a drag from the tool to a crack point in the middle
+// fifth; then many more hints, whose points reach both ends of that range and never beyond.
+void expect_plain_hints(Repair& t, obj_welding_controller* w, coverage_tool* tool, const std::string& voice) {
+    // Nothing here needs a drawn frame; the waits are long.
+    engine_set_draw(false);
+    struct Redraw {
+        ~Redraw() { engine_set_draw(true); }
+    } redraw;
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_hnd>(); }, 1200));
+    EXPECT_EQ(players_ending_with(voice), 1) << voice;
+    auto* h = instance_find<obj_hnd>();
+    EXPECT_EQ(h->type, "drug");
+    EXPECT_NEAR(h->xstart, tool->x, 1);
+    EXPECT_NEAR(h->ystart, tool->y, 16) << "the resting tool bobs";
+    EXPECT_FALSE(tool->amd) << "a plain hint moves no tool";
+    const int n = static_cast<int>(w->points_list.size());
+    ASSERT_GT(n, 10);
+    auto index_of = [&](const obj_hnd& hand) {
+        if (!hand.end_point) return -1;
+        for (int i = 0; i < n; ++i)
+            if (w->points_list[i][0] == hand.end_point->first && w->points_list[i][1] == hand.end_point->second)
+                return i;
+        return -1;
+    };
+    int lo = index_of(*h), hi = lo;
+    for (int k = 0; k < 50; ++k) {
+        instance_destroy_all<obj_hnd>();
+        t.g.frames(1);
+        w->alarm[4] = 1;
+        t.g.frames(1);
+        ASSERT_EQ(instance_number<obj_hnd>(), 1);
+        const int i = index_of(*instance_find<obj_hnd>());
+        lo = std::min(lo, i);
+        hi = std::max(hi, i);
+    }
+    EXPECT_EQ(lo, static_cast<int>(std::floor(0.4 * n)));
+    EXPECT_EQ(hi, static_cast<int>(std::ceil(0.6 * n)));
+    instance_destroy_all<obj_hnd>();
+}
+} // namespace
+
+// A later run: the grinder's and the sprayer's plain hints, and where each of the three tools holds
+// its cable, at rest and dragged to the left.
+TEST(RepairHull, PlainHintsOfTheToolsAndTheCableEachOneHolds) {
+    // Half size keeps the drawn frames cheap; nothing here reads pixels.
+    Repair t(0, true, hull_done, {}, {.window_w = 512, .window_h = 288, .draw = true});
+    ASSERT_TRUE(t.enter());
+    auto* w = t.open_welding();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(t.g.run_until([&] { return welder() && welder()->weld_ready(); }, 400));
+    auto* cable = instance_get_as<obj_weld_wire>(w->wire);
+    ASSERT_NE(cable, nullptr);
+    auto* s = welder();
+    EXPECT_LT(s->x, s->xstart);
+    expect_cable(*cable, s->x, s->y, s->xstart, {285, 70, 420, 400, 200});
+    push_weld(t);
+    t.g.release(0, 0, 0);
+    ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_welding_grinder>(); }, 200));
+
+    struct Tool {
+        const char* voice;
+        CablePoints cable;
+    } tools[] = {{"ph_repair_polish_help", {67 * 1.1, 83 * 1.1, 160, 240, 150}},
+                 {"ph_repair_color_help", {44 * 1.1, 100 * 1.1, 100, 240, 150}}};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(tools[k].voice);
+        coverage_tool* tool = nullptr;
+        ASSERT_TRUE(t.g.run_until(
+            [&] {
+                tool = k == 0 ? static_cast<coverage_tool*>(instance_find<obj_welding_grinder>())
+                              : instance_find<obj_welding_pulver>();
+                return tool_at_rest(tool);
+            },
+            300));
+        EXPECT_EQ(tool->my_wire, w->wire);
+        EXPECT_EQ(tool->xstart, 820);
+        expect_cable(*cable, tool->x, tool->y, tool->xstart, tools[k].cable);
+        // Dragged far left, the cable's third point reaches further right of the tool.
+        const auto off = grab_tool(t, tool);
+        t.g.move(0, 300 - off.first, 400 - off.second);
+        t.g.frames(20);
+        ASSERT_LT(tool->x, 400);
+        expect_cable(*cable, tool->x, tool->y, tool->xstart, tools[k].cable);
+        t.g.release(0, 300, 400);
+        t.g.frames(1);
+        expect_plain_hints(t, w, tool, tools[k].voice);
+        if (k == 0) {
+            ASSERT_NE(rub<obj_welding_grinder>(t), nullptr);
+            t.g.release(0, 0, 0);
+            ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_welding_pulver>(); }, 200));
+        }
+    }
 }

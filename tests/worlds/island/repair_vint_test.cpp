@@ -226,3 +226,60 @@ TEST(RepairVint, WithABubbleLeftTheBargeWaitsForTheOtherRepair) {
     t.g.touch(0, b->x, b->y);
     EXPECT_TRUE(t.g.run_until([] { return instance_exists<obj_welding_controller>(); }, 40));
 }
+
+namespace {
+int screw_help_voices() {
+    return players_ending_with("ph_repair_screw_help_1") + players_ending_with("ph_repair_screw_help_2") +
+           players_ending_with("ph_repair_screw_help_3");
+}
+} // namespace
+
+// A plain hint pulses a blade that still needs strikes, shows the hand at its hint point and speaks
+// a help voice, striking nothing: on a later run 7 s after the start voice, and in the tutorial once
+// the child has struck a bent blade (5 s after that strike).
+TEST(RepairVint, APlainHintPulsesANeedyBladeAndSpeaksWithoutStriking) {
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        // Half size keeps the drawn frames cheap; nothing here reads pixels.
+        Repair t(0, true, tutorial ? "" : prop_done, {}, {.window_w = 512, .window_h = 288, .draw = true});
+        ASSERT_TRUE(t.enter());
+        auto* w = open_vint(t);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->tutorial, tutorial);
+        engine_set_draw(false); // open: the rest needs no drawn frame
+        ASSERT_TRUE(t.g.run_until(
+            [] {
+                return players_ending_with("ph_repair_screw_start_1") + players_ending_with("ph_repair_screw_start_2") ==
+                       0;
+            },
+            600));
+        int wait = 420;
+        if (tutorial) {
+            // Struck by the child before the first hint could strike by itself.
+            tap(t, find_blade(w, true));
+            ASSERT_TRUE(strike_done(t, w));
+            EXPECT_FALSE(w->first_beat);
+            wait = 300;
+        }
+        EXPECT_NEAR(w->alarm[4], wait, 1);
+        ASSERT_TRUE(t.g.run_until([] { return screw_help_voices() == 1; }, wait + 10));
+        EXPECT_EQ(w->alarm[4], tutorial ? 300 : 480);
+        obj_vint_el* pulsed = nullptr;
+        for (int i = 0; i < 5; ++i)
+            if (blade(w, i)->kurva) pulsed = blade(w, i);
+        ASSERT_NE(pulsed, nullptr);
+        EXPECT_NE(pulsed->heal_buffer, 0) << "only a blade that still needs strikes";
+        EXPECT_TRUE(w->queque.empty()) << "a plain hint strikes nothing";
+        t.g.frames(2);
+        EXPECT_FALSE(hammer(w)->busy);
+        auto* h = instance_find<obj_hnd>();
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->type, "click");
+        EXPECT_EQ(h->callback_obj, noone);
+        EXPECT_EQ(h->xstart, pulsed->help_point()[0]);
+        EXPECT_EQ(h->ystart, pulsed->help_point()[1]);
+        if (!tutorial) {
+            EXPECT_EQ(players_ending_with("ph_light_tutor_auto_repair_screw"), 0);
+        }
+    }
+}

@@ -2,9 +2,11 @@
 // cannot play ends at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/skeleton/skeleton_instance.h"
 #include "tests/worlds/space/space_fixture.h"
 #include "worlds/space/movie/obj_video_controller.h"
 
@@ -45,9 +47,21 @@ TEST(SpaceBrokenFiles, AFilmWithoutItsAnimationEndsOnTheNextFrame) {
     ASSERT_TRUE(s.open(11, "rm_movie"));
     auto* film = instance_find<obj_stage_video>();
     ASSERT_NE(film, nullptr);
-    s.g.run_until([] { return instance_find<obj_video_controller>()->alarm[0] > 0; }, 3);
-    EXPECT_GT(instance_find<obj_video_controller>()->alarm[0], 0);
-    EXPECT_GE(film->skeleton()->frame(), 0) << "the hold never drops below frame 0";
+    ASSERT_NE(film->skeleton(), nullptr);
+    SkeletonInstance* sk = film->skeleton();
+    EXPECT_NE(sk->animation(), "action") << "the copied scene has no film";
+    const long long start = s.g.frame();
+    ASSERT_TRUE(s.g.run_until([] { return instance_find<obj_video_controller>()->alarm[0] > 0; }, 10));
+    EXPECT_EQ(s.g.frame() - start, 1) << "ended on the next frame";
+    const long long ended = s.g.frame();
+    // What the scene shows instead holds still on its second-to-last frame, as a film's end would.
+    EXPECT_EQ(sk->rate(), 0);
+    const double held = sk->frame();
+    EXPECT_EQ(held, std::max(0, sk->frame_count() - 2));
+    s.g.frames(5);
+    EXPECT_EQ(sk->frame(), held);
+    ASSERT_TRUE(s.g.run_until([&] { return global.room_next == room_id("rm_rocket_control"); }, 60));
+    EXPECT_EQ(s.g.frame() - ended, 15) << "then held as a film that played";
     ASSERT_TRUE(s.g.run_until_room(room_id("rm_rocket_control"), 300));
     EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 12);
 }

@@ -178,3 +178,78 @@ TEST(SpaceFuel, APoseWithoutSizeScalesTheVehicleByOne) {
     EXPECT_EQ(car->image_alpha, 0);
     EXPECT_FALSE(car->mt_enable);
 }
+
+namespace {
+bool voice_on(const std::string& prefix) {
+    bool on = false;
+    with<obj_fsnd>([&](obj_fsnd& v) { on |= v.name.rfind(prefix, 0) == 0; });
+    return on;
+}
+// Frames from now until a hint hand is made, or -1.
+long long frames_to_hand(Space& s, int limit) {
+    const long long from = s.g.frame();
+    if (!s.g.run_until([] { return instance_exists<obj_g2_hand>(); }, limit)) return -1;
+    return s.g.frame() - from;
+}
+void hand_gone(Space& s) {
+    ASSERT_TRUE(s.g.run_until([] { return !instance_exists<obj_g2_hand>(); }, 300));
+}
+} // namespace
+
+// A later visit: the gun hint 8 s after the intro, 9 s after each gun hint and 7 s after a drop
+// away from the inlet; the pump hint 7 s after the waking animation and after each stroke, 9 s
+// after each pump hint.
+TEST(SpaceFuel, HintsComeAtTheirOwnTimesForTheGunAndThenThePump) {
+    Space s;
+    ASSERT_TRUE(s.boot());
+    global.setting.set_number("tutor_gas", 1);
+    ASSERT_TRUE(s.open(6, "rm_gas"));
+    ASSERT_FALSE(gas_globals().first_tutor);
+    ASSERT_TRUE(s.g.run_until([] { return !instance_exists<obj_fsnd>(); }, 600)) << "the intro";
+    EXPECT_NEAR(frames_to_hand(s, 600), 480, 1);
+    long long hint = s.g.frame();
+    auto* h = instance_find<obj_g2_hand>();
+    EXPECT_EQ(h->xstart, 833);
+    EXPECT_EQ(h->ystart, 173);
+    EXPECT_EQ(h->tx, gas_inlet_x);
+    EXPECT_EQ(h->ty, gas_inlet_y);
+    EXPECT_FALSE(h->tutorial_fuel);
+    EXPECT_TRUE(voice_on("space/ph_light_tutor_1_refueling_"));
+    hand_gone(s);
+    EXPECT_EQ(gun()->x, 833) << "the hand carried nothing";
+    ASSERT_GT(frames_to_hand(s, 600), 0);
+    EXPECT_EQ(s.g.frame() - hint, 540) << "the next gun hint";
+    hand_gone(s);
+
+    drop_gun_at(s, 100);
+    s.g.frames(1);
+    EXPECT_EQ(frames_to_hand(s, 600), 420 - 1) << "7 s after the drop";
+    EXPECT_EQ(instance_find<obj_g2_hand>()->tx, gas_inlet_x);
+    hand_gone(s);
+
+    // Seated: the pump wakes and the gun hints stop.
+    ASSERT_TRUE(s.g.run_until([] { return gun()->path_index < 0 && gun()->x == 833; }, 120));
+    drop_gun_at(s, 0);
+    ASSERT_TRUE(s.g.run_until([] { return pump()->act; }, 200));
+    EXPECT_EQ(gun()->alarm[0], -1);
+    // The waking animation's end is a stroke's end: 7 s from there.
+    ASSERT_TRUE(s.g.run_until([] { return !pump()->busy; }, 120));
+    EXPECT_EQ(frames_to_hand(s, 600), 420);
+    hint = s.g.frame();
+    h = instance_find<obj_g2_hand>();
+    EXPECT_EQ(h->xstart, pump()->x - 20);
+    EXPECT_EQ(h->ystart, pump()->y - 100);
+    EXPECT_EQ(h->tx, h->xstart) << "it presses where it stands";
+    EXPECT_EQ(h->ty, h->ystart);
+    EXPECT_FALSE(voice_on("space/ph_lets_fuel_pump_")) << "no pump voice from the hint itself on a later visit";
+    hand_gone(s);
+    EXPECT_EQ(column()->f_max, 0) << "the hint's hand never strokes on a later visit";
+    ASSERT_GT(frames_to_hand(s, 600), 0);
+    EXPECT_EQ(s.g.frame() - hint, 540) << "the next pump hint";
+    hand_gone(s);
+    ASSERT_FALSE(pump()->busy);
+    press_pump(s);
+    ASSERT_TRUE(s.g.run_until([] { return !pump()->busy; }, 120));
+    EXPECT_EQ(column()->f_max, 0.25);
+    EXPECT_EQ(frames_to_hand(s, 600), 420) << "7 s after the stroke";
+}

@@ -148,3 +148,59 @@ TEST(SpaceTelescopeCleaning, TheFirstHintCarriesTheSprayWhichSpraysOnce) {
     s.g.frames(60);
     EXPECT_EQ(spray()->cnt_spray, 1) << "counted when its spray ended, never a second";
 }
+
+namespace {
+bool hint_voice_on() {
+    bool on = false;
+    with<obj_fsnd>([&](obj_fsnd& v) { on |= v.name == "space/ph_help_clean_1"; });
+    return on;
+}
+// Frames from now until the hint voice starts, or -1.
+long long frames_to_hint(Space& s, int limit) {
+    const long long from = s.g.frame();
+    if (!s.g.run_until(hint_voice_on, limit)) return -1;
+    return s.g.frame() - from;
+}
+} // namespace
+
+// The hint timer: 1 s after the intro on the first visit, 8 s on a later one; 10 s after each
+// hint; 8 s after the spray is let go. A later visit's hand shows the spray but never carries it.
+TEST(SpaceTelescopeCleaning, TheHintTimerAfterTheIntroEachHintAndADrop) {
+    for (const bool first_visit : {true, false}) {
+        SCOPED_TRACE(first_visit);
+        Space s;
+        ASSERT_TRUE(s.boot());
+        if (!first_visit) global.setting.set_number("tutor_info_wash", 1);
+        ASSERT_TRUE(s.open(3, "rm_info_wash"));
+        ASSERT_TRUE(s.g.run_until([] { return !instance_exists<obj_fsnd>(); }, 600)) << "the intro";
+        EXPECT_NEAR(frames_to_hint(s, 600), first_visit ? 60 : 480, 1);
+        if (first_visit) continue;
+        const long long hint = s.g.frame();
+        ASSERT_TRUE(s.g.run_until([] { return instance_exists<obj_info_wash_help>(); }, 400));
+        EXPECT_FALSE(hint_voice_on()) << "the hand comes at the voice's end";
+        auto* h = instance_find<obj_info_wash_help>();
+        EXPECT_TRUE(h->spray_help);
+        EXPECT_EQ(h->xstart, spray()->xstart);
+        EXPECT_EQ(h->ystart, spray()->ystart - 100);
+        s.g.frames(30);
+        EXPECT_FALSE(spray()->md);
+        EXPECT_EQ(spray()->x, spray()->xstart) << "shown, not carried";
+        ASSERT_GT(frames_to_hint(s, 700), 0);
+        EXPECT_EQ(s.g.frame() - hint, 600);
+        // Down first and then left, clear of the zone where the spray sprays.
+        const double sx = spray()->x, sy = spray()->y;
+        s.g.drag(0, sx, sy, sx, 570, 4, false);
+        for (double x = sx - 40; x >= 300; x -= 40) {
+            s.g.move(0, x, 570);
+            s.g.frames(1);
+        }
+        ASSERT_TRUE(s.g.run_until([] { return !hint_voice_on(); }, 400));
+        s.g.frames(5);
+        EXPECT_FALSE(instance_exists<obj_info_wash_help>()) << "no hand for a held spray";
+        EXPECT_EQ(instance_find<obj_info_wash_control>()->alarm[0], -1) << "cancelled while held";
+        s.g.release(0, 300, 570);
+        s.g.frames(1);
+        EXPECT_EQ(frames_to_hint(s, 600), 480 - 1) << "8 s after the drop";
+        EXPECT_EQ(spray()->cnt_spray, 0);
+    }
+}

@@ -13,6 +13,7 @@
 #include "engine/skeleton/skeleton_sprite.h"
 #include "shell/obj_bg.h"
 #include "shell/obj_btnBack.h"
+#include "services/banner_keepout.h"
 #include "shell/obj_fsnd.h"
 #include "tests/worlds/space/space_fixture.h"
 #include "worlds/space/puzzle/obj_help_drag.h"
@@ -390,4 +391,37 @@ TEST(SpacePartPuzzle, APressDuringACarryTakesThePressedPartAndAHeldPartMeansNoHa
     EXPECT_GT(ctrl()->alarm[1], 470);
     s.g.release(0, p1->x, p1->y);
     s.g.frames(1);
+}
+
+// A held part keeps its top out of the banner at the view's top left while ads are on, and only
+// while the left edge of its full-size picture lies under the banner.
+TEST(SpacePartPuzzle, TheBannerPushesAHeldPartDownOnlyWhereItLies) {
+    struct Case {
+        double ad;
+        bool right_of_banner;
+        bool pushed;
+    } cases[] = {{1, false, true}, {1, true, false}, {0, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ad) + (c.right_of_banner ? " right" : " under"));
+        Space s;
+        ASSERT_TRUE(s.boot());
+        global.setting.set_number("tutor_puzzle", 1);
+        ASSERT_TRUE(s.open(0, "rm_puzzle"));
+        global.ad = c.ad;
+        const auto banner = get_banner_size();
+        ASSERT_GT(banner[0], 0);
+        ASSERT_GT(banner[1], 0);
+        auto* p = part(1);
+        ASSERT_NE(p, nullptr);
+        const double half_w = sprite_get_width(p->spr) / 2.0;
+        const double x = c.right_of_banner ? global.view_x + banner[0] + half_w + 10 : global.view_x + 120;
+        s.g.drag(0, p->x, p->y, x, global.view_y - 100, 8, false);
+        s.g.frames(2);
+        ASSERT_TRUE(p->md);
+        ASSERT_FALSE(p->busy);
+        const double top = p->y - sprite_get_height(p->spr) * p->spr_image_yscale / 2;
+        EXPECT_NEAR(top, global.view_y + (c.pushed ? banner[1] : 0), 1e-6);
+        s.g.release(0, x, global.view_y);
+        s.g.frames(1);
+    }
 }

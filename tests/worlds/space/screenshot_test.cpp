@@ -153,7 +153,12 @@ TEST(SpaceScreens, TheGunSeatedAndTheGaugeRising) {
     const int seated = pixel_at(gun->x - 58, gun->y - 38); // a corner, outside the colour overlay
     EXPECT_EQ(colour_get_red(seated), 0x30) << "the seated gun at the inlet";
     EXPECT_EQ(colour_get_green(seated), 0x80);
-    EXPECT_EQ(colour_get_green(pixel_at(gun->x, gun->y)), 0xff) << "tinted with the fuel colour";
+    // Above the picture's label: its lettering and edges come out otherwise once the rover has been
+    // built earlier in the same run.
+    const int tinted = pixel_at(gun->x, gun->y - 20);
+    EXPECT_EQ(colour_get_green(tinted), 0xff) << "tinted with the fuel colour";
+    EXPECT_EQ(colour_get_red(tinted), 0);
+    EXPECT_EQ(colour_get_blue(tinted), 0);
 }
 
 TEST(SpaceScreens, TheTelescopeFoamedWithTheSprayAtWork) {

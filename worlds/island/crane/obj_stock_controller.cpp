@@ -297,9 +297,10 @@ void obj_stock_controller::bake_snapshot() {
     if (sprite_exists(global.stock_surf_spr)) sprite_delete(global.stock_surf_spr);
     global.stock_surf_spr = sprite_create_from_surface(surf, 0, 0, snapshot_size, snapshot_size, 0, 0);
     surface_free(surf);
-    // The picture's centre stands for the bone; the barge is drawn scaled, its cargo is not.
+    // The picture's centre stands for the bone; the barge is drawn scaled, its cargo is not. The
+    // bone's room scale already holds the barge's own.
     const std::string name = "spr_gruz" + std::to_string(global.stock_gruz_num_placed);
-    const double sx = b->image_xscale * bone.world_xscale, sy = b->image_yscale * bone.world_yscale;
+    const double sx = bone.world_xscale, sy = bone.world_yscale;
     s->add_sprite_attachment(name, global.stock_surf_spr, 0, 0, 0, sx != 0 ? 1 / sx : 1, sy != 0 ? 1 / sy : 1,
                              0);
     s->set_attachment("items", name);
