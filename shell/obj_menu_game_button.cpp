@@ -44,18 +44,9 @@ void obj_menu_game_button::on_create() {
 void obj_menu_game_button::set_anim(const std::string& name) {
     anim = name;
     SkeletonInstance* sk = skeleton();
-    const bool playing = sk && sk->set_animation(name);
-    if (playing) sk->set_loop(name != "action");
-    // A tile whose animation cannot play (its picture failed) still passes the shake on.
-    end_pending_ = !playing && name == "action";
-}
-
-void obj_menu_game_button::on_step() {
-    obj_btn::on_step();
-    if (end_pending_ && !destroyed()) {
-        end_pending_ = false;
-        on_animation_end(anim);
-    }
+    // A tile whose animation cannot play (its picture failed) still ends its shake, at the next
+    // step, and passes it on.
+    if (sk && sk->set_animation(name)) sk->set_loop(name != "action");
 }
 
 void obj_menu_game_button::on_animation_end(const std::string& name) {

@@ -13,7 +13,6 @@ struct obj_menu_game_button : obj_btn {
     std::string anim = "idle"; // "idle" or "action" (its shake)
 
     void on_create() override;
-    void on_step() override;
     void on_user(int n) override; // 1: pack check; 15: the tap
     void on_animation_end(const std::string& name) override;
     void on_draw() override;
@@ -22,5 +21,4 @@ struct obj_menu_game_button : obj_btn {
 
   private:
     void open_game();
-    bool end_pending_ = false; // the shake could not play: it counts as ended next step
 };

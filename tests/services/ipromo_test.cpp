@@ -8,13 +8,16 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/promo/obj_ipromo.h"
 #include "tests/services/services_fixture.h"
+#include "tests/support/pack_without.h"
 #include "tests/support/sibling_app.h"
 
 namespace {
 struct Banner {
-    TestGame g{{.os = "android"}, later_launch_run(3)};
+    TestGame g;
     PromoOffer offer;
-    Banner() {
+    // With `pack`, the game reads that copy of the stand-in pack.
+    explicit Banner(const PackWithout* pack = nullptr)
+        : g({.os = "android"}, pack ? pack->after(later_launch_run(3)) : later_launch_run(3)) {
         offer.name = "spring_sale";
         offer.life = 2;
         offer.pause = 3;
@@ -110,4 +113,20 @@ TEST(InHousePromo, NoBannerWithoutAPromoANetworkOrAds) {
             EXPECT_GT(ctl->alarm[0], 5 * 60) << "the pause, not the five-second retry";
         }
     }
+}
+
+// Without the banner's file (a cut-off download) it still leaves at the end of its life, and a
+// tap where it stood opens nothing more.
+TEST(InHousePromo, WithoutItsFileTheBannerStillLeaves) {
+    PackWithout pack{"sprites/spr_ipromo_obj.json"};
+    Banner b(&pack);
+    ASSERT_TRUE(b.enter());
+    b.g.frames(61);
+    ASSERT_NE(b.banner(), nullptr);
+    EXPECT_TRUE(b.g.debug_has("sprites/spr_ipromo_obj.json"));
+    ASSERT_TRUE(b.g.run_until([&] { return b.banner() == nullptr; }, 2 * 60 + 60)) << "it never left";
+    const size_t urls = b.g.platform().device().log().urls.size();
+    b.g.touch(0, 512, 287);
+    b.g.frames(1);
+    EXPECT_EQ(b.g.platform().device().log().urls.size(), urls);
 }

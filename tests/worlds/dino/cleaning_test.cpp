@@ -28,6 +28,7 @@ obj_tool* tool() { return instance_find<obj_tool>(); }
 int sent(Dino& d, const std::string& label) { return puzzle_sent(d, room_name, label); }
 
 struct Cleaning : Lab {
+    using Lab::Lab;
     bool start(bool tutorial = false) {
         if (!boot()) return false;
         if (!tutorial) global.setting.set_number("tutor_cleaning_finds", 1);
@@ -290,4 +291,35 @@ TEST(FossilCleaning, BackButtonEmptyGridPauseAndALostMask) {
     ASSERT_TRUE(d.leave_by_back());
     EXPECT_TRUE(d.left_without_success(room_name));
     EXPECT_EQ(surface_count(), surfaces) << "the masks go with the fossils";
+}
+
+// A tool whose file is missing can be neither seen nor taken: the stage leaves for the menu by
+// itself, after the part that could be played, and the chain stays.
+TEST(FossilCleaning, AToolWhoseFileIsMissingLeavesForTheMenu) {
+    struct Case {
+        const char* file;
+        bool brush_first; // the brush works: its part is played first
+        const char* last_sent;
+    };
+    const Case cases[] = {{"cleaning_finds1.json", false, "1_enter"},
+                          {"cleaning_finds2.json", true, "4_water_appeared"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string file = "games/dino/game_cleaning_finds/" + std::string(c.file);
+        PackWithout pack{"packs/" + file};
+        Cleaning d(TestGameOptions{.draw = false}, &pack);
+        ASSERT_TRUE(d.start());
+        EXPECT_TRUE(d.g.debug_has(file));
+        EXPECT_EQ(sent(d, "1_enter"), 1);
+        if (c.brush_first) {
+            d.g.frames(2);
+            d.take();
+            for (int i = 0; i < 3; ++i)
+                ASSERT_TRUE(d.brush(fossil(i))) << i;
+            d.g.release(0, d.fx, d.fy);
+        }
+        ASSERT_TRUE(d.g.run_until_room(room_id("rm_menu"), 600)) << "the stage waits for a tool never shown";
+        EXPECT_EQ(sent(d, c.last_sent), 1);
+        EXPECT_EQ(sent(d, "103_exit_success"), 0);
+    }
 }

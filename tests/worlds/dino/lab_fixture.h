@@ -6,6 +6,7 @@
 #include "tests/worlds/dino/puzzle_fixture.h"
 
 struct Lab : Dino {
+    using Dino::Dino;
     // The context is made either way; drawing every frame costs most of a case's time.
     void drawing(bool on) { engine_set_draw(on); }
     // Taps the back button; true once the menu has started.

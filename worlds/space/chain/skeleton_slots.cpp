@@ -1,6 +1,8 @@
 #include "worlds/space/chain/skeleton_slots.h"
 
+#include "core/room_goto_ext.h"
 #include "core/sprite_loading.h"
+#include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "engine/skeleton/skeleton_instance.h"
 
@@ -32,12 +34,19 @@ void skeleton_attachment_set_ext(Instance& inst, const std::vector<double>& opti
 }
 
 void play_or_end(Instance& inst, const std::string& anim, bool loop) {
-    SkeletonInstance* sk = inst.skeleton();
-    if (sk && sk->set_animation(anim)) {
-        sk->set_loop(loop);
+    // A skeleton reports the end of an animation it cannot play by itself; a picture needs help.
+    if (SkeletonInstance* sk = inst.skeleton()) {
+        if (sk->set_animation(anim)) sk->set_loop(loop);
         return;
     }
     auto* m = instance_create<obj_anim_miss>(0, 0);
     m->target = inst.id;
     m->anim = anim;
+}
+
+bool leave_if_unreadable(Instance& part) {
+    SkeletonInstance* s = part.skeleton();
+    if (s && !s->data().animations.empty()) return false;
+    room_goto_ext(room_id("rm_menu"), 0, true);
+    return true;
 }
