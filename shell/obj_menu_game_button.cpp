@@ -44,9 +44,18 @@ void obj_menu_game_button::on_create() {
 void obj_menu_game_button::set_anim(const std::string& name) {
     anim = name;
     SkeletonInstance* sk = skeleton();
-    // A tile whose animation cannot play (its picture failed) still ends its shake, at the next
-    // step, and passes it on.
+    // A skeleton reports the end of an animation it cannot play by itself; a tile shown as a plain
+    // picture (its file failed) still passes the shake on, at the next step.
     if (sk && sk->set_animation(name)) sk->set_loop(name != "action");
+    end_pending_ = !sk && name == "action";
+}
+
+void obj_menu_game_button::on_step() {
+    obj_btn::on_step();
+    if (end_pending_ && !destroyed()) {
+        end_pending_ = false;
+        on_animation_end(anim);
+    }
 }
 
 void obj_menu_game_button::on_animation_end(const std::string& name) {

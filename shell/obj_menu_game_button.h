@@ -13,6 +13,7 @@ struct obj_menu_game_button : obj_btn {
     std::string anim = "idle"; // "idle" or "action" (its shake)
 
     void on_create() override;
+    void on_step() override;
     void on_user(int n) override; // 1: pack check; 15: the tap
     void on_animation_end(const std::string& name) override;
     void on_draw() override;
@@ -21,4 +22,5 @@ struct obj_menu_game_button : obj_btn {
 
   private:
     void open_game();
+    bool end_pending_ = false; // a plain picture cannot shake: it counts as ended next step
 };

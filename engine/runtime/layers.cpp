@@ -97,7 +97,9 @@ bool layers_sprite_is_skeletal(int spr) { return sprite_is_skeletal(spr); }
 
 // The stand-in of a skeleton that failed to load keeps a skeleton state with nothing in it, so
 // every animation asked of it ends at the next step and nobody waits for it for good.
-bool layers_sprite_plays_skeleton(int spr) { return sprite_is_skeletal(spr) || (spr >= 0 && spr == skeleton_fake); }
+bool layers_sprite_plays_skeleton(int spr) {
+    return sprite_is_skeletal(spr) || (spr >= 0 && spr == skeleton_fake);
+}
 
 void layers_draw_instance(Instance& inst) {
     if (!gfx_on) return;

@@ -21,8 +21,8 @@
 #include "games/drone_delivery/obj_phantom_drone.h"
 #include "games/drone_delivery/office.h"
 #include "tests/support/game_boot.h"
-#include "tests/support/returning_player.h"
 #include "tests/support/pack_without.h"
+#include "tests/support/returning_player.h"
 #include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
 

@@ -28,7 +28,8 @@ struct Dino {
         : g(opt, [pack](const std::filesystem::path& save) {
               returning_player_launch()(save);
 #ifdef GAME_STANDIN_DIR
-              packs_area_set(pack ? (pack->dir / "packs").string() : std::string(GAME_STANDIN_DIR) + "/packs");
+              packs_area_set(pack ? (pack->dir / "packs").string()
+                                  : std::string(GAME_STANDIN_DIR) + "/packs");
 #endif
           }) {
     }

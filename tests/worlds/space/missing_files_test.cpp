@@ -6,21 +6,36 @@
 
 #include "core/saved_maps.h"
 #include "tests/support/pack_without.h"
+#include "engine/gfx/sprite.h"
 #include "tests/worlds/space/space_fixture.h"
+#include "worlds/space/fuel/fuel_parts.h"
 #include "worlds/space/puzzle/obj_puzle_controll.h"
 #include "worlds/space/puzzle/puzzle_part.h"
 
-// The pump is what the child works: without its file it is neither seen nor pressed, so the
-// station leaves for the menu by itself and the chain stays.
-TEST(SpaceMissingFiles, WithoutThePumpTheFuelStationLeavesForTheMenu) {
+// The pump is what the child works: without its file it shows the stand-in picture, which
+// takes the strokes, and the station fills and moves on.
+TEST(SpaceMissingFiles, WithoutThePumpTheFuelStationStillFillsAndMovesOn) {
     PackWithout pack{"packs/games/space/minigames/g3_fueling/pump.json"};
     Space s(TestGameOptions{.draw = false}, (pack.dir / "packs").string());
     ASSERT_TRUE(s.boot());
     global.setting.set_number("tutor_gas", 1);
     ASSERT_TRUE(s.open(6, "rm_gas"));
     EXPECT_TRUE(s.g.debug_has("g3_fueling/pump.json"));
-    ASSERT_TRUE(s.g.run_until_room(room_id("rm_menu"), 300)) << "the station stays in rm_gas";
-    EXPECT_EQ(global.gameProgress.get_number("cur_space_stage"), 6) << "the chain stays";
+    auto* pump = instance_find<obj_g3_pump>();
+    EXPECT_EQ(pump->sprite_index, skeleton_fake) << "seen as the stand-in";
+    auto* gun = instance_find<obj_g3_gun>();
+    const auto n = gun->nozzle();
+    s.g.drag(0, gun->x, gun->y, gas_inlet_x + (gun->x - n[0]), gas_inlet_y + (gun->y - n[1]), 5);
+    ASSERT_TRUE(s.g.run_until([&] { return pump->act; }, 120));
+    for (int stroke = 0; stroke < 4; ++stroke) {
+        ASSERT_TRUE(s.g.run_until([&] { return !pump->busy; }, 60)) << "stroke " << stroke;
+        s.g.touch(0, pump->x, pump->y);
+        s.g.frames(1);
+    }
+    EXPECT_EQ(instance_find<obj_g3_station>()->f_max, 1);
+    ASSERT_TRUE(s.g.run_until([] { return global.room_next == room_id("rm_space_action_lvl"); }, 600))
+        << "the station stays in rm_gas";
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 7);
 }
 
 TEST(SpaceMissingFiles, WithoutTheRoverTheTransportPuzzleStillMovesOn) {

@@ -1,8 +1,7 @@
 #include "worlds/space/chain/skeleton_slots.h"
 
-#include "core/room_goto_ext.h"
 #include "core/sprite_loading.h"
-#include "engine/runtime/room.h"
+#include "engine/gfx/sprite.h"
 #include "engine/runtime/world.h"
 #include "engine/skeleton/skeleton_instance.h"
 
@@ -44,9 +43,7 @@ void play_or_end(Instance& inst, const std::string& anim, bool loop) {
     m->anim = anim;
 }
 
-bool leave_if_unreadable(Instance& part) {
+void stand_in_if_unreadable(Instance& part) {
     SkeletonInstance* s = part.skeleton();
-    if (s && !s->data().animations.empty()) return false;
-    room_goto_ext(room_id("rm_menu"), 0, true);
-    return true;
+    if (s && s->data().animations.empty()) part.sprite_index = skeleton_fake;
 }

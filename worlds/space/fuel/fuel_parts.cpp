@@ -68,7 +68,7 @@ void obj_g3_station::on_draw() {
 void obj_g3_pump::on_create() {
     mtObj::on_create();
     sprite_index = loadSprite(gas_file("pump.json"), "spr_g3_pump");
-    if (leave_if_unreadable(*this)) return;
+    stand_in_if_unreadable(*this);
     if (SkeletonInstance* sk = skeleton()) sk->set_animation("pump_up");
     image_speed = 0;
     auto* p = create_obj_sprite("spr_g3_truba", gas_file("truba.png"), x + 280, y + 66, -200);
