@@ -22,14 +22,9 @@ void report(const char* what) {
 void obj_fireworks_anim::on_create() {
     sprite_index = loadSprite(fireworks_file, "spr_fireworks_anim");
     anim = "action_" + std::to_string(irandom(2));
-    SkeletonInstance* sk = skeleton();
-    // Unreadable confetti plays nothing: it ends at its first step, as a played one ends.
-    unplayable = !(sk && sk->set_animation(anim));
+    // Unreadable confetti plays nothing: its skeleton reports the end at the first step.
+    if (SkeletonInstance* sk = skeleton()) sk->set_animation(anim);
     if (reports(*this)) report("5_fireworks_start");
-}
-
-void obj_fireworks_anim::on_step() {
-    if (unplayable) on_animation_end(anim);
 }
 
 void obj_fireworks_anim::on_animation_end(const std::string&) {

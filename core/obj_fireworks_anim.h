@@ -8,10 +8,8 @@
 inline constexpr const char* fireworks_file = "UI/parade/konfiti_1.json";
 
 struct obj_fireworks_anim : Instance {
-    std::string anim;        // the animation it plays
-    bool unplayable = false; // its skeleton could not be read or has no such animation
+    std::string anim; // the animation it plays
 
     void on_create() override;
-    void on_step() override;
     void on_animation_end(const std::string& name) override;
 };

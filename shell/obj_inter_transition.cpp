@@ -79,10 +79,10 @@ void obj_inter_transition::init(int rm) {
 void obj_inter_transition::play(const std::string& anim) {
     phase = anim;
     image_speed = 1;
+    // A curtain that cannot play the phase reports its end at the next step all the same.
     SkeletonInstance* sk = skeleton();
-    end_pending_ = !(sk && sk->set_animation(anim));
-    if (end_pending_) return;
-    sk->set_loop(false);
+    if (!sk) return;
+    if (sk->set_animation(anim)) sk->set_loop(false);
     sk->set_rate(1);
 }
 
@@ -91,13 +91,6 @@ void obj_inter_transition::play(const std::string& anim) {
 // controller gives up an ad that does not answer.
 void obj_inter_transition::on_begin_step() {
     if (waiting && !opened && alarm[0] > 0 && inter_on_screen()) ++alarm[0];
-}
-
-void obj_inter_transition::on_step() {
-    if (end_pending_) {
-        end_pending_ = false;
-        on_animation_end(phase);
-    }
 }
 
 void obj_inter_transition::on_animation_end(const std::string& anim) {

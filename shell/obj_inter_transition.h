@@ -20,7 +20,6 @@ struct obj_inter_transition : Instance {
 
     void on_create() override;
     void on_begin_step() override;
-    void on_step() override;
     void on_alarm(int n) override;
     void on_user(int n) override; // 1: open the curtain and go on
     void on_animation_end(const std::string& anim) override;
@@ -31,7 +30,6 @@ struct obj_inter_transition : Instance {
 
   private:
     void play(const std::string& anim);
-    bool end_pending_ = false; // the curtain could not play phase: it counts as ended next step
 };
 
 int rm_universal_inter();

@@ -44,10 +44,10 @@ void obj_menu_game_button::on_create() {
 void obj_menu_game_button::set_anim(const std::string& name) {
     anim = name;
     SkeletonInstance* sk = skeleton();
-    const bool playing = sk && sk->set_animation(name);
-    if (playing) sk->set_loop(name != "action");
-    // A tile whose animation cannot play (its picture failed) still passes the shake on.
-    end_pending_ = !playing && name == "action";
+    // A skeleton reports the end of an animation it cannot play by itself; a tile shown as a plain
+    // picture (its file failed) still passes the shake on, at the next step.
+    if (sk && sk->set_animation(name)) sk->set_loop(name != "action");
+    end_pending_ = !sk && name == "action";
 }
 
 void obj_menu_game_button::on_step() {

@@ -24,5 +24,5 @@ struct obj_menu_game_button : obj_btn, PackListener {
 
   private:
     void open_game();
-    bool end_pending_ = false; // the shake could not play: it counts as ended next step
+    bool end_pending_ = false; // a plain picture cannot shake: it counts as ended next step
 };

@@ -32,7 +32,7 @@ Instance::Instance() { alarm.fill(-1); }
 Instance::~Instance() = default;
 
 SkeletonInstance* Instance::skeleton() {
-    if (!sprite_is_skeletal(sprite_index)) return nullptr;
+    if (!layers_sprite_plays_skeleton(sprite_index)) return nullptr;
     if (!skel_ || skel_sprite_ != sprite_index) {
         skel_ = std::make_unique<SkeletonInstance>(sprite_skeleton_data(sprite_index));
         skel_sprite_ = sprite_index;
@@ -95,9 +95,15 @@ void layers_draw_sprite(int spr, double frame, double x, double y, double xs, do
 
 bool layers_sprite_is_skeletal(int spr) { return sprite_is_skeletal(spr); }
 
+// The stand-in of a skeleton that failed to load keeps a skeleton state with nothing in it, so
+// every animation asked of it ends at the next step and nobody waits for it for good.
+bool layers_sprite_plays_skeleton(int spr) {
+    return sprite_is_skeletal(spr) || (spr >= 0 && spr == skeleton_fake);
+}
+
 void layers_draw_instance(Instance& inst) {
     if (!gfx_on) return;
-    if (SkeletonInstance* s = inst.skeleton()) {
+    if (SkeletonInstance* s = sprite_is_skeletal(inst.sprite_index) ? inst.skeleton() : nullptr) {
         s->draw(transform_of(inst), inst.image_blend, inst.image_alpha);
         return;
     }

@@ -17,4 +17,5 @@ bool layers_sprite_bbox(int spr, double& l, double& t, double& r, double& b); //
 void layers_draw_sprite(int spr, double frame, double x, double y, double xs, double ys, double angle, int col,
                         double alpha);
 bool layers_sprite_is_skeletal(int spr);
+bool layers_sprite_plays_skeleton(int spr); // skeletal, or the stand-in of one that failed
 void layers_draw_instance(Instance& inst);

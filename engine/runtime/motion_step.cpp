@@ -16,7 +16,7 @@ void runtime_advance_motion(Instance& inst) {
     }
     runtime_step_path(inst);
     if (inst.destroyed()) return;
-    if (layers_sprite_is_skeletal(inst.sprite_index)) {
+    if (layers_sprite_plays_skeleton(inst.sprite_index)) {
         layers_advance_instance(inst);
         return;
     }

@@ -43,7 +43,11 @@ bool SkeletonInstance::set_animation(const std::string& name, int track) {
         tracks_[track].setup = true;
         return true;
     }
-    if (a < 0) return false;
+    if (a < 0) {
+        unplayable_[track] = name;
+        return false;
+    }
+    unplayable_[track].clear();
     if (track == 0) {
         double secs = mix(animation(0), name);
         if (secs > 0 && tracks_[0].anim >= 0) {
@@ -73,6 +77,7 @@ bool SkeletonInstance::set_animation(const std::string& name, int track) {
 void SkeletonInstance::clear_track(int track) {
     if (track < 0 || track >= track_count) return;
     tracks_[track] = Track{};
+    unplayable_[track].clear();
     if (track == 0) mix_from_.reset();
     if (track == 1) from1_ = Track{};
     dirty_ = true;
@@ -155,11 +160,13 @@ void SkeletonInstance::fire(int ti, double lo, double hi, bool with_lo, bool wit
     }
 }
 
-void SkeletonInstance::end(int ti) {
+void SkeletonInstance::end(int ti) { end_named(ti, data_->animations[tracks_[ti].anim].name); }
+
+void SkeletonInstance::end_named(int ti, const std::string& name) {
     SkeletonEvent e;
     e.kind = SkeletonEvent::Kind::animation_end;
     e.track = ti;
-    e.name = data_->animations[tracks_[ti].anim].name;
+    e.name = name;
     events_.push_back(std::move(e));
 }
 
@@ -214,6 +221,13 @@ const std::vector<SkeletonEvent>& SkeletonInstance::advance(double frames) {
     ++advances_;
     if (!std::isfinite(frames)) return events_;
     double delta = rate_ * frames;
+    // One that could not be set ends as one of no length would: whenever time moves, for good
+    // while the track loops, else once.
+    for (int ti = 0; ti < track_count && delta != 0; ++ti) {
+        if (unplayable_[ti].empty()) continue;
+        end_named(ti, unplayable_[ti]);
+        if (!tracks_[ti].loop) unplayable_[ti].clear();
+    }
     for (int ti = 0; ti < track_count; ++ti)
         step_track(ti, delta);
     if (mix_from_) {

@@ -62,9 +62,12 @@ class SkeletonInstance {
     const std::shared_ptr<const SkeletonData>& data_ptr() const { return data_; }
 
     // Animations. Starting one (the same one too) begins at frame 0; on track 0 the pose then
-    // blends from the pose shown so far over the mix set for the pair. Unknown names: false,
-    // nothing changes. Track 0 starts on the file's first animation, looping. "__setup" (unless the
-    // file has an animation of that name) shows the setup pose and holds it; it never ends.
+    // blends from the pose shown so far over the mix set for the pair. Unknown names (a file that
+    // failed to read has none): false and the pose does not change, but the track then reports
+    // that animation's end as one of no length would (at every advance that moves time while the
+    // track loops, else at the first), so whatever waits for it goes on as after a played one.
+    // Track 0 starts on the file's first animation, looping. "__setup" (unless the file has an
+    // animation of that name) shows the setup pose and holds it; it never ends.
     bool set_animation(const std::string& name, int track = 0);
     void clear_track(int track);
     std::string animation(int track = 0) const; // "" when the track is empty
@@ -145,6 +148,7 @@ class SkeletonInstance {
     void step_track(int ti, double delta);
     void fire(int ti, double lo, double hi, bool with_lo, bool with_hi, bool descending);
     void end(int ti);
+    void end_named(int ti, const std::string& name);
     void write_bone(int bone, uint8_t mask, double x, double y, double angle, double xs, double ys);
     // The attachment a slot shows now: an own one, one of the data, or neither.
     void resolve(int slot, const OwnAttachment*& own, const SkelAttachment*& att);
@@ -152,6 +156,7 @@ class SkeletonInstance {
 
     std::shared_ptr<const SkeletonData> data_;
     Track tracks_[track_count];
+    std::string unplayable_[track_count]; // asked for but not in the file: ends at the next advance
     double rate_ = 1;
     int skin_ = -1, default_skin_ = -1;
     std::vector<uint8_t> bone_in_use_; // slots on bones out of use (a skin's own) draw nothing

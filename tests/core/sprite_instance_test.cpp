@@ -1,5 +1,6 @@
 // Sprite holders, the guarded drawing and the confetti.
 #include <set>
+#include <vector>
 
 #include "core/obj_fireworks_anim.h"
 #include "core/obj_spr.h"
@@ -137,4 +138,28 @@ TEST_F(SpriteInstances, ConfettiThatCannotBeReadEndsAsAPlayedOne) {
     g->frames(5);
     EXPECT_EQ(analytics().count("other"), 2) << "one start and one finish, reported once";
     write_text("UI/parade/konfiti_1.json", tiny_skeleton);
+}
+
+namespace {
+struct EndWatcher : Instance {
+    std::vector<std::string> ends;
+    void on_animation_end(const std::string& anim) override { ends.push_back(anim); }
+};
+} // namespace
+
+// The stand-in of a skeleton that failed to load keeps its picture and box, ends each animation
+// asked of it at the next step, as one of no length, and ends nothing it was not asked.
+TEST_F(SpriteInstances, TheStandInOfAFailedSkeletonEndsWhatIsAskedOfItAndNothingElse) {
+    auto* w = instance_create<EndWatcher>(200, 200);
+    w->sprite_index = skeleton_fake;
+    g->frames(3);
+    EXPECT_TRUE(w->ends.empty()) << "nothing asked, nothing ends";
+    ASSERT_NE(w->skeleton(), nullptr);
+    EXPECT_FALSE(w->skeleton()->set_animation("open"));
+    w->skeleton()->set_loop(false);
+    g->frames(3);
+    EXPECT_EQ(w->ends, (std::vector<std::string>{"open"}));
+    const BBox b = w->bbox();
+    EXPECT_EQ(b.right - b.left, sprite_get_bbox_right(skeleton_fake) + 1 - sprite_get_bbox_left(skeleton_fake))
+        << "its picture's box";
 }

@@ -11,13 +11,16 @@
 #include "shell/shell_hooks.h"
 #include "tests/support/screen_shot.h"
 #include "tests/services/services_fixture.h"
+#include "tests/support/pack_without.h"
 #include "tests/support/sibling_app.h"
 
 namespace {
 struct Banner {
-    TestGame g{{.os = "android"}, later_launch_run(3)};
+    TestGame g;
     PromoOffer offer;
-    Banner() {
+    // With `pack`, the game reads that copy of the stand-in pack.
+    explicit Banner(const PackWithout* pack = nullptr)
+        : g({.os = "android"}, pack ? pack->after(later_launch_run(3)) : later_launch_run(3)) {
         offer.name = "spring_sale";
         offer.life = 2;
         offer.pause = 3;
@@ -154,4 +157,20 @@ TEST(InHousePromo, WindowsThatAskForAnAnswerStayAboveABannerThatComesLater) {
         b.g.frames(12);
         EXPECT_TRUE(b.g.platform().device().log().urls.empty());
     }
+}
+
+// Without the banner's file (a cut-off download) it still leaves at the end of its life, and a
+// tap where it stood opens nothing more.
+TEST(InHousePromo, WithoutItsFileTheBannerStillLeaves) {
+    PackWithout pack{"sprites/spr_ipromo_obj.json"};
+    Banner b(&pack);
+    ASSERT_TRUE(b.enter());
+    b.g.frames(61);
+    ASSERT_NE(b.banner(), nullptr);
+    EXPECT_TRUE(b.g.debug_has("sprites/spr_ipromo_obj.json"));
+    ASSERT_TRUE(b.g.run_until([&] { return b.banner() == nullptr; }, 2 * 60 + 60)) << "it never left";
+    const size_t urls = b.g.platform().device().log().urls.size();
+    b.g.touch(0, 512, 287);
+    b.g.frames(1);
+    EXPECT_EQ(b.g.platform().device().log().urls.size(), urls);
 }

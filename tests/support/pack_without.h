@@ -3,6 +3,7 @@
 // download or a full disk. The copy is made of hard links, so it costs no pixels; it lives in a
 // folder of the running test alone and is removed when it goes out of scope.
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -24,4 +25,12 @@ struct PackWithout {
     }
     // Sets the copy as the assets root; fits TestGame's prepare step.
     void use() const { assets_root_set(dir.string()); }
+    // A fixture's own prepare step, then the copy as the assets root.
+    std::function<void(const std::filesystem::path&)>
+    after(std::function<void(const std::filesystem::path&)> prepare) const {
+        return [this, prepare = std::move(prepare)](const std::filesystem::path& p) {
+            if (prepare) prepare(p);
+            use();
+        };
+    }
 };

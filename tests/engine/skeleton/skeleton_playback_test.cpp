@@ -12,10 +12,11 @@ struct Playback : ::testing::Test {
     SkeletonInstance si{data};
 
     // The frames (1-based advance numbers) on which an event of that name came.
-    std::vector<int> run(int advances, const std::string& what) {
+    std::vector<int> run(int advances, const std::string& what) { return run_on(si, advances, what); }
+    std::vector<int> run_on(SkeletonInstance& on, int advances, const std::string& what) {
         std::vector<int> at;
         for (int i = 1; i <= advances; ++i)
-            for (auto& n : names(si.advance())) {
+            for (auto& n : names(on.advance())) {
                 if (n == what) at.push_back(i);
             }
         return at;
@@ -140,6 +141,35 @@ TEST_F(Playback, UnknownAnimationChangesNothing) {
     EXPECT_FALSE(si.set_animation("idle", 5));
     EXPECT_EQ(si.animation(), "walk");
     EXPECT_EQ(si.frame(), 12);
+}
+
+// One it cannot play (no such name, or a file that failed to read) ends as one of no length, so
+// whoever waits for its end goes on: at each advance that moves time while the track loops, once
+// when it does not, never while the rate is 0, and no more once another is set or the track cleared.
+TEST_F(Playback, AnAnimationItCannotPlayEndsAsOneOfNoLength) {
+    SkeletonInstance empty(nullptr);
+    EXPECT_FALSE(empty.set_animation("fly"));
+    EXPECT_EQ(run_on(empty, 3, "end:fly"), (std::vector<int>{1, 2, 3})) << "the track loops";
+    empty.set_loop(false);
+    EXPECT_EQ(run_on(empty, 3, "end:fly"), (std::vector<int>{1}));
+    EXPECT_FALSE(empty.set_animation("fly"));
+    empty.set_rate(0);
+    EXPECT_TRUE(run_on(empty, 5, "end:fly").empty()) << "frozen";
+    empty.set_rate(1);
+    EXPECT_EQ(run_on(empty, 2, "end:fly"), (std::vector<int>{1}));
+    EXPECT_FALSE(empty.set_animation("fly", 1));
+    empty.clear_track(1);
+    EXPECT_TRUE(run_on(empty, 2, "end:fly").empty());
+
+    // On a skeleton with animations: the one shown plays on, and a good one set cancels the end.
+    si.set_loop(false);
+    EXPECT_FALSE(si.set_animation("fly"));
+    EXPECT_EQ(names(si.advance()), (std::vector<std::string>{"end:fly"}));
+    EXPECT_EQ(si.animation(), "walk");
+    EXPECT_EQ(si.frame(), 1);
+    EXPECT_FALSE(si.set_animation("fly"));
+    ASSERT_TRUE(si.set_animation("idle"));
+    EXPECT_TRUE(run(2, "end:fly").empty());
 }
 
 TEST_F(Playback, EmptySkeletonPlaysNothing) {

@@ -21,14 +21,18 @@
 #include "games/drone_delivery/obj_phantom_drone.h"
 #include "games/drone_delivery/office.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/pack_without.h"
 #include "tests/support/returning_player.h"
 #include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
 
 struct Delivery {
     TestGame g;
-    explicit Delivery(std::string lang = "en", bool sound = true, bool draw = false)
-        : g({.draw = draw}, returning_player_launch("", sound, lang, true)) {
+    // With `pack`, the game reads that copy of the stand-in pack.
+    explicit Delivery(std::string lang = "en", bool sound = true, bool draw = false,
+                      const PackWithout* pack = nullptr)
+        : g({.draw = draw}, pack ? pack->after(returning_player_launch("", sound, lang, true))
+                                 : returning_player_launch("", sound, lang, true)) {
         declare_sibling_installed(g);
     }
     ~Delivery() { packs_area_set(""); }

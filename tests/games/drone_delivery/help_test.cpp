@@ -194,3 +194,21 @@ TEST(DeliveryHelp, ARingedParcelFailsThePlanAndItRetriesASecondLater) {
     d.g.frames(2);
     EXPECT_TRUE(instance_exists<obj_help_drone>());
 }
+
+// Without the hand's file (a cut-off download) the help drone still flies its route and the
+// help ends as it does with the hand shown.
+TEST(DeliveryHelp, WithoutTheHandsFileTheHelpDroneStillFliesAndEnds) {
+    PackWithout pack{"games/delivery/sprites/hand.json"};
+    Delivery d("en", true, false, &pack);
+    ASSERT_TRUE(d.enter());
+    rows(d);
+    auto* h = helper();
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(d.g.run_until([] { return instance_exists<obj_help_drone>(); }, 800));
+    EXPECT_TRUE(d.g.debug_has("games/delivery/sprites/hand.json"));
+    auto* help = instance_find<obj_help_drone>();
+    ASSERT_TRUE(d.g.run_until([&] { return help->flying; }, 200)) << "the help drone never started";
+    ASSERT_TRUE(d.g.run_until([] { return !instance_exists<obj_help_drone>(); }, 400));
+    ASSERT_TRUE(d.g.run_until([] { return !instance_exists<obj_hand_help>(); }, 200));
+    EXPECT_EQ(h->alarm[0], 6 * room_speed) << "6 s after a showing";
+}

@@ -198,3 +198,17 @@ TEST(FishingFlow, AnIntroEndingUnderTheParentalGateHandsOverOnceTheGateCloses) {
     EXPECT_EQ(f.fairy()->creator, noone);
     EXPECT_TRUE(f.hook()->mt_enable);
 }
+
+// Without the fairy's file (a cut-off download) the intro still ends, is saved as heard, and
+// the fisherman asks; the next visit has no intro.
+TEST(FishingFlow, WithoutTheFairysFileTheIntroStillEndsAndTheHookSwings) {
+    PackWithout pack{"games/fishing/fairy.json"};
+    Fishing f("en", true, false, &pack);
+    ASSERT_TRUE(f.enter());
+    EXPECT_TRUE(f.g.debug_has("games/fishing/fairy.json"));
+    ASSERT_TRUE(f.g.run_until([&] { return f.fisher()->anim() == "talk_start"; }, 900))
+        << "the intro never ended";
+    EXPECT_EQ(read_json(f.g.save("game.data"))["intro_enable_fishing"], 0);
+    ASSERT_TRUE(f.g.run_until([&] { return f.hook()->state == 0; }, 900));
+    EXPECT_TRUE(f.hook()->mt_enable);
+}

@@ -14,6 +14,7 @@
 #include "shell/obj_hand.h"
 #include "shell/obj_snd.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/pack_without.h"
 #include "tests/support/returning_player.h"
 #include "tests/support/test_game.h"
 #include "trains/driving_welding/driving/obj_driver_btn.h"
@@ -29,8 +30,11 @@ inline std::string driven_before(int door0, int door1) {
 
 struct Drive {
     TestGame g;
-    explicit Drive(std::string userdata = "", TestGameOptions opt = {.draw = false}, bool sound = true)
-        : g(opt, returning_player_launch(std::move(userdata), sound)) {}
+    // With `pack`, the game reads that copy of the stand-in pack.
+    explicit Drive(std::string userdata = "", TestGameOptions opt = {.draw = false}, bool sound = true,
+                   const PackWithout* pack = nullptr)
+        : g(opt, pack ? pack->after(returning_player_launch(userdata, sound))
+                      : returning_player_launch(userdata, sound)) {}
 
     bool enter() {
         if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/game_boot.h"
+#include "tests/support/pack_without.h"
 #include "tests/support/returning_player.h"
 #include "tests/support/test_game.h"
 #include "trains/driving_welding/welding/obj_w_bulb.h"
@@ -42,8 +43,12 @@ struct Welding {
     TestGame g;
     bool draw;
     bool ads_off = false; // as after the parents have turned ads off
-    explicit Welding(bool first_run = false, TestGameOptions opt = {.draw = true})
-        : g(opt, returning_player_launch(welding_record(first_run))), draw(opt.draw) {}
+    // With `pack`, the game reads that copy of the stand-in pack.
+    explicit Welding(bool first_run = false, TestGameOptions opt = {.draw = true},
+                     const PackWithout* pack = nullptr)
+        : g(opt, pack ? pack->after(returning_player_launch(welding_record(first_run)))
+                      : returning_player_launch(welding_record(first_run))),
+          draw(opt.draw) {}
 
     // Start-up done (the touch pool is there), then a freeing change into the room. Start-up
     // runs undrawn: no test looks at it, and the welding room draws from its own first frame.

@@ -2,8 +2,10 @@
 // halted, the hints, the exits and the faults mended.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
+#include "engine/gfx/sprite.h"
 #include "engine/gfx/surface.h"
 #include "engine/platform/scripted_platform.h"
 #include "shell/obj_btnBack.h"
@@ -29,17 +31,19 @@ obj_tool* tool() { return instance_find<obj_tool>(); }
 int sent(Dino& d, const std::string& label) { return puzzle_sent(d, room_name, label); }
 
 struct Cleaning : Lab {
+    using Lab::Lab;
     bool start(bool tutorial = false) {
         if (!boot()) return false;
         if (!tutorial) global.setting.set_number("tutor_cleaning_finds", 1);
         return open(0, 2, room_name);
     }
     // With finger 0 on the tool, walks the brush point over the fossil's points until it is brushed.
-    bool brush(obj_fossil* f) {
+    // The brush point is `below` px below the tool (its skeleton's; a stand-in's is the tool's own).
+    bool brush(obj_fossil* f, double below = 40) {
         for (int i = 0; i < 300 && f->stage == 0; ++i) {
             if (f->timer == 0 && !f->grid.list_dot.empty()) {
                 fx = f->grid.list_dot.front().first;
-                fy = f->grid.list_dot.front().second - 40; // the brush point is 40 px below the tool
+                fy = f->grid.list_dot.front().second - below;
             }
             g.move(0, fx, fy);
             g.frames(1);
@@ -353,5 +357,37 @@ TEST(FossilCleaning, TheSpraysHintsFirstTheAutoHandVoiceThenTheHelpVoiceAndOnlyT
         EXPECT_FALSE(voice_playing("dino/helper/cleaning_finds/gc_wash_pul_auto_hand"));
         EXPECT_EQ(instance_find<obj_hnd>()->drug_obj, noone);
         EXPECT_FALSE(t->amd);
+}
+
+// A tool whose file is missing shows the stand-in picture and is taken all the same: brushing
+// and washing go on to the next stage.
+TEST(FossilCleaning, AToolWhoseFileIsMissingIsStillTakenAndTheStageEnds) {
+    for (const char* name : {"cleaning_finds1.json", "cleaning_finds2.json"}) {
+        SCOPED_TRACE(name);
+        const std::string file = "games/dino/game_cleaning_finds/" + std::string(name);
+        const bool no_brush = file.find("finds1") != std::string::npos;
+        PackWithout pack{"packs/" + file};
+        Cleaning d(TestGameOptions{.draw = false}, &pack);
+        ASSERT_TRUE(d.start());
+        EXPECT_TRUE(d.g.debug_has(file));
+        d.g.frames(2);
+        EXPECT_EQ(tool()->sprite_index == skeleton_fake, no_brush);
+        d.take();
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(d.brush(fossil(i), no_brush ? 0 : 40)) << "fossil " << i << " was never brushed";
+        auto* t = tool();
+        ASSERT_TRUE(d.g.run_until([&] { return t->stage == 1; }, 200));
+        EXPECT_EQ(t->sprite_index == skeleton_fake, !no_brush);
+        d.g.release(0, d.fx, d.fy);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(d.g.run_until([&] { return std::abs(t->x - 760) < 1 && std::abs(t->y - 240) < 1; }, 200));
+            d.take();
+            d.move_to(fossil(i)->x, fossil(i)->y);
+            d.move_to(900, 120); // touched and left: it washes by itself
+            d.g.release(0, d.fx, d.fy);
+            ASSERT_TRUE(d.g.run_until([&] { return fossil(i)->stage == 2; }, 300)) << "fossil " << i;
+        }
+        ASSERT_TRUE(d.g.run_until_room(room_id("rm_action_lvl"), 900));
+        EXPECT_EQ(read_json(d.g.save("game.data"))["cur_dino_stage"], 3);
     }
 }

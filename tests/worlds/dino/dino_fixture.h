@@ -15,6 +15,7 @@
 #include "shell/obj_fsnd.h"
 #include "shell/obj_menu_game_button.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/pack_without.h"
 #include "tests/support/returning_player.h"
 #include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
@@ -22,17 +23,15 @@
 
 struct Dino {
     TestGame g;
-    // `pack`: the assets root in place of the stand-in pack (its downloads under "packs/").
-    explicit Dino(TestGameOptions opt = {.draw = false}, std::filesystem::path pack = {})
+    // With `pack`, that copy is the assets root and holds the downloaded packs.
+    explicit Dino(TestGameOptions opt = {.draw = false}, const PackWithout* pack = nullptr)
         : g(opt, [pack](const std::filesystem::path& save) {
               returning_player_launch()(save);
 #ifdef GAME_STANDIN_DIR
-              packs_area_set(std::string(GAME_STANDIN_DIR) + "/packs");
+              packs_area_set(pack ? (pack->dir / "packs").string()
+                                  : std::string(GAME_STANDIN_DIR) + "/packs");
 #endif
-              if (!pack.empty()) {
-                  assets_root_set(pack.string());
-                  packs_area_set((pack / "packs").string());
-              }
+              if (pack) assets_root_set(pack->dir.string());
           }) {
     }
     ~Dino() { packs_area_set(""); }

@@ -322,7 +322,7 @@ TEST(DinoRevive, TricShowsTheEggABrokenArmStillServesAndTheBackButtonSendsOnlyTh
 // where a finger finds it, and dragging it across brings the dinosaur to life.
 TEST(DinoRevive, WithoutItsPictureTheFoldingScreenIsStillDraggedAcross) {
     PackWithout p{"packs/games/dino/game_revive/revive_cover.png"};
-    Revive d({.draw = false}, p.dir);
+    Revive d({.draw = false}, &p);
     ASSERT_TRUE(d.start());
     bones()->grid.list_dot.clear();
     bones()->grid.dots_count = bones()->dino_dots_count = 0;

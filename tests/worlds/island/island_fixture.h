@@ -11,6 +11,7 @@
 #include "shell/obj_menu_game_button.h"
 #include "shell/shell_hooks.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/pack_without.h"
 #include "tests/support/returning_player.h"
 #include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
@@ -43,9 +44,11 @@ inline std::function<void(const std::filesystem::path&)> island_launch(std::stri
 
 struct Island {
     TestGame g;
+    // With `pack`, the game reads that copy of the stand-in pack.
     explicit Island(std::string progress = "", std::string settings_extra = "",
-                    TestGameOptions opt = {.draw = false})
-        : g(opt, island_launch(std::move(progress), std::move(settings_extra))) {}
+                    TestGameOptions opt = {.draw = false}, const PackWithout* pack = nullptr)
+        : g(opt, pack ? pack->after(island_launch(progress, settings_extra))
+                      : island_launch(progress, settings_extra)) {}
 
     bool to_menu() {
         if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();

@@ -220,6 +220,12 @@ TEST(DockPuzzle, APlaceholderPoseStandsTheContourOnTheBoat) {
     EXPECT_EQ(t.ctrl()->contour_y, 288);
     EXPECT_TRUE(t.g.debug_has("dock puzzle: no opaque pixel in dock_idle_4 of "
                               "boats/animation/g4/g4_dock_2.json, contour at the boat"));
+    // The boat plays nothing, yet it goes down with the lift and swims out.
+    t.assemble();
+    EXPECT_EQ(t.ctrl()->placed, 4);
+    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_gm_stock"); }, 900));
+    EXPECT_EQ(debug_count(t.g, "finish_puzzle"), 1);
+    EXPECT_EQ(t.progress("cur_ship_stage"), 1);
 }
 
 // The swim-out ends by "border_left" at the view's edge, else by the nearest bone behind the

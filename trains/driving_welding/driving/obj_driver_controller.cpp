@@ -176,9 +176,12 @@ void obj_driver_controller::reach_stop() {
 
 void obj_driver_controller::scene_animation_ended(obj_driver_entity& scene, const std::string& anim) {
     if (anim == "action_railway") {
-        traveled_distance += scene.frame_count();
+        // A railway that cannot play has no length to travel: the depot comes next.
+        const int frames = scene.frame_count();
+        traveled_distance = frames > 0 ? traveled_distance + frames : max_distance;
         if (traveled_distance >= max_distance - equal_tolerance) scene.play("action_depo");
     } else if (anim == "action_depo") {
+        if (!need_stop) reach_stop(); // a depot that cannot play has passed its stop at once
         depot_reached_end(scene);
     } else if (anim == "turn_left" || anim == "turn_right") {
         turn_ended(scene, anim);

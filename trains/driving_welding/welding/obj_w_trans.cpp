@@ -19,8 +19,8 @@ void obj_w_trans::resume() {
     if (SkeletonInstance* s = skeleton()) s->set_rate(1);
 }
 
-void obj_w_trans::on_animation_end(const std::string&) {
-    if (finished) return;
+void obj_w_trans::on_animation_end(const std::string& anim) {
+    if (finished || anim != "wash_action") return;
     finished = true;
     if (SkeletonInstance* s = skeleton()) {
         s->set_rate(0);

@@ -29,6 +29,7 @@ void obj_tool::on_create() {
     loadSprite(folder + "cleaning_finds2.json", "cleaning_finds2");
     shadow_brush = loadSprite(folder + "brush_shadow.png", "spr_brush_shadow");
     shadow_spray = loadSprite(folder + "sprey_shadow.png", "spr_sprey_shadow");
+    stand_in_if_unreadable(*this);
     play_or_end(*this, "brush_idle", true);
 }
 
@@ -119,6 +120,7 @@ void obj_tool::on_user(int n) {
             xstart = 950;
         } else {
             sprite_index = named_sprite("cleaning_finds2");
+            stand_in_if_unreadable(*this);
             play_or_end(*this, "spray_idle", true);
             xstart = 760;
             ystart = 240;

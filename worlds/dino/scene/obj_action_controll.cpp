@@ -45,7 +45,8 @@ void obj_action_controll::on_create() {
         }
         s->anim_kill = sk ? static_cast<int>(sk->data().animations.size()) / 2 + 1 : 0;
         if (!sk || sk->data().animations.empty() || !sk->set_animation("action_1")) {
-            // A scene that cannot play would never end.
+            // A scene that cannot play would never end; its missed end must not count as watched.
+            if (sk) sk->clear_track(0);
             room_goto_ext(room_id("rm_menu"), 0, true);
             return;
         }

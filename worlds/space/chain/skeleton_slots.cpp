@@ -1,6 +1,7 @@
 #include "worlds/space/chain/skeleton_slots.h"
 
 #include "core/sprite_loading.h"
+#include "engine/gfx/sprite.h"
 #include "engine/runtime/world.h"
 #include "engine/skeleton/skeleton_instance.h"
 
@@ -32,12 +33,17 @@ void skeleton_attachment_set_ext(Instance& inst, const std::vector<double>& opti
 }
 
 void play_or_end(Instance& inst, const std::string& anim, bool loop) {
-    SkeletonInstance* sk = inst.skeleton();
-    if (sk && sk->set_animation(anim)) {
-        sk->set_loop(loop);
+    // A skeleton reports the end of an animation it cannot play by itself; a picture needs help.
+    if (SkeletonInstance* sk = inst.skeleton()) {
+        if (sk->set_animation(anim)) sk->set_loop(loop);
         return;
     }
     auto* m = instance_create<obj_anim_miss>(0, 0);
     m->target = inst.id;
     m->anim = anim;
+}
+
+void stand_in_if_unreadable(Instance& part) {
+    SkeletonInstance* s = part.skeleton();
+    if (s && s->data().animations.empty()) part.sprite_index = skeleton_fake;
 }

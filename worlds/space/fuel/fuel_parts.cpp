@@ -19,6 +19,7 @@
 #include "shell/builtin_sprites.h"
 #include "shell/obj_fsnd.h"
 #include "shell/sound_api.h"
+#include "worlds/space/chain/skeleton_slots.h"
 #include "worlds/space/fuel/obj_g3_control.h"
 #include "worlds/space/scene/obj_space_action_controll.h"
 
@@ -67,6 +68,7 @@ void obj_g3_station::on_draw() {
 void obj_g3_pump::on_create() {
     mtObj::on_create();
     sprite_index = loadSprite(gas_file("pump.json"), "spr_g3_pump");
+    stand_in_if_unreadable(*this);
     if (SkeletonInstance* sk = skeleton()) sk->set_animation("pump_up");
     image_speed = 0;
     auto* p = create_obj_sprite("spr_g3_truba", gas_file("truba.png"), x + 280, y + 66, -200);
@@ -106,7 +108,8 @@ void obj_g3_pump::stroke() {
     st->f_max = std::min(st->f_max + 0.25, 1.0);
 }
 
-void obj_g3_pump::on_animation_end(const std::string&) {
+void obj_g3_pump::on_animation_end(const std::string& anim) {
+    if (anim != "pump_up") return;
     image_speed = 0;
     busy = false;
     alarm[0] = space_seconds(7);

@@ -86,6 +86,7 @@ void obj_space_action_controll::on_create() {
         SkeletonInstance* sk = s->skeleton();
         s->anim_kill = sk ? static_cast<int>(sk->data().animations.size()) / 2 : 0;
         if (!sk || s->anim_kill == 0 || !sk->set_animation("action_0")) {
+            if (sk) sk->clear_track(0); // its missed end must not count as watched
             broken = true;
         } else {
             sk->set_loop(false);

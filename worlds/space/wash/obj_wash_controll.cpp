@@ -165,12 +165,13 @@ void obj_wash_controll::on_user(int n) {
         const int engine = transport.empty() ? -1 : sound_asset(transport + "_engine_start");
         if (engine >= 0) snd(engine);
         SkeletonInstance* sk = ts->skeleton();
-        // A suit that cannot play its animation must not hold the chain up.
-        if (!sk || !sk->set_animation("action")) {
+        // A suit that cannot play its animation must not hold the chain up: its skeleton reports
+        // the end at the next step, a picture goes on at once.
+        if (!sk) {
             event_user(*ts, 1);
             return;
         }
-        sk->set_loop(false);
+        if (sk->set_animation("action")) sk->set_loop(false);
         ts->image_speed = 1;
     }
 }

@@ -1,0 +1,75 @@
+// The space stages with a file of the downloaded pack missing, as after a cut-off download: the
+// stage still ends and the chain moves on as with the whole pack.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/saved_maps.h"
+#include "tests/support/pack_without.h"
+#include "engine/gfx/sprite.h"
+#include "tests/worlds/space/space_fixture.h"
+#include "worlds/space/fuel/fuel_parts.h"
+#include "worlds/space/puzzle/obj_puzle_controll.h"
+#include "worlds/space/puzzle/puzzle_part.h"
+
+// The pump is what the child works: without its file it shows the stand-in picture, which
+// takes the strokes, and the station fills and moves on.
+TEST(SpaceMissingFiles, WithoutThePumpTheFuelStationStillFillsAndMovesOn) {
+    PackWithout pack{"packs/games/space/minigames/g3_fueling/pump.json"};
+    Space s(TestGameOptions{.draw = false}, (pack.dir / "packs").string());
+    ASSERT_TRUE(s.boot());
+    global.setting.set_number("tutor_gas", 1);
+    ASSERT_TRUE(s.open(6, "rm_gas"));
+    EXPECT_TRUE(s.g.debug_has("g3_fueling/pump.json"));
+    auto* pump = instance_find<obj_g3_pump>();
+    EXPECT_EQ(pump->sprite_index, skeleton_fake) << "seen as the stand-in";
+    auto* gun = instance_find<obj_g3_gun>();
+    const auto n = gun->nozzle();
+    s.g.drag(0, gun->x, gun->y, gas_inlet_x + (gun->x - n[0]), gas_inlet_y + (gun->y - n[1]), 5);
+    ASSERT_TRUE(s.g.run_until([&] { return pump->act; }, 120));
+    for (int stroke = 0; stroke < 4; ++stroke) {
+        ASSERT_TRUE(s.g.run_until([&] { return !pump->busy; }, 60)) << "stroke " << stroke;
+        s.g.touch(0, pump->x, pump->y);
+        s.g.frames(1);
+    }
+    EXPECT_EQ(instance_find<obj_g3_station>()->f_max, 1);
+    ASSERT_TRUE(s.g.run_until([] { return global.room_next == room_id("rm_space_action_lvl"); }, 600))
+        << "the station stays in rm_gas";
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 7);
+}
+
+TEST(SpaceMissingFiles, WithoutTheRoverTheTransportPuzzleStillMovesOn) {
+    PackWithout pack{"packs/games/space/garage/r5_lunar_rover.json"};
+    Space s(TestGameOptions{.draw = false}, (pack.dir / "packs").string());
+    ASSERT_TRUE(s.boot());
+    global.setting.set_number("tutor_puzzle", 1);
+    ASSERT_TRUE(s.open(15, "rm_puzzle"));
+    EXPECT_TRUE(s.g.debug_has("garage/r5_lunar_rover.json"));
+    for (int i = 0; i < 6; ++i) {
+        puzzle_part* p = nullptr;
+        with<obj_puzle_part>([&](obj_puzle_part& q) {
+            if (!p && q.pos == 0 && !q.busy) p = &q;
+        });
+        ASSERT_NE(p, nullptr) << "part " << i;
+        ASSERT_TRUE(s.g.run_until([p] { return !p->gliding(); }, 60));
+        puzzle_slot* sl = nullptr;
+        with<puzzle_slot>([&](puzzle_slot& q) {
+            if (q.ind == p->ind &&
+                (!sl || std::hypot(q.x - p->x, q.y - p->y) < std::hypot(sl->x - p->x, sl->y - p->y)))
+                sl = &q;
+        });
+        ASSERT_NE(sl, nullptr);
+        const double x0 = p->x, y0 = p->y, tx = sl->x, ty = sl->y;
+        s.g.press(0, x0, y0);
+        s.g.frames(1);
+        for (int k = 1; k <= 20 && !p->busy; ++k) {
+            s.g.move(0, x0 + (tx - x0) * k / 20, y0 + (ty - y0) * k / 20);
+            s.g.frames(1);
+        }
+        s.g.release(0, tx, ty);
+        ASSERT_TRUE(s.g.run_until([p] { return p->arrived; }, 120));
+    }
+    ASSERT_TRUE(s.g.run_until([] { return global.room_next == room_id("rm_rocket_control"); }, 400))
+        << "the end show never ended";
+    EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 16);
+}
