@@ -357,6 +357,7 @@ TEST(FossilCleaning, TheSpraysHintsFirstTheAutoHandVoiceThenTheHelpVoiceAndOnlyT
         EXPECT_FALSE(voice_playing("dino/helper/cleaning_finds/gc_wash_pul_auto_hand"));
         EXPECT_EQ(instance_find<obj_hnd>()->drug_obj, noone);
         EXPECT_FALSE(t->amd);
+    }
 }
 
 // A tool whose file is missing shows the stand-in picture and is taken all the same: brushing
