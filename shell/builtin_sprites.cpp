@@ -20,9 +20,10 @@ int cached(const std::string& key) {
 }
 } // namespace
 
+// Kept by file path, not by name: a run under another assets root reads its own files.
 int builtin_sprite(const std::string& name, int frames) {
-    if (int hit = cached(name); hit >= 0) return hit;
     const std::string path = asset_path("sprites/" + name + ".png");
+    if (int hit = cached(path); hit >= 0) return hit;
     int spr = sprite_add(path, frames > 1 ? frames : 1, 0, 0);
     if (!sprite_exists(spr)) {
         show_debug_message("built-in sprite missing: " + name);
@@ -32,19 +33,20 @@ int builtin_sprite(const std::string& name, int frames) {
         // Kept for the run, but its pixels only while it is drawn: read again when it comes back.
         sprite_set_reloadable(spr, path);
     }
-    cache()[name] = spr;
+    cache()[path] = spr;
     return spr;
 }
 
 int builtin_skeleton(const std::string& name) {
-    if (int hit = cached(name); hit >= 0) return hit;
+    const std::string path = asset_path("sprites/" + name + ".json");
+    if (int hit = cached(path); hit >= 0) return hit;
     bool ok = false;
-    int spr = sprite_add_skeleton(asset_path("sprites/" + name + ".json"), &ok);
+    int spr = sprite_add_skeleton(path, &ok);
     if (!ok || !sprite_exists(spr)) {
         if (sprite_exists(spr)) sprite_delete(spr);
         show_debug_message("built-in skeleton missing: " + name);
         spr = skeleton_fake;
     }
-    cache()[name] = spr;
+    cache()[path] = spr;
     return spr;
 }
