@@ -107,10 +107,27 @@ void TestGame::note_room() {
     rooms_entered_.push_back(room_get_name(room));
 }
 
+// A case that failed on a copy without a file (its checks may look at what that file changes)
+// stopped where it failed: the game goes on by itself, up to half a minute, to the room where the
+// case ends on the whole pack (GAME_SWEEP_END, one room per game of the case, comma-separated).
+void TestGame::play_on_to_sweep_end() {
+    static int games = 0;
+    const char* ends = env("GAME_SWEEP_END");
+    const int nth = games++;
+    if (!ends || !::testing::Test::HasFailure()) return;
+    std::stringstream all(ends);
+    std::string end;
+    for (int i = 0; i <= nth; ++i)
+        if (!std::getline(all, end, ',')) return;
+    const int target = room_id(end);
+    run_until([target] { return room == target; }, 1800);
+}
+
 // One line per game: the files it read, the rooms it entered, its saved files and debug lines.
 void TestGame::write_sweep_record() {
     const char* out = env("GAME_SWEEP_RECORD");
     if (!out) return;
+    play_on_to_sweep_end();
     io_writes_wait();
     nlohmann::json rec;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

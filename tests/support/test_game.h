@@ -63,6 +63,7 @@ class TestGame {
   private:
     void follow_sweep_pack();
     void note_room();
+    void play_on_to_sweep_end();
     void write_sweep_record();
 
     TestGameOptions opt_;
