@@ -1,4 +1,5 @@
 #include "engine/audio/sound_file.h"
+#include "engine/io/file_reads.h"
 
 #include <SDL2/SDL.h>
 
@@ -106,6 +107,7 @@ bool load_wav(const std::string &path, bool keep_pcm, SoundData &out, std::strin
 } // namespace
 
 bool load_sound_file(const std::string &path, bool keep_pcm, SoundData &out, std::string &error) {
+    file_read_note(path);
     char magic[4] = {};
     {
         std::ifstream f(path, std::ios::binary);

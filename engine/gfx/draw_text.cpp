@@ -1,4 +1,5 @@
 #include "engine/gfx/draw_text.h"
+#include "engine/io/file_reads.h"
 
 #include <cmath>
 #include <filesystem>
@@ -32,6 +33,7 @@ std::map<std::string, std::optional<FontSpec>> asset_fonts;
 
 std::optional<FontSpec> read_asset_font(const std::string& path) {
     // An asset, below the assets root: not a save-area file.
+    file_read_note(path);
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();

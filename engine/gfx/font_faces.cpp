@@ -1,4 +1,5 @@
 #include "engine/gfx/font_faces.h"
+#include "engine/io/file_reads.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -103,6 +104,7 @@ TTF_Font* open(const std::string& path, int index, int px) {
     Key k{path, index, px};
     auto it = open_fonts.find(k);
     if (it == open_fonts.end()) {
+        file_read_note(path);
         TTF_Font* f = TTF_OpenFontIndex(path.c_str(), px, index);
         if (!f) show_debug_message("font: cannot open " + path + ": " + TTF_GetError());
         // A failure is remembered too, so it is reported once.

@@ -1,4 +1,5 @@
 #include "engine/gfx/image.h"
+#include "engine/io/file_reads.h"
 
 #include <SDL2/SDL.h>
 #include <png.h>
@@ -43,6 +44,7 @@ static bool png_check(const std::string& bytes, std::string& error) {
 
 static bool read_picture_file(const std::string& path, std::string& bytes, std::string& error) {
     io_writes_wait(); // a picture saved behind is read whole
+    file_read_note(path);
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return error = SDL_GetError(), false;
     const Sint64 n = SDL_RWsize(rw);

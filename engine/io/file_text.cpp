@@ -1,4 +1,5 @@
 #include "engine/io/file_text.h"
+#include "engine/io/file_reads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -111,6 +112,7 @@ void file_text_write_all_later(const std::string &path, const std::string &text,
 }
 
 bool file_read_all_abs(const std::string &abs, std::string &out) {
+    file_read_note(abs);
     std::ifstream in(abs, std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;

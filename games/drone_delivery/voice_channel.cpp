@@ -8,6 +8,7 @@
 #include "core/global.h"
 #include "engine/audio/audio.h"
 #include "engine/io/debug.h"
+#include "engine/io/file_reads.h"
 #include "engine/io/save_area.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/world.h"
@@ -121,7 +122,9 @@ int play_file(const std::string& path) {
 }
 
 int play_wav_file(const std::string& path) {
-    std::ifstream in(asset_path(path), std::ios::binary);
+    const std::string abs = asset_path(path);
+    file_read_note(abs);
+    std::ifstream in(abs, std::ios::binary);
     if (!in) return -1;
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     WavVoice v;

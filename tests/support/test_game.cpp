@@ -13,6 +13,7 @@
 #include "engine/gfx/gfx.h"
 #include "engine/input/input.h"
 #include "engine/io/debug.h"
+#include "engine/io/file_reads.h"
 #include "engine/runtime/globals.h"
 #include "engine/io/save_area.h"
 #include "engine/io/write_behind.h"
@@ -26,6 +27,33 @@ struct GfxTeardown : ::testing::Environment {
 };
 [[maybe_unused]] auto* const gfx_teardown = ::testing::AddGlobalTestEnvironment(new GfxTeardown);
 TestGameBoot boot_fn = nullptr;
+
+// The missing-file sweep (scripts/sweep) runs test cases on a copy of the stand-in pack and
+// reads what each run loaded and where it ended from a record file.
+const char* env(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : nullptr;
+}
+
+// A root inside the stand-in pack, moved to the same place inside the copy.
+std::string in_sweep_pack(const std::string& dir) {
+#ifdef GAME_STANDIN_DIR
+    const char* copy = env("GAME_SWEEP_PACK");
+    const std::string pack = GAME_STANDIN_DIR;
+    if (copy && dir.compare(0, pack.size(), pack) == 0 && (dir.size() == pack.size() || dir[pack.size()] == '/'))
+        return copy + dir.substr(pack.size());
+#endif
+    return dir;
+}
+
+std::string file_hash(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    uint64_t h = 1469598103934665603ull;
+    for (char c; f.get(c);) h = (h ^ uint8_t(c)) * 1099511628211ull;
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+    return out;
+}
 } // namespace
 
 void test_game_set_boot(TestGameBoot boot) { boot_fn = boot; }
@@ -54,6 +82,8 @@ TestGame::TestGame(TestGameOptions opt, const std::function<void(const std::file
         if (opt_.start_room < 0) opt_.start_room = room_id("rm_start");
     }
     if (prepare) prepare(save_);
+    if (env("GAME_SWEEP_RECORD")) file_reads_record(true);
+    follow_sweep_pack();
     EngineConfig cfg;
     cfg.headless = true;
     cfg.window_w = opt_.window_w;
@@ -62,9 +92,64 @@ TestGame::TestGame(TestGameOptions opt, const std::function<void(const std::file
     cfg.start_room = opt_.start_room;
     cfg.draw = opt_.draw;
     engine_init(cfg);
+    note_room();
+}
+
+void TestGame::follow_sweep_pack() {
+    if (!env("GAME_SWEEP_PACK")) return;
+    if (const std::string r = in_sweep_pack(assets_root()); r != assets_root()) assets_root_set(r);
+    if (const std::string p = in_sweep_pack(packs_area()); p != packs_area()) packs_area_set(p);
+}
+
+void TestGame::note_room() {
+    if (room == last_room_) return;
+    last_room_ = room;
+    rooms_entered_.push_back(room_get_name(room));
+}
+
+// A case that failed on a copy without a file (its checks may look at what that file changes)
+// stopped where it failed: the game goes on by itself, up to half a minute, to the room where the
+// case ends on the whole pack (GAME_SWEEP_END, one room per game of the case, comma-separated).
+void TestGame::play_on_to_sweep_end() {
+    static int games = 0;
+    const char* ends = env("GAME_SWEEP_END");
+    const int nth = games++;
+    if (!ends || !::testing::Test::HasFailure()) return;
+    std::stringstream all(ends);
+    std::string end;
+    for (int i = 0; i <= nth; ++i)
+        if (!std::getline(all, end, ',')) return;
+    const int target = room_id(end);
+    run_until([target] { return room == target; }, 1800);
+}
+
+// One line per game: the files it read, the rooms it entered, its saved files and debug lines.
+void TestGame::write_sweep_record() {
+    const char* out = env("GAME_SWEEP_RECORD");
+    if (!out) return;
+    play_on_to_sweep_end();
+    io_writes_wait();
+    nlohmann::json rec;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    rec["test"] = info ? std::string(info->test_suite_name()) + "." + info->name() : "";
+    rec["files"] = file_reads();
+    rec["rooms"] = rooms_entered_;
+    rec["last_room"] = room_get_name(room);
+    nlohmann::json saved = nlohmann::json::object();
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(save_, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec))
+            saved[std::filesystem::relative(it->path(), save_, ec).generic_string()] = file_hash(it->path());
+    rec["saved"] = saved;
+    rec["debug"] = debug_lines();
+    std::ofstream f(out, std::ios::app);
+    f << rec.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    file_reads_record(false);
 }
 
 TestGame::~TestGame() {
+    write_sweep_record();
     engine_shutdown();
     platform_set(nullptr);
     std::error_code ec;
@@ -72,7 +157,11 @@ TestGame::~TestGame() {
 }
 
 void TestGame::frames(int n) {
-    for (int i = 0; i < n; ++i) engine_frame();
+    for (int i = 0; i < n; ++i) {
+        follow_sweep_pack();
+        engine_frame();
+        note_room();
+    }
 }
 
 bool TestGame::run_until_room(int r, int limit) {
@@ -82,7 +171,10 @@ bool TestGame::run_until_room(int r, int limit) {
 bool TestGame::run_until(const std::function<bool()>& cond, int limit) {
     for (int i = 0; i < limit; ++i) {
         if (cond()) return true;
-        if (!engine_frame()) return cond();
+        follow_sweep_pack();
+        const bool going = engine_frame();
+        note_room();
+        if (!going) return cond();
     }
     return cond();
 }

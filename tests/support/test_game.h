@@ -61,9 +61,16 @@ class TestGame {
     void screenshot(const std::string& path);
 
   private:
+    void follow_sweep_pack();
+    void note_room();
+    void play_on_to_sweep_end();
+    void write_sweep_record();
+
     TestGameOptions opt_;
     std::filesystem::path save_;
     ScriptedPlatform platform_;
+    std::vector<std::string> rooms_entered_;
+    int last_room_ = -1;
 };
 
 // How boot_game starts the game: registers every object type and room (set by game_boot.h).

@@ -119,7 +119,8 @@ void obj_inf_sborka_el::on_end_step() {
     auto* ctrl = controller();
     if (!ctrl) return;
     if (line == 0) {
-        if (auto* ov = instance_get_as<obj_we_we_locom>(obj_we_we)) {
+        auto* ov = instance_get_as<obj_we_we_locom>(obj_we_we);
+        if (ov) {
             ov->x = x;
             ov->y = y;
             ov->image_xscale = image_xscale;
@@ -127,15 +128,17 @@ void obj_inf_sborka_el::on_end_step() {
             ov->image_alpha = image_alpha;
             ov->depth = depth + 1;
             if (!ctrl->postavili) ov->image_speed = image_speed;
-            if (ctrl->postavili && !seted_we_we && ov->y >= 200 && ov->y <= 400) {
-                ov->horn_pull();
-                seted_we_we = true;
-                alarm[1] = 45;
-            }
+        }
+        // A locomotive without its driver (no skeleton, no driver's animation) sets off all the same.
+        if (ctrl->postavili && !seted_we_we && y >= 200 && y <= 400) {
+            if (ov) ov->horn_pull();
+            seted_we_we = true;
+            alarm[1] = 45;
         }
     } else if (line == 2 && !left_for_ride) {
         double cb;
-        if (bone_world_x(*this, "coup_b", cb) && cb >= view_right()) {
+        if (!bone_world_x(*this, "coup_b", cb)) cb = x; // a wagon without its skeleton leaves by its origin
+        if (cb >= view_right()) {
             left_for_ride = true;
             room_goto_ext(room_id("rm_wagons_mech"), 1, false);
         }

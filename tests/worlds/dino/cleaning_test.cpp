@@ -176,7 +176,7 @@ TEST(FossilCleaning, FromTheMenuBrushAndSprayWashByThemselvesHaltAndReachTheNext
     EXPECT_EQ(sent(d, "5_start_water"), 1);
     const long long touched = d.g.frame();
     d.move_to(900, 120);
-    ASSERT_TRUE(d.g.run_until([] { return fossil(0)->stage == 2; }, 100));
+    ASSERT_TRUE(d.g.run_until([] { return fossil(0) && fossil(0)->stage == 2; }, 100));
     EXPECT_NEAR(static_cast<double>(d.g.frame() - touched), 56, 2);
     EXPECT_EQ(fossil(0)->sprite_index, fossil(0)->spr_2);
 
@@ -199,7 +199,7 @@ TEST(FossilCleaning, FromTheMenuBrushAndSprayWashByThemselvesHaltAndReachTheNext
 
     d.move_to(694, 384);
     d.move_to(900, 120);
-    ASSERT_TRUE(d.g.run_until([] { return fossil(2)->stage == 2; }, 100));
+    ASSERT_TRUE(d.g.run_until([] { return fossil(2) && fossil(2)->stage == 2; }, 100));
     EXPECT_EQ(sent(d, "6_finish_water"), 1);
     EXPECT_EQ(sent(d, "103_exit_success"), 1);
     EXPECT_EQ(sent(d, "102_exit"), 1);

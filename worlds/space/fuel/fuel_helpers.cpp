@@ -81,6 +81,14 @@ void obj_g3_machine::on_user(int n) {
     }
 }
 
+void obj_g3_cap::open() {
+    if (SkeletonInstance* sk = skeleton(); sk && sk->set_animation("action_1")) {
+        sk->set_loop(false);
+        return;
+    }
+    on_animation_end("action_1"); // a cap that cannot play it is off at once
+}
+
 void obj_g3_cap::on_animation_end(const std::string& anim) {
     SkeletonInstance* sk = skeleton();
     if (anim == "action_0" && sk) {
@@ -96,16 +104,16 @@ void obj_g3_machine::on_alarm(int n) {
     if (n != 0) return;
     depth = -300;
     fsnd_play(irandom(1) == 0 ? "space/gc_inspiration_1" : "space/gc_inspiration_10");
-    if (SkeletonInstance* sk = skeleton()) {
-        sk->set_animation("action");
-        sk->set_loop(false);
-    }
     image_speed = 1;
     leaving = true;
+    SkeletonInstance* sk = skeleton();
+    const bool drives = sk && sk->set_animation("action");
+    if (sk) sk->set_loop(false);
     // No transport at this stage, so no engine sound to look for.
     const std::string ts = get_name_ts();
     const int s = ts.empty() ? -1 : sound_asset(ts + "_engine_start");
     if (s >= 0) engine_sound = snd(s);
+    if (!drives) on_animation_end("action"); // a vehicle that cannot drive off leaves at once
 }
 
 void obj_g3_machine::on_animation_end(const std::string& anim) {

@@ -81,6 +81,7 @@ struct obj_g3_pointer : Instance {
 };
 
 struct obj_g3_cap : Instance {
+    void open(); // "action_1", then off and the vehicle leaves
     void on_animation_end(const std::string& anim) override;
 };
 

@@ -85,10 +85,7 @@ void obj_g3_control::on_user(int n) {
             gun->alarm[0] = -1;
             gun->fly(gun->xstart, gun->ystart, 250);
         }
-        if (auto* cap = instance_find<obj_g3_cap>(); cap && cap->skeleton()) {
-            cap->skeleton()->set_animation("action_1");
-            cap->skeleton()->set_loop(false);
-        }
+        if (auto* cap = instance_find<obj_g3_cap>()) cap->open();
     }
 }
 
