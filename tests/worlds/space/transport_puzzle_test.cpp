@@ -247,11 +247,13 @@ void snap_from_afar(Space& s, obj_puzle_part& p) {
 void snap_on_the_spot(Space& s, obj_puzle_part& p) {
     puzzle_slot* sl = own_slot(p);
     ASSERT_NE(sl, nullptr);
+    // The outline goes when the part snaps onto it: keep where it was.
+    const double tx = sl->x, ty = sl->y;
     s.g.press(0, p.x, p.y);
     s.g.frames(1);
-    s.g.move(0, sl->x, sl->y);
+    s.g.move(0, tx, ty);
     s.g.frames(1);
-    s.g.release(0, sl->x, sl->y);
+    s.g.release(0, tx, ty);
     ASSERT_TRUE(p.busy);
 }
 } // namespace
