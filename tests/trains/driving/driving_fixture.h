@@ -57,8 +57,8 @@ struct Drive {
     obj_driver_btn* button(int side) {
         return ctrl() ? instance_get_as<obj_driver_btn>(ctrl()->buttons[side]) : nullptr;
     }
-    obj_driver_btn* right() { return button(ctrl()->true_way_index); }
-    obj_driver_btn* wrong() { return button(1 - ctrl()->true_way_index); }
+    obj_driver_btn* right() { return ctrl() ? button(ctrl()->true_way_index) : nullptr; }
+    obj_driver_btn* wrong() { return ctrl() ? button(1 - ctrl()->true_way_index) : nullptr; }
     std::string anim() { return scene() ? scene()->animation() : ""; }
 
     // Takes the lever and holds it at x; the finger stays down.

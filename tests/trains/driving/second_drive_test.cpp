@@ -98,6 +98,7 @@ TEST(DrivingSecondDrive, AWrongDoorBacksOutAndTheRightOneOpens) {
     EXPECT_EQ(d.wrong()->sprite_index, d.wrong()->spr_idle);
     EXPECT_TRUE(d.right()->mt_enable);
     // A press during the turn clicks and changes nothing.
+    ASSERT_TRUE(d.right() && d.scene()) << "the drive is still on";
     const double turned = d.scene()->frame();
     d.g.touch(0, d.right()->x, d.right()->y);
     d.g.frames(1);
@@ -110,7 +111,7 @@ TEST(DrivingSecondDrive, AWrongDoorBacksOutAndTheRightOneOpens) {
                   players_named("trains/lets/ph_lets_drive_wrong_2"),
               1);
     EXPECT_EQ(sound_named("driver_rotation"), 1);
-    ASSERT_TRUE(d.g.run_until([&] { return !d.right()->active; }, 200));
+    ASSERT_TRUE(d.g.run_until([&] { return d.right() && !d.right()->active; }, 200));
     EXPECT_EQ(d.scene()->image_speed, 0);
     EXPECT_EQ(d.scene()->frame(), d.scene()->frame_count()) << "the backing out holds its last frame";
     EXPECT_FALSE(d.ctrl()->door_choosed);
