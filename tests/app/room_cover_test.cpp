@@ -23,7 +23,8 @@ namespace {
 struct Window {
     int w, h;
 };
-const Window windows[] = {{1024, 576}, {2400, 1080}};
+// The reference shape, a long phone, and the widest and the tallest views the fitting allows.
+const Window windows[] = {{1024, 576}, {2400, 1080}, {1440, 575}, {1024, 800}};
 
 // The rooms are walked in four shares side by side; the world chains are walks of their own.
 constexpr int room_shares = 4;
