@@ -1,7 +1,8 @@
-// Every room fills the screen: on a phone of the reference shape and on a long one, the four
-// corners of the presented frame show the room's pictures, never the clear colour around a
-// background smaller than the view. Every registered room is entered directly (as the monkey
-// does); the world stages, whose rooms change their pictures by stage, through their chains.
+// Every room fills the screen: at the reference shape, on a long phone and at the widest and the
+// tallest views the fitting allows, the four corners of the presented frame show the room's
+// pictures, never the clear colour around a background smaller than the view. Every registered
+// room is entered directly (as the monkey does); the world stages, whose rooms change their
+// pictures by stage, through their chains.
 #include <gtest/gtest.h>
 
 #include <functional>
