@@ -1,5 +1,6 @@
 #include "core/core_register.h"
 
+#include "core/global.h"
 #include "core/layout_room.h"
 #include "core/obj_start.h"
 #include "core/room_goto_ext.h"
@@ -12,8 +13,10 @@ void core_register() {
     RoomDef start = layout_room("rm_start");
     start.background_colour = 0xFFFFFF;
     // The view is fitted before the start object exists, so the ad controller it makes later
-    // always finds the start room fitted.
+    // always finds the start room fitted. A run starts from fresh globals, cleared before the
+    // fitting so that its start-up edges stay.
     start.creation_code = [] {
+        global_reset();
         setup_view_start();
         instance_create<obj_start>(512, 287.5, 0);
     };

@@ -33,7 +33,6 @@ int start_logo_sound() {
 } // namespace
 
 void obj_start::on_create() {
-    global_reset();
     platform().analytics().metrics_init();
     global.remote_init = false;
     start_optimize = false;

@@ -1,7 +1,8 @@
-// Every room fills the screen: on a phone of the reference shape and on a long one, the four
-// corners of the presented frame show the room's pictures, never the clear colour around a
-// background smaller than the view. Every registered room is entered directly (as the monkey
-// does); the world stages, whose rooms change their pictures by stage, through their chains.
+// Every room fills the screen: at the reference shape, on a long phone and at the widest and the
+// tallest views the fitting allows, the four corners of the presented frame show the room's
+// pictures, never the clear colour around a background smaller than the view. Every registered
+// room is entered directly (as the monkey does); the world stages, whose rooms change their
+// pictures by stage, through their chains.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,7 +24,8 @@ namespace {
 struct Window {
     int w, h;
 };
-const Window windows[] = {{1024, 576}, {2400, 1080}};
+// The reference shape, a long phone, and the widest and the tallest views the fitting allows.
+const Window windows[] = {{1024, 576}, {2400, 1080}, {1440, 575}, {1024, 800}};
 
 // The rooms are walked in four shares side by side; the world chains are walks of their own.
 constexpr int room_shares = 4;

@@ -81,6 +81,23 @@ TEST(ScreenFit, WindowsOfEveryShape) {
     }
 }
 
+// The game's own start room keeps the edges it fitted: the globals a run starts from are
+// cleared before the fitting, not after it.
+TEST(ScreenFit, StartRoomKeepsItsEdges) {
+    struct W {
+        int w, h;
+        double far_x, far_y;
+    };
+    for (W c : {W{1440, 575, 1232, 575}, W{1024, 800, 1024, 687.5}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        TestGame g({.window_w = c.w, .window_h = c.h, .draw = false});
+        g.frames(2);
+        ASSERT_EQ(g.current_room_name(), "rm_start");
+        EXPECT_NEAR(global.view_x_2, c.far_x, tol);
+        EXPECT_NEAR(global.view_y_2, c.far_y, tol);
+    }
+}
+
 TEST(ScreenFit, EmptyWindow) {
     TestGame g(
         {.window_w = 2400, .window_h = 1080, .boot_game = false, .draw = false, .start_room = setup_room()});
