@@ -38,7 +38,9 @@ void obj_inf_trans::on_step() {
         image_speed = 0;
     }
     double cb;
-    if (last && !left_for_ride && bone_world_x(*this, "coup_b", cb) && cb > room_width) {
+    // A car without its skeleton has no coupler to watch: it leads off once it has rolled to rest.
+    const bool off = bone_world_x(*this, "coup_b", cb) ? cb > room_width : x >= point_target;
+    if (last && !left_for_ride && off) {
         left_for_ride = true;
         room_goto_ext(room_id("rm_wagons_mech"), 1, false);
     }

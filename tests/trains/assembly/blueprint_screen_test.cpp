@@ -8,6 +8,7 @@
 #include "engine/gfx/decode_pool.h"
 #include "engine/io/save_area.h"
 #include "engine/skeleton/skeleton_load.h"
+#include "tests/support/pack_without.h"
 #include "tests/trains/assembly/assembly_fixture.h"
 #include "trains/assembly_ride/obj_inf_trans.h"
 #include "trains/assembly_ride/obj_infin_ctrl.h"
@@ -207,4 +208,33 @@ TEST(BlueprintScreen, TheVehiclesAreDecodedAheadOfTheFirstEntry) {
     ASSERT_TRUE(wait_unlocked(a)) << "every vehicle loaded";
     for (const std::string& p : pictures)
         EXPECT_EQ(gfx_internal::decode_state(p), gfx_internal::DecodeState::none) << p << " taken";
+}
+
+TEST(BlueprintScreen, AWagonWithoutItsSkeletonStillLeadsTheTrainIntoTheRide) {
+    const std::string file = "games/mg_passagers/test_trans/g17_racing.json";
+    const PackWithout pack({file});
+    Assembly a;
+    pack.use();
+    ASSERT_TRUE(a.open("rm_gm_infinity"));
+    ASSERT_TRUE(wait_unlocked(a));
+    a.g.frames(12); // measured
+    for (int stage = 0; stage < 3; ++stage) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(wait_unlocked(a));
+        a.g.frames(2);
+        auto list = tiles();
+        ASSERT_EQ(list.size(), stage == 0 ? 3u : 6u);
+        // The skeleton-less wagon goes last, where the train waits for it to leave.
+        auto* tile = list[stage == 0 ? 1 : 0];
+        for (auto* t : list)
+            if (stage == 2 && t->name_transport == "g17_racing") tile = t;
+        if (stage == 1 && tile->name_transport == "g17_racing") tile = list[1];
+        if (stage == 2) {
+            ASSERT_EQ(tile->name_transport, "g17_racing");
+        }
+        drop(a, tile, tile->x_magnet, 288);
+        EXPECT_EQ(bp()->puzzle_etap, stage + 1);
+    }
+    ASSERT_TRUE(a.g.run_until_room(room_id("rm_wagons_mech"), 1200));
+    EXPECT_TRUE(a.g.debug_has(file));
 }

@@ -29,6 +29,7 @@ obj_action_clic_anim* site() { return instance_find<obj_action_clic_anim>(); }
 obj_action_click_controll* dig() { return instance_find<obj_action_click_controll>(); }
 
 struct Dig : Dino {
+    using Dino::Dino;
     bool start(int dino, bool tutorial = false) {
         if (!boot()) return false;
         if (!tutorial) global.setting.set_number("tutor_action_click", 1);
@@ -250,4 +251,28 @@ TEST(DigLevel, TrexTappedQuicklyAllBlocksBeforeTheFirstLandingEndsAfterTheLastFi
     EXPECT_EQ(puzzle_sent(d, dig_room, "103_exit_success"), 1);
     ASSERT_TRUE(d.g.run_until_room(room_id("rm_action_lvl"), 200));
     EXPECT_EQ(read_json(d.g.save("game.data"))["cur_dino_stage"], 5);
+}
+
+// A block whose file is missing shows the loaders' stand-in, which the child taps like the block:
+// it goes, its find comes out and the level ends.
+TEST(DigLevel, ABlockWhoseFileIsMissingIsTappedAndItsFindCounts) {
+    for (int missing : {1, 6}) {
+        SCOPED_TRACE(missing);
+        const std::string file = "games/dino/action_lvl/trex/trex_stage_3_click_" + std::to_string(missing) + ".json";
+        PackWithout p{"packs/" + file};
+        Dig d({.draw = false}, &p);
+        ASSERT_TRUE(d.start(0));
+        EXPECT_TRUE(d.g.debug_has(file));
+        ASSERT_EQ(instance_number<obj_action_click>(), 6);
+        ASSERT_TRUE(d.tap(missing));
+        d.g.frames(2);
+        EXPECT_FALSE(block(missing)) << "crumbled at once";
+        for (int n = 1; n <= 6; ++n) {
+            if (!block(n)) continue;
+            ASSERT_TRUE(d.tap(n));
+            d.g.frames(1);
+            EXPECT_TRUE(!block(n) || block(n)->tapped) << n;
+        }
+        ASSERT_TRUE(d.g.run_until_room(room_id("rm_action_lvl"), 600)) << dig()->click_cnt << " finds";
+    }
 }

@@ -9,6 +9,7 @@
 #include "engine/gfx/sprite.h"
 #include "tests/worlds/space/space_fixture.h"
 #include "worlds/space/fuel/fuel_parts.h"
+#include "worlds/space/info_wash/info_wash_parts.h"
 #include "worlds/space/puzzle/obj_puzle_controll.h"
 #include "worlds/space/puzzle/puzzle_part.h"
 
@@ -92,5 +93,47 @@ TEST(SpaceMissingFiles, TheFuelStageWithoutTheCapOrTheVehicleSkeletonStillMovesO
             },
             1800));
         EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 7);
+    }
+}
+
+// The spray and the rag are what the child works in the telescope cleaning: without either
+// file the tool is still taken by its box, and the stage ends in the film as with the whole pack.
+TEST(SpaceMissingFiles, WithoutTheSprayOrTheRagTheTelescopeIsStillCleaned) {
+    for (const char* name : {"telescope_sprayer.json", "tryapka.png"}) {
+        SCOPED_TRACE(name);
+        const std::string file = std::string("games/space/minigames/game_wash/info_wash_telescope/") + name;
+        PackWithout pack{"packs/" + file};
+        Space s(TestGameOptions{.draw = false}, (pack.dir / "packs").string());
+        ASSERT_TRUE(s.boot());
+        global.setting.set_number("tutor_info_wash", 1);
+        ASSERT_TRUE(s.open(3, "rm_info_wash"));
+        EXPECT_TRUE(s.g.debug_has(file));
+        auto* spray = instance_find<obj_spray>();
+        s.g.drag(0, spray->x, spray->y, 760, 300, 10, false);
+        ASSERT_TRUE(s.g.run_until([&] { return spray->stage_end; }, 400)) << spray->cnt_spray << " sprays";
+        s.g.release(0, 760, 300);
+        ASSERT_TRUE(s.g.run_until([&] { return spray->path_index < 0; }, 60));
+        auto* rag = instance_find<obj_clout>();
+        double x = rag->x + 10;
+        const double y = rag->y + 30;
+        s.g.press(0, x, y);
+        s.g.frames(1);
+        ASSERT_TRUE(rag->md) << "the rag is taken";
+        for (; x > 560; x -= 8) {
+            s.g.move(0, x, y);
+            s.g.frames(1);
+        }
+        ASSERT_TRUE(s.g.run_until(
+            [&] {
+                if (rag->clout_end) return true;
+                const long long f = s.g.frame() % 30;
+                x += f < 4 ? -20 : (f < 8 ? 20 : 0);
+                s.g.move(0, x, 270);
+                return false;
+            },
+            600));
+        s.g.release(0, x, 270);
+        ASSERT_TRUE(s.g.run_until_room(room_id("rm_movie"), 400));
+        EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 4);
     }
 }

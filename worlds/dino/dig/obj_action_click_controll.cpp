@@ -80,6 +80,7 @@ void obj_action_click_controll::on_create() {
         b->numb = n;
         b->mt_enable = false;
         b->sprite_index = loadSprite(struct_mg->click_anims[n - 1], "spr_action_click_" + std::to_string(n));
+        stand_in_if_unreadable(*b);
         if (SkeletonInstance* sk = b->skeleton()) {
             sk->set_animation(b->anim_name());
             sk->set_loop(false);

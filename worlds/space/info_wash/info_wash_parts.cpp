@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/expected_size.h"
 #include "core/global.h"
 #include "core/sprite_loading.h"
 #include "engine/gfx/shader.h"
@@ -17,6 +18,7 @@
 #include "shell/builtin_sprites.h"
 #include "shell/obj_fsnd.h"
 #include "shell/sound_api.h"
+#include "worlds/space/chain/skeleton_slots.h"
 #include "worlds/space/info_wash/obj_info_wash_control.h"
 #include "worlds/space/scene/obj_space_action_controll.h"
 #include "worlds/space/wash/obj_star_wash.h"
@@ -32,6 +34,7 @@ void hint_timer(double seconds) {
 double ease(double v, double to, double k) { return v + (to - v) * k; }
 obj_wash_item* telescope() { return instance_find<obj_wash_item>(); }
 void play(const char* name) { snd(sound_asset(name)); }
+constexpr int rag_w = 300, rag_h = 200; // the rag's picture
 
 void cut_out(double right) {
     shader_set(shd_rectCutOutSmooth);
@@ -87,6 +90,7 @@ void info_wash_tool::on_destroy() {
 void obj_spray::on_create() {
     mtObj::on_create();
     sprite_index = loadSprite(file("telescope_sprayer.json"), "spr_info_sprayer");
+    stand_in_if_unreadable(*this);
     if (SkeletonInstance* sk = skeleton()) sk->set_animation("idle");
     image_xscale = image_yscale = 0.7;
     if (auto* c = info_wash_ctrl()) active = c->active;
@@ -191,8 +195,10 @@ void obj_spray::on_animation_end(const std::string& anim) {
 void obj_clout::on_create() {
     mtObj::on_create();
     sprite_index = loadSprite(file("tryapka.png"), "spr_info_tryapka");
-    if (sprite_exists(sprite_index))
+    // The placeholder is shared: it keeps its own origin, and the rag the real picture's box.
+    if (sprite_exists(sprite_index) && !sprite_is_placeholder(sprite_index))
         sprite_set_offset(sprite_index, std::floor(sprite_get_width(sprite_index) / 4.0) + 70, 25);
+    expect_sprite_size(*this, rag_w, rag_h);
     image_xscale = image_yscale = 0.5;
     if (auto* c = info_wash_ctrl()) active = c->active;
 }
@@ -241,8 +247,8 @@ void obj_clout::on_step() {
 
 void obj_clout::on_end_step() {
     if (!md || !sprite_exists(sprite_index)) return;
-    const double W = sprite_get_width(sprite_index) * image_xscale,
-                 H = sprite_get_height(sprite_index) * image_yscale;
+    const double W = sprite_width_or(sprite_index, rag_w) * image_xscale,
+                 H = sprite_height_or(sprite_index, rag_h) * image_yscale;
     const double ox = sprite_get_xoffset(sprite_index), oy = sprite_get_yoffset(sprite_index);
     const double vl = global.view_x, vt = global.view_y;
     const double vr = vl + global.game_width, vb = vt + global.game_height;
