@@ -140,14 +140,17 @@ TEST(CabinStage, AFreshInstallTeachesTheWheelThenDocksAndMovesTheChainOn) {
     ASSERT_NE(dynamic_cast<obj_g5_barrier*>(t.target()), nullptr);
     EXPECT_FALSE(t.target()->visible) << "hidden for half a second";
     t.g.frames(3);
+    // Checked without stopping the case: with a voice file missing the chain is shorter, and the
+    // drive itself must still go on to the dock.
     const std::vector<int> start = voice_sequence();
-    ASSERT_EQ(start.size(), 3u);
-    EXPECT_EQ(start[0], island_resource("snd_navigation_start"));
+    EXPECT_EQ(start.size(), 3u);
+    if (!start.empty()) EXPECT_EQ(start[0], island_resource("snd_navigation_start"));
     t.g.frames(30);
     ASSERT_TRUE(t.target()->visible);
     const int side = c->target_side;
     ASSERT_NE(side, 0);
-    EXPECT_EQ(start[2], island_resource(side == 1 ? "snd_lt_turn_right" : "snd_lt_turn_left"));
+    if (start.size() == 3u)
+        EXPECT_EQ(start[2], island_resource(side == 1 ? "snd_lt_turn_right" : "snd_lt_turn_left"));
 
     // The game turns round the first barrier itself, 1.5 s after the hint's hand; the arrows wait.
     auto* arrows = instance_find<obj_kabina_strelki>();
