@@ -144,13 +144,16 @@ TEST(CabinStage, AFreshInstallTeachesTheWheelThenDocksAndMovesTheChainOn) {
     // drive itself must still go on to the dock.
     const std::vector<int> start = voice_sequence();
     EXPECT_EQ(start.size(), 3u);
-    if (!start.empty()) EXPECT_EQ(start[0], island_resource("snd_navigation_start"));
+    if (!start.empty()) {
+        EXPECT_EQ(start[0], island_resource("snd_navigation_start"));
+    }
     t.g.frames(30);
     ASSERT_TRUE(t.target()->visible);
     const int side = c->target_side;
     ASSERT_NE(side, 0);
-    if (start.size() == 3u)
+    if (start.size() == 3u) {
         EXPECT_EQ(start[2], island_resource(side == 1 ? "snd_lt_turn_right" : "snd_lt_turn_left"));
+    }
 
     // The game turns round the first barrier itself, 1.5 s after the hint's hand; the arrows wait.
     auto* arrows = instance_find<obj_kabina_strelki>();
