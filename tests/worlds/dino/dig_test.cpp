@@ -184,8 +184,8 @@ TEST(DigLevel, BlocksWhoseSkeletonCannotCrumbleStillGoAndCount) {
         packs_area_set(packs.string());
         global.setting.set_number("tutor_action_click", 1);
         ASSERT_TRUE(d.open(1, 4, dig_room));
-        // The broken intro counts as ended: the blocks take touches; they have no box to touch,
-        // so the tap icon's own tap stands in for the child's.
+        // The broken intro counts as ended: the blocks take touches (the stand-in picture gives
+        // them a box); here the tap icon's own tap stands in for the child's.
         d.g.frames(3);
         for (int n : {2, 5}) {
             ASSERT_TRUE(block(n)->mt_enable) << n;
