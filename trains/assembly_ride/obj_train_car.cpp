@@ -149,6 +149,10 @@ void obj_vagon::follow_rails() {
 }
 
 void obj_vagon::sample_bones() {
+    // A car without its skeleton keeps its wheels and couplers where they stood on it.
+    const double moved = x - sampled_x;
+    sampled_x = x;
+    for (double* px : {&left_conector[0], &right_conector[0], &left_point, &right_point}) *px += moved;
     double bx, by;
     if (bone_world(*this, "coup_b", bx, by)) left_conector = {bx, by};
     if (bone_world(*this, "coup_f", bx, by)) right_conector = {bx, by};

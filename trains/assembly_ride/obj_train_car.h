@@ -13,6 +13,7 @@ struct obj_vagon : mtObj {
     std::vector<int> nm_in_list;              // a wagon's two seats
     double left_point = 0, right_point = 0;   // x of the back and front wheel
     std::array<double, 2> left_conector{0, 0}, right_conector{0, 0};
+    double sampled_x = 0; // x at the last bone sample: a point without its bone moves with the car
     std::array<double, 2> dr_point_r{0, 0}, dr_point_l{0, 0}; // ends of the coupling bars
     bool has_dr_point_l = false;
     double end_x = 0, begin_x = 0; // the track's x at the start and the end of the step

@@ -47,6 +47,9 @@ obj_vagon* make_car(const std::string& picture, const std::string& vehicle_name)
     car->image_xscale = car->image_yscale = 0.45;
     car->left_point = car->x - 125;
     car->right_point = car->x + 125;
+    car->left_conector = {car->left_point, car->y};
+    car->right_conector = {car->right_point, car->y};
+    car->sampled_x = car->x;
     car_play(*car, "racing", 1);
     return car;
 }

@@ -43,7 +43,8 @@ TEST(StationCycle, ApproachBrakingZoomBoardingAndTheNextStretch) {
     EXPECT_TRUE(handle->loc_in_vokzal);
     EXPECT_FALSE(handle->mt_enable);
     EXPECT_DOUBLE_EQ(handle->my_ypos, handle->my_start_y_pos - 500);
-    EXPECT_TRUE(instance_find<obj_we_we_locom>()->we_we);
+    auto* driver = instance_find<obj_we_we_locom>();
+    EXPECT_TRUE(driver && driver->we_we) << "the driver honks";
     EXPECT_EQ(handle->alarm[0], 45);
 
     ASSERT_TRUE(r.g.run_until([&] { return st->cleaned; }, 1000));
@@ -218,4 +219,22 @@ TEST(StationCycle, WithoutThePlainRailsPicturesTheTrainStillRidesToTheStation) {
         4000));
     EXPECT_EQ(off_rails, 0);
     EXPECT_EQ(st->x, 512);
+}
+
+// Without the locomotive's skeleton the wagons still hang on behind it, where the child reaches
+// them, and every passenger boards.
+TEST(StationCycle, WithoutTheLocomotivesSkeletonTheWagonsFollowItAndEveryoneBoards) {
+    PackWithout pack{"games/mg_passagers/test_trans/g30_locomotive_garage.json"};
+    Ride r;
+    pack.use();
+    ASSERT_TRUE(r.enter());
+    ASSERT_TRUE(r.run_to_stop());
+    EXPECT_TRUE(r.g.debug_has("g30_locomotive_garage.json"));
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(r.car(i)->x, r.car(i - 1)->x);
+        EXPECT_GT(r.car(i)->x, r.car(i - 1)->x - 300) << "coupled to the car ahead";
+    }
+    ASSERT_TRUE(r.board_all());
+    EXPECT_TRUE(r.wait_departure());
 }

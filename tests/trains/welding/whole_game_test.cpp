@@ -157,7 +157,7 @@ void play_whole_game(const std::string& vehicle, int variant, bool first_run, co
     ASSERT_TRUE(wrong && right);
     drop_and_home(w, wrong, p->slot_x(), p->slot_y());
     drop_and_home(w, right, p->slot_x(), p->slot_y() + 81);
-    if (::testing::Test::HasFailure()) return;
+    if (::testing::Test::HasFatalFailure()) return; // a helper gave up; a failed check alone plays on
 
     // The right bulb at 80 px: placed; the first run is over and saved before it lands.
     const int rid = right->id;

@@ -444,3 +444,16 @@ TEST(DinoRevive, OutsideTheTutorialHandsCarryNothingAndTheIdleScreenNudgesOnlyWh
     EXPECT_NEAR(c->x, -300, 0.5) << "nothing carried the screen";
     EXPECT_EQ(sent(d, "9_dino_alive"), 0);
 }
+
+// Without its frame picture the pad shows the placeholder but keeps the frame's touch box: a press
+// on the pad still takes the stylus.
+TEST(DinoRevive, WithoutThePadFrameAPressOnThePadStillTakesTheStylus) {
+    PackWithout pack{"packs/games/dino/game_revive/pad_frame.png"};
+    Revive d({.draw = false}, &pack);
+    ASSERT_TRUE(d.start());
+    EXPECT_TRUE(d.g.debug_has("pad_frame.png"));
+    ASSERT_TRUE(d.g.run_until([] { return pen() != nullptr; }, 400));
+    d.drawing(true);
+    d.g.press(0, 850, 150);
+    EXPECT_TRUE(d.g.run_until([] { return pen()->md; }, 60));
+}

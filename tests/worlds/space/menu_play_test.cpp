@@ -4,6 +4,7 @@
 #include "core/saved_maps.h"
 #include "shell/obj_menu_game_button.h"
 #include "tests/worlds/space/space_fixture.h"
+#include "tests/worlds/space/wash_play.h"
 #include "worlds/space/fuel/fuel_parts.h"
 #include "worlds/space/info_wash/info_wash_parts.h"
 #include "worlds/space/photo/photo_parts.h"
@@ -220,33 +221,8 @@ TEST(SpaceFromTheMenu, TheGunSweptOverTheSuitAndTheBrushDrawnLeftAndBackWashInto
     ASSERT_TRUE(s.boot());
     ASSERT_TRUE(tap_space_tile(s, 8));
     ASSERT_TRUE(s.g.run_until_room(room_id("rm_wash"), 300));
-    ASSERT_TRUE(s.g.run_until([] { return instance_exists<obj_gwash_pistol>(); }, 10));
-    auto* gun = instance_find<obj_gwash_pistol>();
-    s.g.press(0, gun->x, gun->y);
-    s.g.frames(1);
-    // Row by row over the suit until the brushes come.
-    for (double y = 150; y <= 520 && !instance_exists<obj_shetka>(); y += 50)
-        for (double x = 440; x <= 840 && !instance_exists<obj_shetka>(); x += 8) {
-            s.g.move(0, x, y);
-            s.g.frames(1);
-        }
-    s.g.release(0, 500, 500);
-    ASSERT_TRUE(instance_exists<obj_shetka>());
-    // A first visit: the brush takes presses once its demonstration hand is made.
-    auto* brush = instance_find<obj_shetka>();
-    ASSERT_TRUE(s.g.run_until([&] { return brush->init && brush->path_index < 0; }, 600));
-    double x = brush->x;
-    s.g.press(0, x, brush->y);
-    s.g.frames(1);
-    for (; x > 250; x -= 10) {
-        s.g.move(0, x, brush->y);
-        s.g.frames(1);
-    }
-    for (; x < 1000 && !brush->busy; x += 10) {
-        s.g.move(0, x, brush->y);
-        s.g.frames(1);
-    }
-    s.g.release(0, x, 285);
+    wash_the_suit(s);
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(s.g.run_until_room(room_id("rm_movie"), 400));
     EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 9);
     EXPECT_EQ(read_json(s.g.save("setting.json"))["tutor_wash"], 1);

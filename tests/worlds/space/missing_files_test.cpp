@@ -8,6 +8,7 @@
 #include "tests/support/pack_without.h"
 #include "engine/gfx/sprite.h"
 #include "tests/worlds/space/space_fixture.h"
+#include "tests/worlds/space/wash_play.h"
 #include "worlds/space/fuel/fuel_parts.h"
 #include "worlds/space/info_wash/info_wash_parts.h"
 #include "worlds/space/puzzle/obj_puzle_controll.h"
@@ -135,5 +136,22 @@ TEST(SpaceMissingFiles, WithoutTheSprayOrTheRagTheTelescopeIsStillCleaned) {
         s.g.release(0, x, 270);
         ASSERT_TRUE(s.g.run_until_room(room_id("rm_movie"), 400));
         EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 4);
+    }
+}
+
+// The brush is what the child draws over the suit: without its file it shows the stand-in
+// picture, which takes the finger. Without the suit's contour the suit still stands where the gun
+// is swept.
+TEST(SpaceMissingFiles, TheSuitWashWithoutTheBrushOrTheContourStillWashesIntoTheFilm) {
+    for (const char* file : {"packs/games/space/minigames/game_wash/water_flows.json",
+                             "packs/games/space/transport/wash_spacesuit/wash_spacesuit_kontur.png"}) {
+        SCOPED_TRACE(file);
+        const PackWithout pack({file});
+        Space s(TestGameOptions{.draw = false}, (pack.dir / "packs").string());
+        ASSERT_TRUE(s.boot());
+        ASSERT_TRUE(s.open(8, "rm_wash"));
+        wash_the_suit(s);
+        EXPECT_TRUE(s.g.run_until_room(room_id("rm_movie"), 400));
+        EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 9);
     }
 }

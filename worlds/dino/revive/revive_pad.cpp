@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/expected_size.h"
 #include "core/global.h"
 #include "core/sprite_loading.h"
 #include "engine/audio/audio_plays.h"
@@ -37,6 +38,7 @@ void obj_revive_pad::on_create() {
     spr_frame = loadSprite(folder + "pad_frame.png", "spr_pad_frame");
     spr_screen = loadSprite(folder + "pad.png", "spr_pad");
     sprite_index = spr_frame;
+    expect_sprite_size(*this, 820, 560); // the frame's size: a press on the pad takes the stylus
 }
 
 void obj_revive_pad::on_step() {

@@ -67,6 +67,10 @@ void window(int spr, const std::array<double, 4>& box, double left, double right
 }
 } // namespace
 
+namespace {
+constexpr double contour_h = 420; // the contour picture's height; its origin is its centre
+} // namespace
+
 void obj_wash_ts::on_create() {
     depth = -10;
     physics_particle_set_radius(1);
@@ -77,7 +81,10 @@ void obj_wash_ts::on_create() {
     transport = c ? c->transport : "";
     const std::string t = transport;
     sprite_index = loadSprite("games/space/transport/" + t + "/" + t + "_kontur.png", "spr_contour");
-    if (sprite_exists(sprite_index)) y += 495 - bbox().bottom;
+    if (sprite_is_placeholder(sprite_index))
+        y = 495 - contour_h / 2.0; // the suit stands where its contour's bottom would have put it
+    else if (sprite_exists(sprite_index))
+        y += 495 - bbox().bottom;
 
     // The silhouette: the suit's first "action" pose without its faint pixels.
     const int garage = loadSprite("games/space/garage/" + t + ".json", "spr_garage_ts");

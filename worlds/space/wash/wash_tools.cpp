@@ -19,6 +19,7 @@
 #include "shell/builtin_sprites.h"
 #include "shell/obj_fsnd.h"
 #include "shell/sound_api.h"
+#include "worlds/space/chain/skeleton_slots.h"
 #include "worlds/space/chain/space_chain.h"
 #include "worlds/space/wash/obj_wash_controll.h"
 #include "worlds/space/wash/obj_wash_ts.h"
@@ -294,6 +295,7 @@ void obj_shetka::on_create() {
         event_user(*gun, 1);
     }
     sprite_index = loadSprite(file("water_flows.json"), "spr_brush");
+    stand_in_if_unreadable(*this);
     wash_brush_anim(*this, "brush_idle");
     image_xscale = image_yscale = 0.85;
     depth = -99;
