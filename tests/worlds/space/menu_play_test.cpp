@@ -4,6 +4,7 @@
 #include "core/saved_maps.h"
 #include "shell/obj_menu_game_button.h"
 #include "tests/worlds/space/space_fixture.h"
+#include "tests/worlds/space/telescope_play.h"
 #include "tests/worlds/space/wash_play.h"
 #include "worlds/space/fuel/fuel_parts.h"
 #include "worlds/space/info_wash/info_wash_parts.h"
@@ -155,24 +156,8 @@ TEST(SpaceFromTheMenu, TheSprayHeldInTheZoneAndLeftwardRubsCleanTheTelescope) {
     s.g.release(0, 760, 300);
     ASSERT_TRUE(s.g.run_until([&] { return spray->path_index < 0; }, 60)); // home, off the rag
     auto* rag = instance_find<obj_clout>();
-    double x = rag->x + 10, y = rag->y + 30;
-    s.g.press(0, x, y);
-    s.g.frames(1);
-    for (; x > 560; x -= 8) {
-        s.g.move(0, x, y);
-        s.g.frames(1);
-    }
-    // Rub left and right until the foam is gone.
-    ASSERT_TRUE(s.g.run_until(
-        [&] {
-            if (rag->clout_end) return true;
-            const long long f = s.g.frame() % 30;
-            x += f < 4 ? -20 : (f < 8 ? 20 : 0);
-            s.g.move(0, x, 270);
-            return false;
-        },
-        600));
-    s.g.release(0, x, 270);
+    ASSERT_NE(rag, nullptr);
+    ASSERT_NO_FATAL_FAILURE(rub_the_lens_clean(s, *rag));
     ASSERT_TRUE(s.g.run_until_room(room_id("rm_movie"), 400));
     EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 4);
     EXPECT_EQ(read_json(s.g.save("setting.json"))["tutor_info_wash"], 1);

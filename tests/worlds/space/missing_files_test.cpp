@@ -8,6 +8,7 @@
 #include "tests/support/pack_without.h"
 #include "engine/gfx/sprite.h"
 #include "tests/worlds/space/space_fixture.h"
+#include "tests/worlds/space/telescope_play.h"
 #include "tests/worlds/space/wash_play.h"
 #include "worlds/space/fuel/fuel_parts.h"
 #include "worlds/space/info_wash/info_wash_parts.h"
@@ -115,25 +116,8 @@ TEST(SpaceMissingFiles, WithoutTheSprayOrTheRagTheTelescopeIsStillCleaned) {
         s.g.release(0, 760, 300);
         ASSERT_TRUE(s.g.run_until([&] { return spray->path_index < 0; }, 60));
         auto* rag = instance_find<obj_clout>();
-        double x = rag->x + 10;
-        const double y = rag->y + 30;
-        s.g.press(0, x, y);
-        s.g.frames(1);
-        ASSERT_TRUE(rag->md) << "the rag is taken";
-        for (; x > 560; x -= 8) {
-            s.g.move(0, x, y);
-            s.g.frames(1);
-        }
-        ASSERT_TRUE(s.g.run_until(
-            [&] {
-                if (rag->clout_end) return true;
-                const long long f = s.g.frame() % 30;
-                x += f < 4 ? -20 : (f < 8 ? 20 : 0);
-                s.g.move(0, x, 270);
-                return false;
-            },
-            600));
-        s.g.release(0, x, 270);
+        ASSERT_NE(rag, nullptr);
+        ASSERT_NO_FATAL_FAILURE(rub_the_lens_clean(s, *rag));
         ASSERT_TRUE(s.g.run_until_room(room_id("rm_movie"), 400));
         EXPECT_EQ(read_json(s.g.save("game.data"))["cur_space_stage"], 4);
     }
