@@ -8,8 +8,15 @@
 #include "engine/skeleton/skeleton_sprite.h"
 
 namespace {
+// Kept by name for the assets root they were read from: a run under another root (a test's
+// copy of the pack) reads its own files. Drawing asks every frame, so the check builds nothing.
 std::unordered_map<std::string, int>& cache() {
     static std::unordered_map<std::string, int> c;
+    static std::string root;
+    if (root != assets_root()) {
+        c.clear();
+        root = assets_root();
+    }
     return c;
 }
 
@@ -20,10 +27,9 @@ int cached(const std::string& key) {
 }
 } // namespace
 
-// Kept by file path, not by name: a run under another assets root reads its own files.
 int builtin_sprite(const std::string& name, int frames) {
+    if (int hit = cached(name); hit >= 0) return hit;
     const std::string path = asset_path("sprites/" + name + ".png");
-    if (int hit = cached(path); hit >= 0) return hit;
     int spr = sprite_add(path, frames > 1 ? frames : 1, 0, 0);
     if (!sprite_exists(spr)) {
         show_debug_message("built-in sprite missing: " + name);
@@ -33,20 +39,19 @@ int builtin_sprite(const std::string& name, int frames) {
         // Kept for the run, but its pixels only while it is drawn: read again when it comes back.
         sprite_set_reloadable(spr, path);
     }
-    cache()[path] = spr;
+    cache()[name] = spr;
     return spr;
 }
 
 int builtin_skeleton(const std::string& name) {
-    const std::string path = asset_path("sprites/" + name + ".json");
-    if (int hit = cached(path); hit >= 0) return hit;
+    if (int hit = cached(name); hit >= 0) return hit;
     bool ok = false;
-    int spr = sprite_add_skeleton(path, &ok);
+    int spr = sprite_add_skeleton(asset_path("sprites/" + name + ".json"), &ok);
     if (!ok || !sprite_exists(spr)) {
         if (sprite_exists(spr)) sprite_delete(spr);
         show_debug_message("built-in skeleton missing: " + name);
         spr = skeleton_fake;
     }
-    cache()[path] = spr;
+    cache()[name] = spr;
     return spr;
 }
