@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <cstdio>
@@ -89,6 +90,9 @@ TestGame::TestGame(TestGameOptions opt, const std::function<void(const std::file
     cfg.window_w = opt_.window_w;
     cfg.window_h = opt_.window_h;
     cfg.seed = opt_.seed;
+    // The sweep plays each run once more on another seed, to tell saved picks of chance from
+    // progress.
+    if (const char* seed = env("GAME_SWEEP_SEED")) cfg.seed = std::strtoull(seed, nullptr, 10);
     cfg.start_room = opt_.start_room;
     cfg.draw = opt_.draw;
     engine_init(cfg);
@@ -142,6 +146,14 @@ void TestGame::write_sweep_record() {
         if (it->is_regular_file(ec))
             saved[std::filesystem::relative(it->path(), save_, ec).generic_string()] = file_hash(it->path());
     rec["saved"] = saved;
+    // The small saved files themselves, so the sweep can tell which of their keys differ.
+    nlohmann::json text = nlohmann::json::object();
+    for (const auto& [name, hash] : saved.items()) {
+        if (std::filesystem::file_size(save_ / name, ec) > 65536 || ec) continue;
+        std::ifstream in(save_ / name, std::ios::binary);
+        text[name] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    rec["contents"] = text;
     rec["debug"] = debug_lines();
     std::ofstream f(out, std::ios::app);
     f << rec.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";

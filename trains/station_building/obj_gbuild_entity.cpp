@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/sprite_loading.h"
+#include "engine/gfx/sprite.h"
 #include "engine/io/debug.h"
 #include "engine/runtime/world.h"
 #include "engine/skeleton/skeleton_instance.h"
@@ -37,10 +38,13 @@ bool obj_gbuild_entity::is_skeletal() { return skeleton() != nullptr; }
 
 std::string obj_gbuild_entity::animation() {
     SkeletonInstance* s = skeleton();
-    return s ? s->animation() : "";
+    if (!s) return "";
+    std::string now = s->animation();
+    return now.empty() && sprite_is_placeholder(sprite_index) ? asked_ : now;
 }
 
 void obj_gbuild_entity::start(const std::string& anim) {
+    asked_ = anim;
     if (SkeletonInstance* s = skeleton()) s->set_animation(anim);
 }
 

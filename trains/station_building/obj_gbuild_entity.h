@@ -15,13 +15,18 @@ struct obj_gbuild_entity : Instance {
     void on_animation_end(const std::string& anim) override;
 
     bool is_skeletal();
-    std::string animation();             // "" for a picture
+    // "" for a picture; for a skeleton whose file could not be read, the one last asked for, so
+    // the stage reads on as if it played (it ends at once).
+    std::string animation();
     void start(const std::string& anim); // nothing for a picture or an animation it lacks
     // Holds the layer on the second-to-last frame of what it plays.
     void hold_near_end();
 
   protected:
     bool rest_after_action(const std::string& anim);
+
+  private:
+    std::string asked_;
 };
 
 // The stage layer of the building room: it also stops on the controller's stop animation.

@@ -49,6 +49,44 @@ void place_piece(Station& st) {
     st.g.release(0, tx, ty);
     st.g.frames(1);
 }
+// Building 1 played as a child plays it: pull the lever while a scene waits on it, drag a piece
+// that is shown to its place, tap a resting scene, until the driving game opens. It follows what
+// the game shows, not a script, so a stage that goes on by itself (a scene file missing) is
+// followed too.
+struct Answers {
+    int pulls = 0, drops = 0, taps = 0;
+};
+Answers answer_until_the_driving_game(Station& st, int limit = 20000) {
+    Answers n;
+    const int driver = room_id("rm_game_driver");
+    for (int i = 0; i < limit && room != driver; ++i) {
+        obj_gbuild_controll_int* c = st.ctrl();
+        obj_richag* lever = st.lever();
+        obj_anim_interactive_richag* a = st.driven();
+        if (lever && a && lever->anim_ypravlenie != noone && a->ypravlenie_on) {
+            const double fx = lever->x - 20 * lever->zerkalo_pos, fy = lever->y;
+            st.g.press(0, fx, fy);
+            st.g.run_until([&] { return !st.driven() || !st.driven()->ypravlenie_on; }, 300);
+            st.g.release(0, fx, fy);
+            st.g.frames(1);
+            ++n.pulls;
+        } else if (obj_puzzle_el_gbuild* p = st.piece(); p && c && c->disable) {
+            const double tx = p->finish_xy[0], ty = p->finish_xy[1];
+            st.drag_to(p->x, p->y, tx, ty);
+            st.g.release(0, tx, ty);
+            st.g.frames(10);
+            ++n.drops;
+        } else if (c && !c->disable && st.resting()) {
+            st.tap();
+            st.g.frames(10);
+            ++n.taps;
+        } else {
+            st.g.frames(1);
+        }
+    }
+    return n;
+}
+
 } // namespace
 
 TEST(StagePlayer, BuildingOnePlaysThroughItsThreeStagesToTheDrivingGame) {
@@ -242,4 +280,32 @@ TEST(StagePlayer, TheSecondIdleLoopTakesOverAfterItsAction) {
     ASSERT_TRUE(st.until_resting());
     EXPECT_EQ(players_named(snd + "idle_2"), 1);
     EXPECT_EQ(st.ctrl()->idle_sound_next, nlohmann::json(noone));
+}
+
+TEST(StagePlayer, BuildingOneAnsweredAsItAsksReachesTheDrivingGame) {
+    Station st(no_tutors);
+    ASSERT_TRUE(st.enter());
+    const Answers n = answer_until_the_driving_game(st);
+    ASSERT_EQ(room, room_id("rm_game_driver"));
+    EXPECT_EQ(n.pulls, 4);
+    EXPECT_EQ(n.drops, 4);
+    EXPECT_EQ(n.taps, 1) << "only the last stage rests before its last action";
+    EXPECT_EQ(read_json(st.g.save("userdata.json"))["curr_stage"], 3);
+}
+
+// A stage's scene that could not be read (the first json of its row, which the stage player reads
+// its actions from, and the scene its pause shows) plays as if its animations had no length: its
+// pause passes by itself and the building still reaches the driving game with the stages saved.
+TEST(StagePlayer, AStageWhoseSceneIsMissingStillPlaysOnToTheDrivingGame) {
+    const std::string dir = "games/trains/h1/building_int/section_1/";
+    for (const char* file : {"stage_1_1.json", "stage_1_2.json", "stage_1_3.json"}) {
+        SCOPED_TRACE(file);
+        PackWithout pack{dir + file};
+        Station st(no_tutors, {.draw = false}, &pack);
+        ASSERT_TRUE(st.enter());
+        answer_until_the_driving_game(st, 6000);
+        EXPECT_EQ(room, room_id("rm_game_driver"));
+        EXPECT_TRUE(st.g.debug_has(dir + file));
+        EXPECT_EQ(read_json(st.g.save("userdata.json"))["curr_stage"], 3);
+    }
 }

@@ -19,6 +19,7 @@
 #include "shell/obj_hand.h"
 #include "shell/obj_snd.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/pack_without.h"
 #include "tests/support/returning_player.h"
 #include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
@@ -33,8 +34,10 @@ inline int seconds(double s) { return static_cast<int>(s * room_speed + 0.5); }
 
 struct Station {
     TestGame g;
-    explicit Station(std::string userdata = "", TestGameOptions opt = {.draw = false})
-        : g(opt, returning_player_launch(std::move(userdata))) {}
+    // With `pack`, the game reads that copy of the stand-in pack.
+    explicit Station(std::string userdata = "", TestGameOptions opt = {.draw = false},
+                     const PackWithout* pack = nullptr)
+        : g(opt, pack ? pack->after(returning_player_launch(userdata)) : returning_player_launch(userdata)) {}
 
     bool to_menu() {
         if (g.platform().device().os() == OS::Android) g.platform().device().send_assets_copy();

@@ -155,10 +155,17 @@ TEST(DinoRevive, FromTheMenuTheStylusRubsThePadWithItsProgressPairsAndTheDinosau
     EXPECT_FALSE(pad()->clean_stop) << "ends only at no point left";
     d.hold(heap_x[3], heap_y, 40);
     EXPECT_EQ(b->grid.left(), 0);
-    EXPECT_TRUE(pad()->clean_stop);
+    // Checked as they stand, so a run with a file missing plays on to its end.
+    if (pad()) {
+        EXPECT_TRUE(pad()->clean_stop);
+    } else {
+        ADD_FAILURE() << "the arm carries the pad away only after its move up";
+    }
     EXPECT_EQ(ctrl()->stage, 1);
-    EXPECT_FALSE(p->md);
-    EXPECT_FALSE(p->mt_enable);
+    if (pen()) {
+        EXPECT_FALSE(pen()->md);
+        EXPECT_FALSE(pen()->mt_enable);
+    }
     d.g.release(0, heap_x[3], heap_y);
 
     ASSERT_TRUE(d.g.run_until([] { return cover() != nullptr; }, 400));
@@ -168,7 +175,11 @@ TEST(DinoRevive, FromTheMenuTheStylusRubsThePadWithItsProgressPairsAndTheDinosau
     EXPECT_EQ(cover()->y, h2);
     ASSERT_TRUE(d.g.run_until([] { return cover()->mt_enable; }, 100));
     d.drag_cover_to(1000);
-    EXPECT_EQ(cover()->x, 380) << "held, never right of 380";
+    if (cover()) {
+        EXPECT_EQ(cover()->x, 380) << "held, never right of 380";
+    } else {
+        ADD_FAILURE() << "the dinosaur's first animation has not ended yet";
+    }
     EXPECT_EQ(sent(d, "9_dino_alive"), 1);
     d.g.release(0, 0, 0);
     ASSERT_TRUE(d.g.run_until_room(room_id("rm_action_lvl"), 600));
