@@ -156,7 +156,7 @@ class SkeletonInstance {
 
     std::shared_ptr<const SkeletonData> data_;
     Track tracks_[track_count];
-    std::string unplayable_[track_count]; // asked for but not in the file: ends at the next advance
+    std::string unplayable_[track_count]; // asked for but not in the file: ends when time moves (for good while looping)
     double rate_ = 1;
     int skin_ = -1, default_skin_ = -1;
     std::vector<uint8_t> bone_in_use_; // slots on bones out of use (a skin's own) draw nothing

@@ -2,8 +2,12 @@
 // still ends and the chain moves on as with the whole pack.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "tests/support/pack_without.h"
 #include "tests/worlds/island/repair_play.h"
+#include "worlds/island/repair/yak_tools.h"
 
 namespace {
 const char* const boat_file = "games/island/boats/animation/g4/g4_dock_2.json";
@@ -30,4 +34,73 @@ TEST(IslandMissingFiles, WithoutTheBoatTheRepairStillSwimsOutToTheNextBarge) {
     t.g.run_until([&] { return w->bbol; }, 80);
     ASSERT_TRUE(straighten_all(t, w));
     expect_next_barge(t);
+}
+
+// Without the picture a repair tool's spots lie on (the anchor's rusty or clean picture, the hull's
+// ground seam) the spots are laid on another picture of the same thing, so they cover the whole
+// anchor or seam, not a placeholder: the tools still finish and the barge swims out.
+TEST(IslandMissingFiles, WithoutThePictureUnderAToolItsSpotsStillCoverTheWork) {
+    struct Case {
+        const char* task;
+        const char* prefix; // the pictures taken out, one per look
+        int looks;
+        double grind_x, grind_y, spray_x, spray_y; // where each tool works from its grip
+    } cases[] = {
+        {"cleaning", "spr_yak_rza_0", 3, 0, 0, -140, 10},
+        {"cleaning", "spr_yak_clear_0", 3, 0, 0, -140, 10},
+        {"welding", "spr_shov_0", 6, -39.6, -69.3, -154, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        std::set<std::string> missing;
+        for (int look = 0; look < c.looks; ++look)
+            missing.insert("games/island/repair/" + std::string(c.prefix) + std::to_string(look + (c.looks == 3)) +
+                           ".png");
+        Repair t(0, true, R"("island_repair_anch_tutor":0,"island_repair_hull_tutor":0)", missing);
+        ASSERT_TRUE(t.enter());
+        repair_window* w = t.open_task<repair_window>(c.task);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(t.g.run_until([&] { return w->bbol; }, 300));
+        EXPECT_TRUE(t.g.debug_has(c.prefix));
+        coverage_tool *grind = nullptr, *spray = nullptr;
+        if (std::string(c.task) == "cleaning") {
+            grind = rub_until_done<obj_yak_grinder>(t, c.grind_x, c.grind_y);
+            ASSERT_NE(grind, nullptr);
+            EXPECT_GT(grind->gr_list.size(), 100u) << "spots over the whole anchor";
+            ASSERT_TRUE(grind->done);
+            t.g.release(0, 0, 0);
+            spray = rub_until_done<obj_yak_pulver>(t, c.spray_x, c.spray_y);
+        } else {
+            ASSERT_TRUE(t.g.run_until([] { return welder() && welder()->weld_ready(); }, 120));
+            push_weld(t);
+            t.g.release(0, 0, 0);
+            grind = rub_until_done<obj_welding_grinder>(t, c.grind_x, c.grind_y);
+            ASSERT_NE(grind, nullptr);
+            EXPECT_GE(grind->gr_list.size(), 5u) << "spots along the whole crack";
+            ASSERT_TRUE(grind->done);
+            t.g.release(0, 0, 0);
+            spray = rub_until_done<obj_welding_pulver>(t, c.spray_x, c.spray_y);
+        }
+        ASSERT_NE(spray, nullptr);
+        ASSERT_TRUE(spray->done);
+        t.g.release(0, 0, 0);
+        expect_next_barge(t);
+    }
+}
+
+// Without the hammer (its strike comes at its "bam" event) or the blades (their shapes take the
+// taps) the propeller is still straightened: the hammer strikes as its action ends, and a tap
+// where the hint points hits a blade.
+TEST(IslandMissingFiles, WithoutTheHammerOrTheBladesThePropellerIsStillStraightened) {
+    for (const char* file : {"games/island/repair/vint/molotok.json", "games/island/repair/vint/vint_kuski.json"}) {
+        SCOPED_TRACE(file);
+        Repair t(0, true, R"("island_repair_prop_tutor":0)", {file});
+        ASSERT_TRUE(t.enter());
+        auto* w = t.open_task<obj_vint_controller>("vint");
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(t.g.run_until([&] { return w->bbol; }, 300));
+        EXPECT_TRUE(t.g.debug_has(file));
+        ASSERT_TRUE(straighten_all(t, w));
+        expect_next_barge(t);
+    }
 }

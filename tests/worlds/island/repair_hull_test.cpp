@@ -129,7 +129,7 @@ TEST(RepairHull, AWholeHullRepairEndsTheVisitWithTheSwimOut) {
         ++looked;
         ground += std::abs(channel(c, 0) - 0x9a) < 30 && std::abs(channel(c, 2) - 0x9a) < 30;
     }
-    ASSERT_GT(looked, 3);
+    EXPECT_GT(looked, 3); // a look, not a step: the repair plays on without it
     EXPECT_GT(ground, looked * 0.7);
     t.g.release(0, gr->x, gr->y);
     t.g.frames(2);

@@ -158,7 +158,10 @@ int scr_load_stream_loc(const std::string& name, const std::string& file, bool f
         int h = held(name);
         if (h > 0 && audio_exists(h)) return h;
     }
-    if (!sound_file_exists(path)) return -1;
+    if (!sound_file_exists(path)) {
+        show_debug_message("scr_load_stream_loc: no voice " + path);
+        return -1;
+    }
     return stream_load(name, path, true, manual);
 }
 

@@ -31,6 +31,12 @@ namespace {
 int brush() { return scr_load_sprite("spr_brush_circ", "repair/spr_brush_circ.png"); }
 } // namespace
 
+int grid_picture(std::initializer_list<int> pictures) {
+    for (int spr : pictures)
+        if (sprite_exists(spr) && !sprite_is_placeholder(spr)) return spr;
+    return pictures.size() ? *pictures.begin() : -1;
+}
+
 repair_window* coverage_tool::host_window() const { return instance_get_as<repair_window>(host); }
 
 int coverage_tool::brush_sprite() const { return brush(); }

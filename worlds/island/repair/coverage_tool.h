@@ -5,6 +5,7 @@
 // The window that makes a tool tells it its id (`host`) before `begin()`. User events: 2
 // snapshot of the mask, 3 restore, 14 release, 15 grab. Alarms: 0 the finish step, 1 a snapshot
 // every second while held, 7 release after a pause.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@
 struct obj_hnd;
 struct obj_weld_wire;
 struct repair_window;
+
+// The picture a tool's grid is laid on: the first of `pictures` that was read (a placeholder has
+// another shape and too few spots), or the first one when none was.
+int grid_picture(std::initializer_list<int> pictures);
 
 struct CoverSample {
     double x, y;

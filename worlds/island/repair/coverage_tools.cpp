@@ -86,7 +86,8 @@ void obj_welding_grinder::on_create() {
 void obj_welding_grinder::begin() {
     auto* win = this->win();
     if (win)
-        tool_create("spr_weld_grinder", "repair/grinder.json", 1.1, -25, win->spr_damage_shlif,
+        tool_create("spr_weld_grinder", "repair/grinder.json", 1.1, -25,
+                    grid_picture({win->spr_damage_shlif, win->spr_damage}),
                     win->dmagage_pos[0], win->dmagage_pos[1], win->damage_ang);
     else
         tool_create("spr_weld_grinder", "repair/grinder.json", 1.1, -25, -1, 0, 0, 0);
@@ -198,7 +199,8 @@ void obj_welding_pulver::on_create() {
 void obj_welding_pulver::begin() {
     auto* win = this->win();
     if (win)
-        tool_create("spr_weld_pulver", "repair/pulivezator.json", 1.1, 0, win->spr_damage_shlif,
+        tool_create("spr_weld_pulver", "repair/pulivezator.json", 1.1, 0,
+                    grid_picture({win->spr_damage_shlif, win->spr_damage}),
                     win->dmagage_pos[0], win->dmagage_pos[1], win->damage_ang);
     else
         tool_create("spr_weld_pulver", "repair/pulivezator.json", 1.1, 0, -1, 0, 0, 0);

@@ -105,6 +105,10 @@ void obj_yak_cleaning_controller::draw_anchor(int which, double alpha, double dy
     draw_sprite_ext(yak_sprites[which], 0, yakor_pos[0], yakor_pos[1] + dy, 1, 1, 0, 0xFFFFFF, alpha);
 }
 
+int obj_yak_cleaning_controller::grid_sprite(int which) const {
+    return grid_picture({yak_sprites[which], yak_sprites[1 - which], yak_sprites[2]});
+}
+
 int obj_yak_cleaning_controller::layer() {
     if (surface_exists(surf)) return surf;
     event_user(*this, 3);

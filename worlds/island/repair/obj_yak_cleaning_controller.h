@@ -32,6 +32,9 @@ struct obj_yak_cleaning_controller : repair_window {
     int layer();
     // Draws a picture of the anchor at its place.
     void draw_anchor(int which, double alpha, double dy = 0) const;
+    // The picture a tool's grid is laid on: that one, or another of the three (one shape) when it
+    // could not be read.
+    int grid_sprite(int which) const;
     // The sprayer has left: the final fade begins and the window praises and saves.
     void enter_final();
 

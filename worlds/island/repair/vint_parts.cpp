@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "core/obj_spr.h"
 #include "engine/gfx/shader.h"
+#include "engine/gfx/sprite.h"
 #include "engine/gfx/sprite_draw.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/room.h"
@@ -50,6 +51,11 @@ void obj_vint_el::set_look() {
 
 bool obj_vint_el::hit(double px, double py) {
     SkeletonInstance* s = skeleton();
+    // Blades that could not be read have no shape: a tap near where the hint points hits.
+    if (sprite_is_placeholder(sprite_index)) {
+        const auto p = help_point();
+        return std::hypot(px - p[0], py - p[1]) <= 70;
+    }
     return s && s->hit_test({x, y, image_xscale, image_yscale, image_angle}, px, py);
 }
 
@@ -110,6 +116,8 @@ void obj_vint_molot::on_create() {
 
 bool obj_vint_molot::rests() {
     SkeletonInstance* s = skeleton();
+    // A hammer that could not be read plays nothing: it rests between strikes.
+    if (sprite_is_placeholder(sprite_index)) return !busy;
     return !s || s->animation() == "idle";
 }
 
@@ -155,6 +163,8 @@ void obj_vint_molot::on_alarm(int n) {
 
 void obj_vint_molot::on_animation_end(const std::string& anim) {
     if (anim != "action") return;
+    // A hammer that could not be read sends no "bam": it strikes as its action ends.
+    if (sprite_is_placeholder(sprite_index)) strike();
     if (SkeletonInstance* s = skeleton()) s->set_animation("idle");
     busy = false;
     if (complated) return;
@@ -165,8 +175,12 @@ void obj_vint_molot::on_animation_end(const std::string& anim) {
 }
 
 void obj_vint_molot::on_animation_event(const std::string& name, const nlohmann::json&) {
+    if (name == "bam") strike();
+}
+
+void obj_vint_molot::strike() {
     auto* win = window();
-    if (name != "bam" || complated || !win || !win->vis) return;
+    if (complated || !win || !win->vis) return;
     complated = win->scr_vint_tuc(x, y);
     if (!complated) return;
     // A strike still waiting has nothing left to straighten: it goes with its mark.

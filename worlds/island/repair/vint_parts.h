@@ -49,6 +49,9 @@ struct obj_vint_molot : Instance {
     bool rests();
     void add_mark(double px, double py);
     void drop_marks();
+
+  private:
+    void strike(); // "bam": the blade under the strike straightens a step
 };
 
 // Plays its animation once and goes; the skeleton sprite is its creator's.

@@ -115,7 +115,7 @@ void obj_yak_grinder::on_create() {
 
 void obj_yak_grinder::begin() {
     auto* w = win();
-    tool_create("spr_yak_grinder", "repair/pescostruy.json", 1, 0, w ? w->yak_sprites[0] : -1,
+    tool_create("spr_yak_grinder", "repair/pescostruy.json", 1, 0, w ? w->grid_sprite(0) : -1,
                 w ? w->yakor_pos[0] : 0, w ? w->yakor_pos[1] : 0, 0);
     if (SkeletonInstance* s = skeleton()) s->set_animation("idle");
     snd_sandblast_drag = repair_loop("games/island/sound/game/repair/gc_sandblast_drag");
@@ -260,7 +260,7 @@ void obj_yak_pulver::on_create() {
 
 void obj_yak_pulver::begin() {
     auto* w = win();
-    tool_create("spr_weld_pulver", "repair/pulivezator.json", 1, 0, w ? w->yak_sprites[1] : -1,
+    tool_create("spr_weld_pulver", "repair/pulivezator.json", 1, 0, w ? w->grid_sprite(1) : -1,
                 w ? w->yakor_pos[0] : 0, w ? w->yakor_pos[1] : 0, 0);
     if (SkeletonInstance* s = skeleton()) {
         for (const char* slot : {"color1", "color_top_1", "jet_0"})

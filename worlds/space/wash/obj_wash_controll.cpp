@@ -161,7 +161,7 @@ void obj_wash_controll::on_user(int n) {
     } else if (n == 0) {
         auto* ts = instance_find<obj_wash_ts>();
         if (!ts) return;
-        // The suit has no engine; a transport with one would start it here.
+        // The washed transport starts its engine as it rolls off.
         const int engine = transport.empty() ? -1 : sound_asset(transport + "_engine_start");
         if (engine >= 0) snd(engine);
         SkeletonInstance* sk = ts->skeleton();
