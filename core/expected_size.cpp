@@ -3,8 +3,11 @@
 #include <map>
 #include <utility>
 
+#include "core/sprite_loading.h"
 #include "engine/gfx/sprite.h"
 #include "engine/runtime/instance.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_instance.h"
 
 namespace {
 // One box per size, kept for the run: copies of spr_gear, centred on the same origin.
@@ -28,8 +31,14 @@ bool is_sized_box(int spr) {
 } // namespace
 
 void expect_sprite_size(Instance& inst, int w, int h) {
-    if (sprite_is_placeholder(inst.sprite_index))
+    // No picture at all is what some loaders give for a file that could not be read.
+    if (sprite_is_placeholder(inst.sprite_index) || !sprite_exists(inst.sprite_index))
         inst.mask_index = sized_box(w, h);
     else if (inst.mask_index >= 0 && is_sized_box(inst.mask_index))
         inst.mask_index = -1;
+}
+
+void stand_in_if_unreadable(Instance& part) {
+    SkeletonInstance* s = part.skeleton();
+    if (s && s->data().animations.empty()) part.sprite_index = skeleton_fake;
 }

@@ -3,7 +3,12 @@
 // be read; the layout then keeps the real picture's size (sprite_width_or for measures).
 struct Instance;
 
-// While the instance's sprite is a placeholder, its touch and collision box is w x h around its
-// origin, the real picture's; the placeholder is still what is drawn. Called again after the
-// sprite changed to a real picture, it gives the picture its own mask back.
+// While the instance's sprite is a placeholder (or none), its touch and collision box is w x h
+// around its origin, the real picture's; the placeholder is still what is drawn. Called again
+// after the sprite changed to a real picture, it gives the picture its own mask back.
 void expect_sprite_size(Instance& inst, int w, int h);
+
+// A part the child must act on whose skeleton could not be read would be neither seen nor
+// taken: it shows the loaders' stand-in picture instead, so it can still be played (its
+// animations then end at once).
+void stand_in_if_unreadable(Instance& part);

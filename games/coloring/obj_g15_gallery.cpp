@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/dlog.h"
+#include "core/expected_size.h"
 #include "core/global.h"
 #include "core/room_goto_ext.h"
 #include "core/sprite_loading.h"
@@ -48,6 +49,7 @@ void obj_g15_gallery::on_create() {
                                                  global.deltaH + 0.2 * global.game_h + row_h() * (i / 3), 0);
         b->numb = global.coloring_lst[i];
         b->sprite_index = spr_frame;
+        expect_sprite_size(*b, 256, 176); // the frame is what a picture is chosen by
         b->spr_paint = coloring_thumbnail_sprite(b->numb);
     }
     const int rows = n / 3 - 2 + (n % 3 != 0 ? 1 : 0);

@@ -237,6 +237,17 @@ TEST(ColoringPlay, ANextPictureThatCannotBeReadLeavesForTheGalleryAndTheNextOneO
     EXPECT_NE(coloring_play_btn(), nullptr);
 }
 
+// The gallery's frames are what a picture is chosen by: without their file the thumbnails still
+// take the tap, over the frame's size.
+TEST(ColoringPlay, WithoutTheFramesPictureAThumbnailStillOpensItsPicture) {
+    PackWithout p{"games/coloring/pictures_frame.png"};
+    Coloring c([&](const std::filesystem::path&) { p.use(); });
+    ASSERT_TRUE(c.boot() && c.to_gallery());
+    EXPECT_TRUE(c.g.debug_has("pictures_frame.png"));
+    ASSERT_TRUE(c.open_from_gallery(205 + 120, 110 + 80)) << "the frame's corner";
+    EXPECT_EQ(Coloring::canvas()->numb, 1);
+}
+
 TEST(ColoringPlay, TheBackButtonLeadsToTheGallery) {
     Coloring c;
     ASSERT_TRUE(open_one(c));

@@ -57,7 +57,7 @@ TEST(DrivingTutorial, AFreshRecordDrivesAndChoosesByItself) {
     ASSERT_TRUE(
         d.g.run_until([] { return players_named("trains/help/ph_auto_light_tutor_drive_2") == 1; }, 60));
     EXPECT_EQ(d.g.frame() - depot_end, 20);
-    ASSERT_TRUE(d.g.run_until([&] { return d.anim() == d.ctrl()->true_anim_action; }, 300));
+    ASSERT_TRUE(d.g.run_until([&] { return d.ctrl() && d.anim() == d.ctrl()->true_anim_action; }, 300));
     EXPECT_EQ(d.g.frame() - depot_end, 140) << "the automatic pick 2 s after the voice";
     EXPECT_EQ(d.hint_hands(), 1) << "a tap hand on the button";
     EXPECT_TRUE(d.right()->first_click);

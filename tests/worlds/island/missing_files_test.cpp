@@ -38,49 +38,54 @@ TEST(IslandMissingFiles, WithoutTheBoatTheRepairStillSwimsOutToTheNextBarge) {
 
 // Without the picture a repair tool's spots lie on (the anchor's rusty or clean picture, the hull's
 // ground seam) the spots are laid on another picture of the same thing, so they cover the whole
-// anchor or seam, not a placeholder: the tools still finish and the barge swims out.
-TEST(IslandMissingFiles, WithoutThePictureUnderAToolItsSpotsStillCoverTheWork) {
+// anchor or seam, not a placeholder; without the welder its stand-in is pushed along the crack.
+// The tools still finish and the barge swims out.
+TEST(IslandMissingFiles, WithoutAFileOfTheRepairToolsTheWorkIsStillDone) {
+    auto looks = [](const std::string& prefix, int from, int to) {
+        std::set<std::string> files;
+        for (int look = from; look <= to; ++look)
+            files.insert("games/island/repair/" + prefix + std::to_string(look) + ".png");
+        return files;
+    };
     struct Case {
         const char* task;
-        const char* prefix; // the pictures taken out, one per look
-        int looks;
+        std::set<std::string> missing;
         double grind_x, grind_y, spray_x, spray_y; // where each tool works from its grip
+        size_t spots; // at least, on the picture that stands in (a placeholder gives about 4)
     } cases[] = {
-        {"cleaning", "spr_yak_rza_0", 3, 0, 0, -140, 10},
-        {"cleaning", "spr_yak_clear_0", 3, 0, 0, -140, 10},
-        {"welding", "spr_shov_0", 6, -39.6, -69.3, -154, 11},
+        {"cleaning", looks("spr_yak_rza_0", 1, 3), 0, 0, -140, 10, 100},
+        {"cleaning", looks("spr_yak_clear_0", 1, 3), 0, 0, -140, 10, 100},
+        {"welding", looks("spr_shov_0", 0, 5), -39.6, -69.3, -154, 11, 5}, // the thin crack's spots
+        {"welding", {"games/island/repair/minigame_welding.json"}, -39.6, -69.3, -154, 11, 5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.prefix);
-        std::set<std::string> missing;
-        for (int look = 0; look < c.looks; ++look)
-            missing.insert("games/island/repair/" + std::string(c.prefix) + std::to_string(look + (c.looks == 3)) +
-                           ".png");
-        Repair t(0, true, R"("island_repair_anch_tutor":0,"island_repair_hull_tutor":0)", missing);
+        const std::string first = *c.missing.begin();
+        SCOPED_TRACE(first);
+        Repair t(0, true, R"("island_repair_anch_tutor":0,"island_repair_hull_tutor":0)", c.missing);
         ASSERT_TRUE(t.enter());
         repair_window* w = t.open_task<repair_window>(c.task);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(t.g.run_until([&] { return w->bbol; }, 300));
-        EXPECT_TRUE(t.g.debug_has(c.prefix));
-        coverage_tool *grind = nullptr, *spray = nullptr;
-        if (std::string(c.task) == "cleaning") {
+        EXPECT_TRUE(t.g.debug_has(first.substr(first.rfind('/') + 1, 10)));
+        const bool anchor = std::string(c.task) == "cleaning";
+        coverage_tool* grind = nullptr;
+        if (anchor) {
             grind = rub_until_done<obj_yak_grinder>(t, c.grind_x, c.grind_y);
-            ASSERT_NE(grind, nullptr);
-            EXPECT_GT(grind->gr_list.size(), 100u) << "spots over the whole anchor";
-            ASSERT_TRUE(grind->done);
-            t.g.release(0, 0, 0);
-            spray = rub_until_done<obj_yak_pulver>(t, c.spray_x, c.spray_y);
         } else {
             ASSERT_TRUE(t.g.run_until([] { return welder() && welder()->weld_ready(); }, 120));
             push_weld(t);
             t.g.release(0, 0, 0);
             grind = rub_until_done<obj_welding_grinder>(t, c.grind_x, c.grind_y);
-            ASSERT_NE(grind, nullptr);
-            EXPECT_GE(grind->gr_list.size(), 5u) << "spots along the whole crack";
-            ASSERT_TRUE(grind->done);
-            t.g.release(0, 0, 0);
-            spray = rub_until_done<obj_welding_pulver>(t, c.spray_x, c.spray_y);
         }
+        ASSERT_NE(grind, nullptr);
+        EXPECT_GE(grind->gr_list.size(), c.spots) << "spots over the whole work, not a placeholder";
+        ASSERT_TRUE(grind->done);
+        t.g.release(0, 0, 0);
+        coverage_tool* spray = nullptr;
+        if (anchor)
+            spray = rub_until_done<obj_yak_pulver>(t, c.spray_x, c.spray_y);
+        else
+            spray = rub_until_done<obj_welding_pulver>(t, c.spray_x, c.spray_y);
         ASSERT_NE(spray, nullptr);
         ASSERT_TRUE(spray->done);
         t.g.release(0, 0, 0);

@@ -16,13 +16,18 @@
 
 inline obj_welding_svarka* welder() { return instance_find<obj_welding_svarka>(); }
 
-// Pushes the welder along by dragging its grip to the right; the largest step it made.
-inline double push_weld(Repair& t, double stop_at = 2) {
+// Pushes the welder along by dragging its grip to the right (its middle when the grip is not on
+// it: a stand-in picture); the largest step it made. Gives up after `limit` frames.
+inline double push_weld(Repair& t, double stop_at = 2, int limit = 1200) {
     auto* s = welder();
     double fx = s->x + 220, fy = s->y - 50, most = 0;
+    if (const BBox b = s->bbox(); fx < b.left || fx > b.right || fy < b.top || fy > b.bottom) {
+        fx = (b.left + b.right) / 2;
+        fy = (b.top + b.bottom) / 2;
+    }
     t.g.press(0, fx, fy);
     t.g.frames(1);
-    while (welder() && welder()->weld_ready() && welder()->path_position < stop_at) {
+    for (int i = 0; i < limit && welder() && welder()->weld_ready() && welder()->path_position < stop_at; ++i) {
         const double before = welder()->x, by = welder()->y;
         fx += 20;
         t.g.move(0, fx, fy);

@@ -32,7 +32,7 @@ TEST(SpaceMissingFiles, WithoutThePumpTheFuelStationStillFillsAndMovesOn) {
     ASSERT_TRUE(s.g.run_until([&] { return pump->act; }, 120));
     for (int stroke = 0; stroke < 4; ++stroke) {
         ASSERT_TRUE(s.g.run_until([&] { return !pump->busy; }, 60)) << "stroke " << stroke;
-        s.g.touch(0, pump->x, pump->y);
+        s.g.touch(0, pump->x, pump->y - 40); // on the handle, as on the real pump
         s.g.frames(1);
     }
     EXPECT_EQ(instance_find<obj_g3_station>()->f_max, 1);

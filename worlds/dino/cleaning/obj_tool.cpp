@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/expected_size.h"
 #include "core/global.h"
 #include "core/sprite_loading.h"
 #include "engine/audio/audio_plays.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/expected_size.h"
 #include "core/global.h"
 #include "core/saved_maps.h"
 #include "core/sprite_loading.h"

@@ -43,7 +43,3 @@ void play_or_end(Instance& inst, const std::string& anim, bool loop) {
     m->anim = anim;
 }
 
-void stand_in_if_unreadable(Instance& part) {
-    SkeletonInstance* s = part.skeleton();
-    if (s && s->data().animations.empty()) part.sprite_index = skeleton_fake;
-}

@@ -15,7 +15,3 @@ void skeleton_attachment_set_ext(Instance& inst, const std::vector<double>& opti
 // instance's on_animation_end is called then), so a broken file never locks a stage.
 void play_or_end(Instance& inst, const std::string& anim, bool loop);
 
-// A part the child must act on whose file could not be read would be neither seen nor taken: it
-// shows the loaders' stand-in picture instead, so the stage can still be played (its animations
-// then end at once).
-void stand_in_if_unreadable(Instance& part);

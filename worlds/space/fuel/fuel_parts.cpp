@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/expected_size.h"
 #include "core/global.h"
 #include "core/obj_spr.h"
 #include "core/saved_maps.h"
@@ -19,7 +20,6 @@
 #include "shell/builtin_sprites.h"
 #include "shell/obj_fsnd.h"
 #include "shell/sound_api.h"
-#include "worlds/space/chain/skeleton_slots.h"
 #include "worlds/space/fuel/obj_g3_control.h"
 #include "worlds/space/scene/obj_space_action_controll.h"
 
@@ -69,6 +69,7 @@ void obj_g3_pump::on_create() {
     mtObj::on_create();
     sprite_index = loadSprite(gas_file("pump.json"), "spr_g3_pump");
     stand_in_if_unreadable(*this);
+    expect_sprite_size(*this, 160, 200); // its handle is pressed where the real pump's is
     if (SkeletonInstance* sk = skeleton()) sk->set_animation("pump_up");
     image_speed = 0;
     auto* p = create_obj_sprite("spr_g3_truba", gas_file("truba.png"), x + 280, y + 66, -200);

@@ -18,7 +18,6 @@
 #include "shell/builtin_sprites.h"
 #include "shell/obj_fsnd.h"
 #include "shell/sound_api.h"
-#include "worlds/space/chain/skeleton_slots.h"
 #include "worlds/space/info_wash/obj_info_wash_control.h"
 #include "worlds/space/scene/obj_space_action_controll.h"
 #include "worlds/space/wash/obj_star_wash.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/expected_size.h"
 #include "core/global.h"
 #include "core/ranges.h"
 #include "core/sprite_loading.h"
@@ -19,7 +20,6 @@
 #include "shell/builtin_sprites.h"
 #include "shell/obj_fsnd.h"
 #include "shell/sound_api.h"
-#include "worlds/space/chain/skeleton_slots.h"
 #include "worlds/space/chain/space_chain.h"
 #include "worlds/space/wash/obj_wash_controll.h"
 #include "worlds/space/wash/obj_wash_ts.h"
