@@ -2,6 +2,7 @@
 // one stage at a time, and the train rolling off to the ride.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/room_goto_ext.h"
@@ -225,12 +226,13 @@ TEST(BlueprintScreen, AWagonWithoutItsSkeletonStillLeadsTheTrainIntoTheRide) {
         auto list = tiles();
         ASSERT_EQ(list.size(), stage == 0 ? 3u : 6u);
         // The skeleton-less wagon goes last, where the train waits for it to leave.
+        const auto racing = [](const auto* t) { return t->name_transport == "g17_racing"; };
         auto* tile = list[stage == 0 ? 1 : 0];
-        for (auto* t : list)
-            if (stage == 2 && t->name_transport == "g17_racing") tile = t;
-        if (stage == 1 && tile->name_transport == "g17_racing") tile = list[1];
+        if (stage == 1 && racing(tile)) tile = list[1];
         if (stage == 2) {
-            ASSERT_EQ(tile->name_transport, "g17_racing");
+            const auto it = std::find_if(list.rbegin(), list.rend(), racing);
+            ASSERT_NE(it, list.rend());
+            tile = *it;
         }
         drop(a, tile, tile->x_magnet, 288);
         EXPECT_EQ(bp()->puzzle_etap, stage + 1);

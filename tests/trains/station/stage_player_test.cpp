@@ -70,11 +70,9 @@ Answers answer_until_the_driving_game(Station& st, int limit = 20000) {
             st.g.release(0, fx, fy);
             st.g.frames(1);
             ++n.pulls;
-        } else if (obj_puzzle_el_gbuild* p = st.piece(); p && c && c->disable) {
-            const double tx = p->finish_xy[0], ty = p->finish_xy[1];
-            st.drag_to(p->x, p->y, tx, ty);
-            st.g.release(0, tx, ty);
-            st.g.frames(10);
+        } else if (st.piece() && c && c->disable) {
+            place_piece(st);
+            st.g.frames(9);
             ++n.drops;
         } else if (c && !c->disable && st.resting()) {
             st.tap();

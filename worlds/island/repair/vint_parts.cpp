@@ -50,12 +50,12 @@ void obj_vint_el::set_look() {
 }
 
 bool obj_vint_el::hit(double px, double py) {
-    SkeletonInstance* s = skeleton();
     // Blades that could not be read have no shape: a tap near where the hint points hits.
     if (sprite_is_placeholder(sprite_index)) {
         const auto p = help_point();
         return std::hypot(px - p[0], py - p[1]) <= 70;
     }
+    SkeletonInstance* s = skeleton();
     return s && s->hit_test({x, y, image_xscale, image_yscale, image_angle}, px, py);
 }
 

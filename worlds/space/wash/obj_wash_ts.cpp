@@ -65,9 +65,6 @@ void window(int spr, const std::array<double, 4>& box, double left, double right
                          alpha);
     shader_reset();
 }
-} // namespace
-
-namespace {
 constexpr double contour_h = 420; // the contour picture's height; its origin is its centre
 } // namespace
 
