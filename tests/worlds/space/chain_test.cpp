@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/saved_maps.h"
+#include "core/skeleton_slots.h"
 #include "core/sprite_loading.h"
 #include "tests/worlds/space/space_fixture.h"
-#include "worlds/space/chain/skeleton_slots.h"
 #include "worlds/space/scene/obj_space_stage_anim.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/expected_size.h"
 #include "core/global.h"
+#include "core/skeleton_slots.h"
 #include "core/sprite_loading.h"
 #include "engine/audio/audio_plays.h"
 #include "engine/gfx/sprite.h"
@@ -17,7 +18,6 @@
 #include "worlds/dino/chain/dino_common.h"
 #include "worlds/dino/cleaning/obj_cleaning_finds_controll.h"
 #include "worlds/dino/cleaning/obj_fossil.h"
-#include "worlds/space/chain/skeleton_slots.h"
 
 namespace {
 const std::string folder = "games/dino/game_cleaning_finds/";

@@ -1,6 +1,7 @@
 #include "worlds/dino/dig/obj_action_click.h"
 
 #include "core/global.h"
+#include "core/skeleton_slots.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/sprite_draw.h"
 #include "engine/motion/path.h"
@@ -11,7 +12,6 @@
 #include "worlds/dino/chain/arc_flight.h"
 #include "worlds/dino/chain/dino_common.h"
 #include "worlds/dino/dig/obj_action_click_controll.h"
-#include "worlds/space/chain/skeleton_slots.h"
 
 namespace {
 obj_action_click_controll* controller() { return instance_find<obj_action_click_controll>(); }

@@ -5,6 +5,7 @@
 #include "core/expected_size.h"
 #include "core/global.h"
 #include "core/saved_maps.h"
+#include "core/skeleton_slots.h"
 #include "core/sprite_loading.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/random.h"
@@ -20,7 +21,6 @@
 #include "worlds/dino/chain/dino_common.h"
 #include "worlds/dino/dig/obj_action_click.h"
 #include "worlds/dino/scene/obj_action_controll.h"
-#include "worlds/space/chain/skeleton_slots.h"
 
 namespace {
 obj_action_clic_anim* dig_scene() {

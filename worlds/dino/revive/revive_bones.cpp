@@ -1,6 +1,7 @@
 // The bones and the living dinosaur, and the robot arm that carries the pad.
 #include "core/global.h"
 #include "core/saved_maps.h"
+#include "core/skeleton_slots.h"
 #include "core/sprite_loading.h"
 #include "engine/audio/audio_plays.h"
 #include "engine/gfx/sprite.h"
@@ -16,7 +17,6 @@
 #include "worlds/dino/chain/dino_common.h"
 #include "worlds/dino/revive/obj_dino_revive_controll.h"
 #include "worlds/dino/revive/revive_parts.h"
-#include "worlds/space/chain/skeleton_slots.h"
 
 namespace {
 const std::string folder = "games/dino/game_revive/";

@@ -2,6 +2,7 @@
 
 #include "core/global.h"
 #include "core/saved_maps.h"
+#include "core/skeleton_slots.h"
 #include "engine/runtime/world.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
@@ -11,7 +12,6 @@
 #include "worlds/dino/chain/dino_chain.h"
 #include "worlds/dino/chain/dino_common.h"
 #include "worlds/dino/scene/obj_action_controll.h"
-#include "worlds/space/chain/skeleton_slots.h"
 
 namespace {
 void stop_loop(int& player) {

@@ -1,6 +1,7 @@
 #include "worlds/dino/stones/stone_pieces.h"
 
 #include "core/global.h"
+#include "core/skeleton_slots.h"
 #include "core/sprite_loading.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/sprite_draw.h"
@@ -13,7 +14,6 @@
 #include "worlds/dino/chain/arc_flight.h"
 #include "worlds/dino/chain/dino_common.h"
 #include "worlds/dino/stones/obj_stones_break_controll.h"
-#include "worlds/space/chain/skeleton_slots.h"
 
 namespace {
 obj_stones_break_controll* controller() { return instance_find<obj_stones_break_controll>(); }

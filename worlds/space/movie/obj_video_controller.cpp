@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "core/global.h"
+#include "core/skeleton_slots.h"
 #include "core/sprite_loading.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/snd.h"
-#include "worlds/space/chain/skeleton_slots.h"
 #include "worlds/space/chain/space_chain.h"
 #include "worlds/space/scene/obj_space_action_controll.h"
 

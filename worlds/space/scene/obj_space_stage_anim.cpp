@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/global.h"
+#include "core/skeleton_slots.h"
 #include "engine/audio/audio_plays.h"
 #include "engine/audio/audio_sounds.h"
 #include "engine/runtime/engine.h"
@@ -10,7 +11,6 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_fsnd.h"
-#include "worlds/space/chain/skeleton_slots.h"
 #include "worlds/space/chain/space_chain.h"
 #include "worlds/space/scene/obj_space_action_controll.h"
 #include "worlds/space/scene/space_action_tap_help.h"

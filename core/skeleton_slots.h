@@ -1,5 +1,6 @@
 #pragma once
-// Pictures shown in named slots of an instance's skeleton.
+// What every world asks of an instance's skeleton: pictures shown in named slots, and an animation
+// that ends even where the skeleton cannot play it.
 #include <string>
 #include <utility>
 #include <vector>

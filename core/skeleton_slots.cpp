@@ -1,4 +1,4 @@
-#include "worlds/space/chain/skeleton_slots.h"
+#include "core/skeleton_slots.h"
 
 #include "core/sprite_loading.h"
 #include "engine/gfx/sprite.h"
