@@ -1,12 +1,6 @@
 #include "worlds/dino/scene/action_tap_help.h"
 
 #include "engine/runtime/world.h"
-#include "shell/builtin_sprites.h"
-
-void action_tap_help::on_create() {
-    space_action_tap_help::on_create();
-    sprite_index = builtin_sprite("action_tap_help", 2);
-}
 
 void action_tap_help::on_destroy() {
     if (mode != 1) return;

@@ -1,7 +1,7 @@
 #pragma once
-// The pulsing tap icon of the dinosaur scene games: the space scenes' icon with its own picture.
+// The tap icon of the dinosaur scene games: the shell's icon the space scenes show, with its own picture.
 // In mode 1 (a pending tutorial) its own tap acts on whichever scene game runs.
-#include "worlds/space/scene/space_action_tap_help.h"
+#include "shell/tap_help.h"
 
 // A scene game's controller that the icon's own tap reaches.
 struct dino_tap_target {
@@ -10,7 +10,9 @@ struct dino_tap_target {
     virtual void tap_help_tap(int idd) = 0;
 };
 
-struct action_tap_help : space_action_tap_help {
-    void on_create() override;
+struct action_tap_help : tap_help_icon {
     void on_destroy() override;
+
+  protected:
+    const char* picture() const override { return "action_tap_help"; }
 };
