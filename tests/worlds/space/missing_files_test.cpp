@@ -19,7 +19,7 @@
 // takes the strokes, and the station fills and moves on.
 TEST(SpaceMissingFiles, WithoutThePumpTheFuelStationStillFillsAndMovesOn) {
     PackWithout pack{"packs/games/space/minigames/g3_fueling/pump.json"};
-    Space s(TestGameOptions{.draw = false}, (pack.dir / "packs").string());
+    Space s({.draw = false}, &pack);
     ASSERT_TRUE(s.boot());
     global.setting.set_number("tutor_gas", 1);
     ASSERT_TRUE(s.open(6, "rm_gas"));
@@ -43,7 +43,7 @@ TEST(SpaceMissingFiles, WithoutThePumpTheFuelStationStillFillsAndMovesOn) {
 
 TEST(SpaceMissingFiles, WithoutTheRoverTheTransportPuzzleStillMovesOn) {
     PackWithout pack{"packs/games/space/garage/r5_lunar_rover.json"};
-    Space s(TestGameOptions{.draw = false}, (pack.dir / "packs").string());
+    Space s({.draw = false}, &pack);
     ASSERT_TRUE(s.boot());
     global.setting.set_number("tutor_puzzle", 1);
     ASSERT_TRUE(s.open(15, "rm_puzzle"));
@@ -82,7 +82,7 @@ TEST(SpaceMissingFiles, TheFuelStageWithoutTheCapOrTheVehicleSkeletonStillMovesO
                              "packs/games/space/garage/r5_lunar_rover.json"}) {
         SCOPED_TRACE(file);
         const PackWithout pack({file});
-        Space s(TestGameOptions{.draw = false}, (pack.dir / "packs").string());
+        Space s({.draw = false}, &pack);
         ASSERT_TRUE(s.boot());
         ASSERT_TRUE(s.open(6, "rm_gas"));
         // The pump pumped by taps whenever it is free, until the stage is over.
@@ -105,7 +105,7 @@ TEST(SpaceMissingFiles, WithoutTheSprayOrTheRagTheTelescopeIsStillCleaned) {
         SCOPED_TRACE(name);
         const std::string file = std::string("games/space/minigames/game_wash/info_wash_telescope/") + name;
         PackWithout pack{"packs/" + file};
-        Space s(TestGameOptions{.draw = false}, (pack.dir / "packs").string());
+        Space s({.draw = false}, &pack);
         ASSERT_TRUE(s.boot());
         global.setting.set_number("tutor_info_wash", 1);
         ASSERT_TRUE(s.open(3, "rm_info_wash"));
@@ -131,7 +131,7 @@ TEST(SpaceMissingFiles, TheSuitWashWithoutTheBrushOrTheContourStillWashesIntoThe
                              "packs/games/space/transport/wash_spacesuit/wash_spacesuit_kontur.png"}) {
         SCOPED_TRACE(file);
         const PackWithout pack({file});
-        Space s(TestGameOptions{.draw = false}, (pack.dir / "packs").string());
+        Space s({.draw = false}, &pack);
         ASSERT_TRUE(s.boot());
         ASSERT_TRUE(s.open(8, "rm_wash"));
         wash_the_suit(s);

@@ -3,6 +3,7 @@
 // player; stages opened through the chain as the space tile opens them.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/global.h"
@@ -14,6 +15,7 @@
 #include "engine/runtime/world.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/pack_without.h"
 #include "tests/support/returning_player.h"
 #include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
@@ -23,13 +25,9 @@ struct Space {
     TestGame g;
     // packs: the downloaded-packs folder, the stand-in pack's by default.
     explicit Space(TestGameOptions opt = {.draw = false}, std::string packs = "")
-        : g(opt, [packs](const std::filesystem::path& save) {
-              returning_player_launch()(save);
-#ifdef GAME_STANDIN_DIR
-              packs_area_set(packs.empty() ? std::string(GAME_STANDIN_DIR) + "/packs" : packs);
-#endif
-          }) {
-    }
+        : Space(opt, std::move(packs), nullptr) {}
+    // On a copy of the stand-in pack: the copy is the assets root and holds the downloaded packs.
+    Space(TestGameOptions opt, const PackWithout* pack) : Space(opt, (pack->dir / "packs").string(), pack) {}
     ~Space() { packs_area_set(""); }
 
     bool boot() {
@@ -43,6 +41,17 @@ struct Space {
         global.gameProgress.set_number("cur_space_stage", stage);
         next_space_game(0);
         return g.run_until_room(room_id(room_name), 200);
+    }
+
+  private:
+    Space(TestGameOptions opt, std::string packs, const PackWithout* pack)
+        : g(opt, [packs, pack](const std::filesystem::path& save) {
+              returning_player_launch()(save);
+#ifdef GAME_STANDIN_DIR
+              packs_area_set(packs.empty() ? std::string(GAME_STANDIN_DIR) + "/packs" : packs);
+#endif
+              if (pack) assets_root_set(pack->dir.string());
+          }) {
     }
 };
 
