@@ -5,10 +5,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "tests/support/game_boot.h"
 #include "tests/support/pack_without.h"
 #include "tests/support/returning_player.h"
+#include "tests/support/looks_or_sound.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/sibling_app.h"
 
 namespace {
@@ -58,4 +63,41 @@ TEST(SweepRecord, AMenuRunOnACopyListsWhatItReadInTheCopyAndTheRoomsItEntered) {
     EXPECT_TRUE(sound) << "the menu's sounds";
     EXPECT_TRUE(j["saved"].contains("setting.json"));
     EXPECT_FALSE(j["debug"].empty());
+}
+
+// Played only by the case below, in a process of its own: one check of looks fails, one of
+// progress fails, then the case gives up.
+TEST(SweepRecord, DISABLED_ChecksThatFail) {
+    EXPECT_EQ(1, 2) << looks_or_sound;
+    {
+        LOOKS_OR_SOUND();
+        EXPECT_TRUE(false) << "a voice";
+    }
+    EXPECT_EQ(3, 4) << "the round";
+    ASSERT_TRUE(false) << "gives up";
+}
+
+TEST(SweepRecord, TheCaseEndLineListsEveryFailedCheckMarkedOrNotAndWhetherItGaveUp) {
+    const ScratchDir scratch;
+    const auto rec = scratch.path / "record.jsonl";
+    const std::string cmd = "GAME_SWEEP_RECORD='" + rec.string() + "' /proc/" + std::to_string(::getpid()) +
+                            "/exe --gtest_also_run_disabled_tests --gtest_filter=SweepRecord.DISABLED_ChecksThatFail"
+                            " > /dev/null 2>&1";
+    EXPECT_NE(std::system(cmd.c_str()), 0) << "the case fails";
+    std::ifstream in(rec);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line)) << "no case line in " << rec;
+    const auto j = nlohmann::json::parse(line);
+    EXPECT_EQ(j["case_end"], "SweepRecord.DISABLED_ChecksThatFail");
+    EXPECT_TRUE(j["gave_up"]);
+    ASSERT_EQ(j["failed_checks"].size(), 4u);
+    const std::vector<bool> looks = {true, true, false, false};
+    for (size_t i = 0; i < 4; ++i) {
+        const auto& c = j["failed_checks"][i];
+        EXPECT_EQ(c["looks_or_sound"], looks[i]) << i;
+        EXPECT_EQ(c["fatal"], i == 3) << i;
+        EXPECT_EQ(c["file"], "tests/core/sweep_record_test.cpp") << i;
+        EXPECT_GT(c["line"].get<int>(), 0);
+    }
+    EXPECT_NE(j["failed_checks"][2]["message"].get<std::string>().find("the round"), std::string::npos);
 }

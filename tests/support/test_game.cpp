@@ -18,6 +18,7 @@
 #include "engine/runtime/globals.h"
 #include "engine/io/save_area.h"
 #include "engine/io/write_behind.h"
+#include "tests/support/looks_or_sound.h"
 
 namespace {
 int counter = 0;
@@ -28,6 +29,51 @@ struct GfxTeardown : ::testing::Environment {
 };
 [[maybe_unused]] auto* const gfx_teardown = ::testing::AddGlobalTestEnvironment(new GfxTeardown);
 TestGameBoot boot_fn = nullptr;
+
+const char* env(const char* name);
+
+// What the missing-file sweep judges a case by besides where its games ended: every check that
+// failed, marked or not as one of looks or sound, and whether the case gave up (a fatal failure or
+// a skip). One line at the case's end, after its games' lines; a record without it is a case that
+// never ended.
+struct SweepChecks : ::testing::EmptyTestEventListener {
+    nlohmann::json failed = nlohmann::json::array();
+    bool gave_up = false;
+
+    void OnTestStart(const ::testing::TestInfo&) override {
+        failed = nlohmann::json::array();
+        gave_up = false;
+    }
+    void OnTestPartResult(const ::testing::TestPartResult& r) override {
+        if (r.skipped() || r.fatally_failed()) gave_up = true;
+        if (!r.failed()) return;
+        std::string file = r.file_name() ? r.file_name() : "?";
+        if (const auto at = file.rfind("/tests/"); at != std::string::npos) file = file.substr(at + 1);
+        const std::string msg = r.message();
+        std::string flat; // one line for the sweep's log
+        for (char c : msg) flat += c == '\n' ? ' ' : c;
+        failed.push_back({{"file", file},
+                          {"line", r.line_number()},
+                          {"message", flat.substr(0, 400)},
+                          {"looks_or_sound", msg.find(looks_or_sound) != std::string::npos},
+                          {"fatal", r.fatally_failed()}});
+    }
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        const char* out = env("GAME_SWEEP_RECORD");
+        if (!out) return;
+        nlohmann::json rec;
+        rec["case_end"] = std::string(info.test_suite_name()) + "." + info.name();
+        rec["failed_checks"] = failed;
+        rec["gave_up"] = gave_up;
+        std::ofstream f(out, std::ios::app);
+        f << rec.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    }
+};
+[[maybe_unused]] auto* const sweep_checks = [] {
+    auto* l = new SweepChecks;
+    ::testing::UnitTest::GetInstance()->listeners().Append(l);
+    return l;
+}();
 
 // The missing-file sweep (scripts/sweep) runs test cases on a copy of the stand-in pack and
 // reads what each run loaded and where it ended from a record file.
