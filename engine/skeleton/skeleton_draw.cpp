@@ -171,6 +171,11 @@ struct SkelDrawer {
                 sh.has_picture = sh.texture >= 0;
                 sh.pma = d.images[g.image].pma;
             }
+            if (!sh.has_picture && !own && si.missing_flat_ &&
+                (g.type == SkelAttachmentType::region || g.type == SkelAttachmentType::mesh)) {
+                sh.texture = -1; // the white texture
+                sh.has_picture = true;
+            }
             const SkelPose::Bone& b = p.bones[d.slots[s].bone];
             if (g.type == SkelAttachmentType::region) {
                 world.resize(8);

@@ -122,6 +122,10 @@ class SkeletonInstance {
     bool hit_test(const SkelTransform& t, double px, double py);
     // Draws with the current shader, blend and target; colour 0xBBGGRR tints every slot.
     void draw(const SkelTransform& t, int colour = 0xFFFFFF, double alpha = 1);
+    // An attachment whose picture could not be read draws nothing, unless this is on: then it is
+    // a flat shape of its own outline in its slot's colour, for a skeleton whose parts the child
+    // must see and tap.
+    void set_missing_pictures_flat(bool on) { missing_flat_ = on; }
 
   private:
     struct Track {
@@ -179,6 +183,7 @@ class SkeletonInstance {
     double mix1_elapsed_ = 0, mix1_frames_ = 0;
     std::unique_ptr<SkelPose> scratch_; // track 1's old animation laid over the same pose
     bool dirty_ = true;
+    bool missing_flat_ = false;
 };
 
 // One pose with an explicit animation, skin and frame, independent of any instance state.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/expected_size.h"
 #include "core/sprite_loading.h"
 #include "engine/gfx/shader.h"
 #include "engine/gfx/sprite.h"
@@ -126,6 +127,10 @@ void obj_g15_clean_btn::on_draw() { coloring_draw_button(*this, active); }
 void obj_g15_next_btn::on_create() {
     obj_btn_coloring::on_create();
     sprite_index = add_sprite("games/coloring/btn_next.png");
+    // The finished picture's only way on: without its file it shows the placeholder and keeps
+    // the button's size, so it is still seen and tapped.
+    if (!sprite_exists(sprite_index)) sprite_index = spr_gear;
+    expect_sprite_size(*this, 120, 90);
     normal_scl = 0.8;
     image_alpha = 0;
     shown = false;

@@ -105,6 +105,8 @@ void obj_g15_coloring::build() {
     image_xscale = image_yscale = scale;
     image_speed = 0;
     skeleton()->set_animation("start");
+    // A region whose picture could not be read is still one to colour: a flat shape of its own.
+    skeleton()->set_missing_pictures_flat(true);
     slots_active.fill(false);
     slot_names_.clear();
     for (const auto& slot : data->slots) {

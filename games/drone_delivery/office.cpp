@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/expected_size.h"
 #include "engine/gfx/draw_state.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/sprite_draw.h"
@@ -15,6 +16,7 @@
 
 void obj_mail::on_create() {
     if (auto* c = mail_controller()) sprite_index = c->spr_mail;
+    expect_sprite_size(*this, 140, 200, 69, 172); // a route ends where it meets the office
 }
 
 void obj_mail::place_queue() {

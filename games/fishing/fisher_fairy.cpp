@@ -52,10 +52,14 @@ void obj_fisher::read_tip() {
 
 std::string obj_fisher::anim() {
     auto* s = skeleton();
-    return s ? s->animation() : "";
+    const std::string a = s ? s->animation() : "";
+    // A skeleton that could not be read plays nothing: what was asked of it is what the real
+    // one would be showing, so the fisherman still comes to his idle and the hook swings.
+    return a.empty() ? asked : a;
 }
 
 void obj_fisher::play(const std::string& a, double speed) {
+    asked = a;
     if (auto* s = skeleton()) s->set_animation(a);
     image_speed = speed;
 }

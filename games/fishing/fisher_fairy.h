@@ -32,6 +32,7 @@ struct obj_fisher : obj_char_dub {
 
   private:
     void read_tip();
+    std::string asked; // the animation last played
 };
 
 struct obj_fairy_helper : Instance {

@@ -9,6 +9,7 @@
 #include "engine/runtime/room.h"
 #include "engine/runtime/world.h"
 #include "engine/skeleton/skeleton_instance.h"
+#include "engine/skeleton/skeleton_transform.h"
 #include "games/police_race/obj_g14_control.h"
 #include "shell/praise.h"
 #include "shell/room_persistence.h"
@@ -156,8 +157,15 @@ void obj_g14_police::on_room_start() {
 void obj_g14_police::read_window() {
     auto* s = skeleton();
     BoneState b;
-    window_known = s && s->bone_room("police_window", at(*this), b);
-    if (window_known) window_x = b.world_x, window_y = b.world_y;
+    if (s && s->bone_room("police_window", at(*this), b)) {
+        window_known = true;
+        window_x = b.world_x, window_y = b.world_y;
+        return;
+    }
+    // A car whose skeleton could not be read still catches: its window where the real bone
+    // stands in the setup pose.
+    SkelRoomMap(at(*this)).point(10, 60, window_x, window_y);
+    window_known = true;
 }
 
 void obj_g14_police::on_draw() {

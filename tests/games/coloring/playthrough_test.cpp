@@ -7,10 +7,12 @@
 
 #include "core/room_goto_ext.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/sprite.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
 #include "shell/room_persistence.h"
 #include "tests/games/coloring/coloring_fixture.h"
+#include "tests/support/looks_or_sound.h"
 #include "tests/support/pack_without.h"
 #include "tests/support/shots.h"
 
@@ -94,13 +96,13 @@ TEST(ColoringPlay, CompletionComesAliveThenNextLeadsToPictureTwo) {
     c.g.release(0, x, y);
     ASSERT_TRUE(c.g.run_until([&] { return cv->live; }, 200));
     EXPECT_EQ(c.g.frame() - last, 150);
-    EXPECT_EQ(cv->skeleton()->animation(), "start");
+    EXPECT_EQ(cv->skeleton()->animation(), "start") << looks_or_sound;
     c.g.frames(1);
-    EXPECT_EQ(playing("coloring/snd/1_start.ogg"), 1);
+    EXPECT_EQ(playing("coloring/snd/1_start.ogg"), 1) << looks_or_sound;
     auto* next = coloring_next_btn();
     ASSERT_TRUE(c.g.run_until([&] { return cv->skeleton()->animation() == "idle"; }, 200));
     c.g.frames(1);
-    EXPECT_EQ(playing("coloring/snd/1_idle.ogg"), 1);
+    EXPECT_EQ(playing("coloring/snd/1_idle.ogg"), 1) << looks_or_sound;
     EXPECT_TRUE(next->shown);
     EXPECT_NEAR(next->image_alpha, 0.1, 1e-9);
     c.g.frames(1);
@@ -110,9 +112,9 @@ TEST(ColoringPlay, CompletionComesAliveThenNextLeadsToPictureTwo) {
     ASSERT_TRUE(alive.ok());
     const ShotPixel on_next = pixel_at_room(alive, next->x, next->y + 20);
     const ShotPixel red = pixel_at_room(alive, Coloring::cell(10).first, Coloring::cell(10).second + 20);
-    EXPECT_NEAR(red.r, cv->colors[10] & 255, 30) << red;
-    EXPECT_NEAR(red.g, (cv->colors[10] >> 8) & 255, 30) << red;
-    EXPECT_NE(on_next, red) << "the next button stands over the picture";
+    EXPECT_NEAR(red.r, cv->colors[10] & 255, 30) << red << looks_or_sound;
+    EXPECT_NEAR(red.g, (cv->colors[10] >> 8) & 255, 30) << red << looks_or_sound;
+    EXPECT_NE(on_next, red) << "the next button stands over the picture" << looks_or_sound;
     c.tap(next->x, next->y);
     ASSERT_TRUE(c.g.run_until([] { return Coloring::canvas() && Coloring::canvas()->numb == 2; }, 60));
     EXPECT_EQ(global.cur_coloring, 2);
@@ -246,6 +248,35 @@ TEST(ColoringPlay, WithoutTheFramesPictureAThumbnailStillOpensItsPicture) {
     EXPECT_TRUE(c.g.debug_has("pictures_frame.png"));
     ASSERT_TRUE(c.open_from_gallery(205 + 120, 110 + 80)) << "the frame's corner";
     EXPECT_EQ(Coloring::canvas()->numb, 1);
+}
+
+// The finished picture's next button is its only way on: without its file it is still drawn,
+// takes a tap near its edge and opens picture 2.
+TEST(ColoringPlay, WithoutTheNextButtonsPictureItIsStillSeenAndOpensPictureTwo) {
+    PackWithout p{"games/coloring/btn_next.png"};
+    Coloring c([&](const std::filesystem::path&) { p.use(); });
+    ASSERT_TRUE(open_one(c));
+    EXPECT_TRUE(c.g.debug_has("btn_next.png"));
+    paint(c, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    auto* next = coloring_next_btn();
+    ASSERT_TRUE(c.g.run_until([&] { return next->shown && next->image_alpha >= 1; }, 600));
+    EXPECT_TRUE(sprite_exists(next->sprite_index)) << "something to see";
+    c.tap(next->x + 40, next->y + 30); // inside the real button's 96 x 72 drawn box, off its middle
+    ASSERT_TRUE(c.g.run_until([] { return Coloring::canvas() && Coloring::canvas()->numb == 2; }, 60));
+    EXPECT_EQ(global.cur_coloring, 2);
+}
+
+// A region whose picture could not be read is drawn flat and still takes its colour, so the
+// picture can be finished and comes alive.
+TEST(ColoringPlay, WithoutARegionsPictureItIsStillColouredAndThePictureComesAlive) {
+    PackWithout p{"games/coloring/1/anim_img/slot0.png"};
+    Coloring c([&](const std::filesystem::path&) { p.use(); });
+    ASSERT_TRUE(open_one(c));
+    EXPECT_TRUE(c.g.debug_has("slot0"));
+    auto* cv = Coloring::canvas();
+    paint(c, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_EQ(cv->slots_tap_cnt, 12);
+    EXPECT_TRUE(c.g.run_until([&] { return cv->live; }, 300));
 }
 
 TEST(ColoringPlay, TheBackButtonLeadsToTheGallery) {

@@ -7,6 +7,7 @@
 #include "shell/obj_fsnd.h"
 #include "shell/parental/obj_captcha.h"
 #include "tests/games/fishing/fishing_fixture.h"
+#include "tests/support/looks_or_sound.h"
 
 namespace {
 bool voice_playing(const std::string& name) {
@@ -88,15 +89,15 @@ TEST(FishingFlow, TheAskedColourGoesToTheBasketAndTheNextIsAsked) {
     const int id = fish->id;
     ASSERT_TRUE(f.g.run_until([&] { return !instance_exists(id); }, 200));
     EXPECT_EQ(c->prev_col, coming);
-    EXPECT_TRUE(voice_playing("fishing/game_4_task_" + coming));
+    EXPECT_TRUE(voice_playing("fishing/game_4_task_" + coming)) << looks_or_sound;
     auto* b = instance_find<obj_basket>();
     EXPECT_EQ(b->new_color, fish_colour(coming)->col);
     EXPECT_LT(b->count, 1);
     f.g.frames(5);
     EXPECT_EQ(b->color, fish_colour(coming)->col);
-    EXPECT_EQ(part_particles_count(c->water_drop), 24);
+    EXPECT_EQ(part_particles_count(c->water_drop), 24) << looks_or_sound;
     f.g.frames(11);
-    EXPECT_EQ(part_particles_count(c->water_drop), 32);
+    EXPECT_EQ(part_particles_count(c->water_drop), 32) << looks_or_sound;
     ASSERT_TRUE(f.g.run_until([&] { return f.hook()->state == 0; }, 200));
 }
 
@@ -211,4 +212,25 @@ TEST(FishingFlow, WithoutTheFairysFileTheIntroStillEndsAndTheHookSwings) {
     EXPECT_EQ(read_json(f.g.save("game.data"))["intro_enable_fishing"], 0);
     ASSERT_TRUE(f.g.run_until([&] { return f.hook()->state == 0; }, 900));
     EXPECT_TRUE(f.hook()->mt_enable);
+}
+
+// Without the fisherman's skeleton he still asks, comes to his idle, and the asked colour caught
+// goes to the basket and the next is asked.
+TEST(FishingFlow, WithoutTheFishermansFileTheAskedColourIsStillCaughtAndTheNextAsked) {
+    PackWithout pack{"games/fishing/fisherman.json"};
+    Fishing f("en", true, false, &pack);
+    ASSERT_TRUE(f.enter_swinging()) << "the fisherman never came to his idle";
+    EXPECT_TRUE(f.g.debug_has("games/fishing/fisherman.json"));
+    auto* c = f.ctrl();
+    const std::string asked = c->prev_col, coming = c->next_col;
+    obj_fish* fish = nullptr;
+    for (auto* x : f.all<obj_fish>())
+        if (x->col == asked) fish = x;
+    ASSERT_NE(fish, nullptr);
+    ASSERT_TRUE(f.catch_hanging(*fish));
+    f.tap();
+    EXPECT_TRUE(fish->basket);
+    const int id = fish->id;
+    ASSERT_TRUE(f.g.run_until([&] { return !instance_exists(id); }, 200));
+    EXPECT_EQ(c->prev_col, coming);
 }

@@ -11,6 +11,7 @@
 #include "services/mediation_child.h"
 #include "shell/sound_manager.h"
 #include "tests/games/platformer/platformer_fixture.h"
+#include "tests/support/looks_or_sound.h"
 
 namespace {
 constexpr int stick = 1, jump = 2;
@@ -108,9 +109,12 @@ TEST(PlatformerStage, TheLastLevelPlayedByTouchesEndsTheStageInTheLevelMenu) {
     p.g.frames(1);
     auto* fox = instance_find<obj_fox_menu>();
     ASSERT_TRUE(fox && fox->skeleton());
-    EXPECT_EQ(fox->skeleton()->animation(), "thumbs_up");
-    EXPECT_TRUE(global.sound_manager->_is_playing("healplatf/ph2"));
-    EXPECT_FALSE(global.sound_manager->_is_playing("healplatf/ph1")) << "not from the main menu";
+    {
+        LOOKS_OR_SOUND();
+        EXPECT_EQ(fox->skeleton()->animation(), "thumbs_up");
+        EXPECT_TRUE(global.sound_manager->_is_playing("healplatf/ph2"));
+        EXPECT_FALSE(global.sound_manager->_is_playing("healplatf/ph1")) << "not from the main menu";
+    }
     int stroke = 1;
     while (m->counter > 0 && stroke < 40) {
         p.g.frames(1);

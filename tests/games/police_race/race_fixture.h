@@ -16,6 +16,7 @@
 #include "games/police_race/obj_g14_progressbar.h"
 #include "games/police_race/obj_g14_robber.h"
 #include "tests/support/game_boot.h"
+#include "tests/support/pack_without.h"
 #include "tests/support/returning_player.h"
 #include "tests/support/sibling_app.h"
 #include "tests/support/test_game.h"
@@ -23,6 +24,8 @@
 struct Race {
     TestGame g;
     explicit Race(TestGameOptions opt = {.draw = false}) : g(opt, returning_player_launch()) {}
+    // On a copy of the pack with some files taken out.
+    explicit Race(const PackWithout& pack) : g({.draw = false}, pack.after(returning_player_launch())) {}
     ~Race() { race_fix_seed(0); }
 
     // With chase false the robbers are taken off the road and no new ones come, nor junk, fences or
