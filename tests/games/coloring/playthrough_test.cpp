@@ -276,6 +276,14 @@ TEST(ColoringPlay, WithoutARegionsPictureItIsStillColouredAndThePictureComesAliv
     auto* cv = Coloring::canvas();
     paint(c, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     EXPECT_EQ(cv->slots_tap_cnt, 12);
+    c.g.frames(20); // the fill has grown over the region
+    KeptShot shot = keep_shot(c.g, "coloring_region_without_picture.png");
+    ASSERT_TRUE(shot.ok());
+    const auto [x0, y0] = Coloring::cell(0);
+    const ShotPixel flat = pixel_at_room(shot, x0, y0);
+    EXPECT_NEAR(flat.r, cv->colors[0] & 255, 30) << flat << " the region shows its colour";
+    EXPECT_NEAR(flat.g, (cv->colors[0] >> 8) & 255, 30) << flat;
+    EXPECT_NEAR(flat.b, (cv->colors[0] >> 16) & 255, 30) << flat;
     EXPECT_TRUE(c.g.run_until([&] { return cv->live; }, 300));
 }
 
