@@ -10,6 +10,7 @@
 #include "engine/platform/scripted_platform.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_hnd.h"
+#include "tests/support/looks_or_sound.h"
 #include "tests/support/screen_shots.h"
 #include "tests/worlds/dino/lab_fixture.h"
 #include "worlds/dino/chain/dino_common.h"
@@ -153,7 +154,7 @@ TEST(FossilCleaning, FromTheMenuBrushAndSprayWashByThemselvesHaltAndReachTheNext
         ASSERT_TRUE(d.brush(fossil(i))) << i;
     EXPECT_EQ(sent(d, "3_finish_brush"), 1);
     EXPECT_EQ(cleaning_controller()->game_phase, 1);
-    EXPECT_TRUE(voice_playing("dino/helper/cleaning_finds/gc_wash_pul_start_"));
+    EXPECT_TRUE(voice_playing("dino/helper/cleaning_finds/gc_wash_pul_start_")) << looks_or_sound;
     // Held or not, the brush slides off to the right.
     auto* t = tool();
     EXPECT_TRUE(t->skin_change);
@@ -199,7 +200,10 @@ TEST(FossilCleaning, FromTheMenuBrushAndSprayWashByThemselvesHaltAndReachTheNext
 
     d.move_to(694, 384);
     d.move_to(900, 120);
-    ASSERT_TRUE(d.g.run_until([] { return fossil(2) && fossil(2)->stage == 2; }, 100));
+    // A praise that cannot be played ends at once: the room then goes in the frame the last fossil
+    // is washed, and only the finish it sent tells it.
+    ASSERT_TRUE(d.g.run_until(
+        [&] { return (fossil(2) && fossil(2)->stage == 2) || sent(d, "6_finish_water") > 0; }, 100));
     EXPECT_EQ(sent(d, "6_finish_water"), 1);
     EXPECT_EQ(sent(d, "103_exit_success"), 1);
     EXPECT_EQ(sent(d, "102_exit"), 1);

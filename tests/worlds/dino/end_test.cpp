@@ -4,6 +4,7 @@
 #include "core/saved_maps.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_menu_game_button.h"
+#include "tests/support/looks_or_sound.h"
 #include "tests/worlds/dino/puzzle_fixture.h"
 #include "worlds/dino/puzzle/egg_puzzle.h"
 #include "worlds/dino/puzzle/skeleton_puzzle.h"
@@ -42,15 +43,32 @@ TEST(DragPuzzleEnd, TheLastLandingHidesTheBarPraisesAndOpensTheNextStage) {
     d.g.frames(1);
     EXPECT_TRUE(c->bar_hide);
     EXPECT_EQ(read_json(d.g.save("setting.json"))["tutor_map_puzzle"], 1);
-    EXPECT_TRUE(any_voice_starts_with("dino/inspiration/gc_inspiration_"));
+    const std::string praise = "dino/inspiration/gc_inspiration_";
+    EXPECT_TRUE(any_voice_starts_with(praise)) << looks_or_sound;
     EXPECT_FALSE(instance_find<obj_map_puzzle>()->draw_contour);
-    d.g.frames(30);
-    EXPECT_NEAR(c->bar_width, -20, 0.5) << "the bar slides out";
-    EXPECT_EQ(instance_number<obj_map_puzle_part>(), 6) << "the placed parts stay";
-    ASSERT_TRUE(d.voices_end());
-    d.g.frames(9);
-    EXPECT_EQ(puzzle_sent(d, "rm_map_puzzle", "103_exit_success"), 0);
-    d.g.frames(1);
+    // Frame by frame from here: the praise's end and the board's exit, 10 frames after it. A
+    // praise that cannot be played ends in this frame's alarms, before the board's alarm counts
+    // down in the same frame: the exit is 9 frames on then.
+    const bool heard = any_voice_starts_with(praise);
+    long long praised = heard ? -1 : d.g.frame(), exited = -1;
+    const auto watch = [&] {
+        d.g.frames(1);
+        if (praised < 0 && !any_voice_starts_with(praise)) praised = d.g.frame();
+        if (exited < 0 && puzzle_sent(d, "rm_map_puzzle", "103_exit_success") > 0) exited = d.g.frame();
+    };
+    for (int i = 0; i < 30; ++i)
+        watch();
+    if (instance_exists(ctrl)) {
+        LOOKS_OR_SOUND(); // the board stays while the praise plays
+        EXPECT_NEAR(c->bar_width, -20, 0.5) << "the bar slides out";
+        EXPECT_EQ(instance_number<obj_map_puzle_part>(), 6) << "the placed parts stay";
+    } else {
+        ADD_FAILURE() << "the board left before the bar slid out" << looks_or_sound;
+    }
+    for (int i = 0; i < 600 && exited < 0; ++i)
+        watch();
+    EXPECT_GE(praised, 0) << "the praise never ended";
+    EXPECT_EQ(exited - praised, heard ? 10 : 9);
     EXPECT_EQ(puzzle_sent(d, "rm_map_puzzle", "103_exit_success"), 1);
     EXPECT_EQ(read_json(d.g.save("game.data"))["cur_dino_stage"], 1);
     ASSERT_TRUE(d.g.run_until_room(room_id("rm_stones_break"), 200));

@@ -59,7 +59,13 @@ inline bool place_top_part(Dino& d) {
     if (!s) return false;
     const int ind = p->ind;
     d.g.drag(0, p->x, p->y, s->x, s->y, 20);
-    d.g.frames(60); // the flight
-    auto* placed = part_of(ind);
-    return placed && !placed->mt_enable && !slot_of(ind);
+    // The flight, watched frame by frame: after the last part the room may go before it is over
+    // (as soon as the praise ends, at once when the praise cannot be played).
+    bool placed = false;
+    for (int i = 0; i < 60; ++i) {
+        d.g.frames(1);
+        auto* q = part_of(ind);
+        placed |= q && !q->mt_enable && !slot_of(ind);
+    }
+    return placed;
 }

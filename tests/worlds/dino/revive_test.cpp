@@ -11,6 +11,7 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_hnd.h"
+#include "tests/support/looks_or_sound.h"
 #include "tests/support/pack_without.h"
 #include "tests/support/screen_shot.h"
 #include "tests/support/screen_shots.h"
@@ -75,7 +76,8 @@ TEST(DinoRevive, FromTheMenuTheStylusRubsThePadWithItsProgressPairsAndTheDinosau
     }
     EXPECT_EQ(moves, 55);
     EXPECT_EQ(flask->y, h2 + 2);
-    EXPECT_TRUE(pad()->lvl_start);
+    // The pad rides down as long as the arm's animation lasts.
+    EXPECT_TRUE(pad()->lvl_start) << looks_or_sound;
     ASSERT_TRUE(d.g.run_until([] { return pen() != nullptr; }, 400));
     auto* p = pen();
     EXPECT_EQ(p->x, pad()->x + 336);
@@ -84,7 +86,8 @@ TEST(DinoRevive, FromTheMenuTheStylusRubsThePadWithItsProgressPairsAndTheDinosau
     EXPECT_EQ(sent(d, "2_stilus_appeared"), 1);
     EXPECT_TRUE(bones()->contour_on);
     EXPECT_EQ(pad()->alpha, 1) << "the screen does not fade before the rubbing is done";
-    EXPECT_GT(bones()->dino_dots_count, 200) << "the stand-in bones on 20-px cells";
+    // The points lie on the picture's solid pixels.
+    EXPECT_GT(bones()->dino_dots_count, 200) << "the stand-in bones on 20-px cells" << looks_or_sound;
 
     // 100 points in four heaps, swept right to left as the stylus comes from its box.
     auto* b = bones();
@@ -133,7 +136,7 @@ TEST(DinoRevive, FromTheMenuTheStylusRubsThePadWithItsProgressPairsAndTheDinosau
     p->tip(tx, ty);
     const auto* pd = pad();
     const int mx = static_cast<int>(tx - pd->x + 773 / 2.0), my = static_cast<int>(ty - pd->y + 511 / 2.0);
-    EXPECT_LT(surface_getpixel_ext(pd->mask_surf, mx, my) >> 24, 40u) << "worn under the tip";
+    EXPECT_LT(surface_getpixel_ext(pd->mask_surf, mx, my) >> 24, 40u) << "worn under the tip" << looks_or_sound;
     EXPECT_EQ(surface_getpixel_ext(pd->mask_surf, 100, 450) >> 24, 255u) << "whole elsewhere";
     EXPECT_NE(pixel_at(tx, ty), pixel_at(300, pd->y + 200)) << "the bones show through the worn screen";
     d.drawing(false);
@@ -159,7 +162,7 @@ TEST(DinoRevive, FromTheMenuTheStylusRubsThePadWithItsProgressPairsAndTheDinosau
     if (pad()) {
         EXPECT_TRUE(pad()->clean_stop);
     } else {
-        ADD_FAILURE() << "the arm carries the pad away only after its move up";
+        ADD_FAILURE() << "the arm carries the pad away only after its move up" << looks_or_sound;
     }
     EXPECT_EQ(ctrl()->stage, 1);
     if (pen()) {
@@ -171,14 +174,14 @@ TEST(DinoRevive, FromTheMenuTheStylusRubsThePadWithItsProgressPairsAndTheDinosau
     ASSERT_TRUE(d.g.run_until([] { return cover() != nullptr; }, 400));
     EXPECT_EQ(pen(), nullptr);
     EXPECT_EQ(pad(), nullptr);
-    EXPECT_EQ(cover()->x, -1000);
+    EXPECT_EQ(cover()->x, -1000) << "where it starts, met as the arm's move up ends" << looks_or_sound;
     EXPECT_EQ(cover()->y, h2);
     ASSERT_TRUE(d.g.run_until([] { return cover()->mt_enable; }, 100));
     d.drag_cover_to(1000);
     if (cover()) {
         EXPECT_EQ(cover()->x, 380) << "held, never right of 380";
     } else {
-        ADD_FAILURE() << "the dinosaur's first animation has not ended yet";
+        ADD_FAILURE() << "the dinosaur's first animation has not ended yet" << looks_or_sound;
     }
     EXPECT_EQ(sent(d, "9_dino_alive"), 1);
     d.g.release(0, 0, 0);

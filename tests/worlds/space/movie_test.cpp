@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sprite_loading.h"
+#include "tests/support/looks_or_sound.h"
 #include "tests/worlds/space/space_fixture.h"
 #include "worlds/space/movie/obj_video_controller.h"
 
@@ -18,19 +19,25 @@ TEST(SpaceFilm, StageElevenShowsItsSpacePicturesPlaysItsEffectAndMovesOnFifteenF
     EXPECT_EQ(film()->sprite_index, named_sprite("spr_info_video"));
     SkeletonInstance* sk = film()->skeleton();
     ASSERT_NE(sk, nullptr);
-    EXPECT_EQ(sk->animation(), "action");
+    EXPECT_EQ(sk->animation(), "action") << looks_or_sound;
     EXPECT_TRUE(*global.ministage);
-    EXPECT_EQ(sk->attachment("bg_0"), "attachment_bg_0");
-    EXPECT_EQ(sk->attachment("bg_1"), "attachment_bg_1");
+    {
+        LOOKS_OR_SOUND(); // the film's pictures in its slots
+        EXPECT_EQ(sk->attachment("bg_0"), "attachment_bg_0");
+        EXPECT_EQ(sk->attachment("bg_1"), "attachment_bg_1");
+    }
     EXPECT_NE(named_sprite("spr_bg_0"), -1);
     EXPECT_NE(named_sprite("spr_bg_1"), -1);
-    EXPECT_TRUE(effect_playing("moon_stg6_rocket"));
+    EXPECT_TRUE(effect_playing("moon_stg6_rocket")) << looks_or_sound;
     const int frames = sk->frame_count();
     ASSERT_TRUE(s.g.run_until([&] { return instance_find<obj_video_controller>()->alarm[0] > 0; }, 400));
     const long long ended = s.g.frame();
-    EXPECT_EQ(sk->frame(), frames - 2) << "the second-to-last frame held";
-    s.g.frames(5);
-    EXPECT_EQ(sk->frame(), frames - 2);
+    {
+        LOOKS_OR_SOUND(); // the frame shown
+        EXPECT_EQ(sk->frame(), frames - 2) << "the second-to-last frame held";
+        s.g.frames(5);
+        EXPECT_EQ(sk->frame(), frames - 2);
+    }
     ASSERT_TRUE(s.g.run_until([&] { return global.room_next == room_id("rm_rocket_control"); }, 100));
     EXPECT_EQ(s.g.frame() - ended, 15);
     EXPECT_FALSE(*global.ministage);
