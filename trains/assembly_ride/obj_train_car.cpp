@@ -185,6 +185,7 @@ void obj_vagon::end_step() {
             // this one stands now, not where it stood before this move.
             left_conector[0] += nx - x;
             right_conector[0] += nx - x;
+            sampled_x += nx - x; // already carried: the next sample must not move them again
             x = nx;
         }
         return;

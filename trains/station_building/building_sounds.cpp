@@ -93,6 +93,11 @@ json get_snd_building_ext(bool safe, int index, std::optional<int> building, std
     return nullptr;
 }
 
+int building_stage_actions(int building, int stage) {
+    const std::vector<int>& ks = last_index(building);
+    return stage >= 0 && stage < static_cast<int>(ks.size()) ? ks[static_cast<size_t>(stage)] : 0;
+}
+
 json get_snd_building(int index, std::optional<int> building, std::optional<int> stage) {
     return get_snd_building_ext(true, index, building, stage);
 }

@@ -15,3 +15,6 @@ nlohmann::json get_snd_building_ext(bool safe = true, int index = 0,
                                     std::optional<int> stage = std::nullopt);
 nlohmann::json get_snd_building(int index = 0, std::optional<int> building = std::nullopt,
                                 std::optional<int> stage = std::nullopt);
+
+// The stage's action animations, one sound each (its row's last index); 0 for a stage without a row.
+int building_stage_actions(int building, int stage);

@@ -298,12 +298,15 @@ void get_obj_anim_interactive_richag_poss(obj_anim_interactive_richag& self, int
     if (stage == 5) {
         stop = {1, 51, 99, 138, 209};
         cont = {38, 74, 118, 174, 248};
+        self.real_seconds = 4.2;
     } else if (stage == 6) {
         stop = {10, 156};
         cont = {71, 210};
+        self.real_seconds = 3.6;
     } else {
         stop = {1, 110, 185, 291};
         cont = {38, 148, 233, 342};
+        self.real_seconds = 5.72;
     }
     self.pos_stop.insert(self.pos_stop.end(), stop.begin(), stop.end());
     self.pos_continue.insert(self.pos_continue.end(), cont.begin(), cont.end());

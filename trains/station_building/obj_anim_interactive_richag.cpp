@@ -15,16 +15,22 @@ void obj_anim_interactive_richag::on_create() {
 void obj_anim_interactive_richag::show(int sprite, const std::string& anim) {
     sprite_index = sprite;
     image_speed = 1;
-    if (SkeletonInstance* s = skeleton()) s->set_animation(anim);
+    SkeletonInstance* s = skeleton();
+    // A scene that cannot be read still stops for the lever at the real animation's frames.
+    if ((!s || !s->set_animation(anim)) && real_seconds > 0) unread.start(anim, real_seconds, false);
 }
 
 double obj_anim_interactive_richag::frame() {
+    if (unread.running()) return unread.frame;
     SkeletonInstance* s = skeleton();
     return s ? s->frame() : image_index;
 }
 
 void obj_anim_interactive_richag::set_frame(double f) {
-    if (SkeletonInstance* s = skeleton()) s->set_frame(f);
+    if (unread.running())
+        unread.set_frame(f);
+    else if (SkeletonInstance* s = skeleton())
+        s->set_frame(f);
     image_index = f;
 }
 
@@ -51,13 +57,19 @@ void obj_anim_interactive_richag::on_step() {
 }
 
 void obj_anim_interactive_richag::on_animation_end(const std::string& anim) {
+    // The unreadable skeleton's own report comes at once; the clock tells the real end.
+    if (!unread.running()) driven_end();
+}
+
+void obj_anim_interactive_richag::on_skeleton_update() {
+    if (unread.advance(image_speed)) driven_end();
+    if (unread.running()) image_index = unread.frame;
+}
+
+void obj_anim_interactive_richag::driven_end() {
     show_debug_message("anim_end");
     event_user_all<obj_gbuild_controll>(4);
 }
 
-void obj_anim_interactive_richag_2::on_animation_end(const std::string& anim) {
-    show_debug_message("anim_2_end");
-}
-void obj_anim_interactive_richag_3::on_animation_end(const std::string& anim) {
-    show_debug_message("anim_3_end");
-}
+void obj_anim_interactive_richag_2::driven_end() { show_debug_message("anim_2_end"); }
+void obj_anim_interactive_richag_3::driven_end() { show_debug_message("anim_3_end"); }

@@ -66,8 +66,14 @@ template <class Layer> void obj_gbuild_controll::build_layers() {
         const bool json_file = file.size() >= 5 && file.compare(file.size() - 5, 5, ".json") == 0;
         if (json_file && master_entity == noone) {
             master_entity = layer->id;
-            for (const std::string& a : sprite_skeleton_data(layer->sprite_index)->animation_names())
+            const auto data = sprite_skeleton_data(layer->sprite_index);
+            const std::vector<std::string> names =
+                data ? data->animation_names() : std::vector<std::string>{};
+            for (const std::string& a : names)
                 if (a.find("action") != std::string::npos) ++actions_count;
+            // A scene that could not be read has no animations to count: its sound row tells
+            // how many actions the child plays through.
+            if (names.empty()) actions_count = building_stage_actions(b, s);
         }
     }
     start_on_layers("action_" + std::to_string(curr_action));

@@ -9,6 +9,7 @@
 #include "engine/gfx/decode_pool.h"
 #include "engine/io/save_area.h"
 #include "engine/skeleton/skeleton_load.h"
+#include "tests/support/looks_or_sound.h"
 #include "tests/support/pack_without.h"
 #include "tests/trains/assembly/assembly_fixture.h"
 #include "trains/assembly_ride/obj_inf_trans.h"
@@ -55,7 +56,8 @@ TEST(BlueprintScreen, ThreeDropsBuildTheTrainAndItRollsIntoTheRide) {
     EXPECT_EQ(players_ending_with("trains/lets/ph_lets_assemble_all_1_1") +
                   players_ending_with("trains/lets/ph_lets_assemble_all_1_2") +
                   players_ending_with("trains/lets/ph_lets_assemble_all_1_3"),
-              1);
+              1)
+        << looks_or_sound;
     auto t = tiles();
     ASSERT_EQ(t.size(), 3u);
     for (size_t i = 0; i < t.size(); ++i) {
@@ -79,7 +81,7 @@ TEST(BlueprintScreen, ThreeDropsBuildTheTrainAndItRollsIntoTheRide) {
         auto* v = instance_get_as<obj_inf_trans>(vid);
         ASSERT_NE(v, nullptr);
         EXPECT_TRUE(v->path || v->placed);
-        EXPECT_EQ(players_ending_with("games/trains/welding/sound/gc_drag_success"), 1);
+        EXPECT_EQ(players_ending_with("games/trains/welding/sound/gc_drag_success"), 1) << looks_or_sound;
         if (stage < 2) {
             EXPECT_EQ(tiles().size(), 6u) << "a fresh list of wagons";
         } else {

@@ -9,6 +9,7 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_hand.h"
+#include "tests/support/looks_or_sound.h"
 #include "tests/trains/assembly/assembly_fixture.h"
 #include "trains/assembly_ride/obj_inf_sborka_helper.h"
 #include "trains/assembly_ride/obj_locom_smoke.h"
@@ -26,6 +27,14 @@ Train chosen(Assembly& a) {
     });
     return t;
 }
+
+// What the screen watches of wagon 2 to start the ride: its back coupler, or its origin for a
+// wagon whose skeleton could not be read.
+double back_end_x(obj_inf_sborka_el& e) {
+    double x = e.x;
+    bone_world_x(e, "coup_b", x);
+    return x;
+}
 } // namespace
 
 TEST(DriveOff, PlayWithNoTouchTakesTheDefaultTrainIntoTheRide) {
@@ -41,7 +50,7 @@ TEST(DriveOff, PlayWithNoTouchTakesTheDefaultTrainIntoTheRide) {
     EXPECT_EQ(global.zagruzka_nabor, train);
     EXPECT_EQ(instance_number<obj_inf_sborka_helper>(), 0) << "Play drops the hints";
     EXPECT_EQ(c->img_blnd, 16777215);
-    EXPECT_EQ(players_ending_with("fx_button"), 1);
+    EXPECT_EQ(players_ending_with("fx_button"), 1) << looks_or_sound;
     for (auto* e : all_of<obj_inf_sborka_el>())
         EXPECT_FALSE(e->mt_enable);
 
@@ -57,13 +66,17 @@ TEST(DriveOff, PlayWithNoTouchTakesTheDefaultTrainIntoTheRide) {
     Train t = chosen(a);
     ASSERT_TRUE(t.loco && t.w1 && t.w2);
     const int loco_id = t.loco->id, w1_id = t.w1->id, w2_id = t.w2->id;
+    // The driver is a figure drawn in the cab: a locomotive whose skeleton is missing has none.
     auto* driver = instance_get_as<obj_we_we_locom>(t.loco->obj_we_we);
-    ASSERT_NE(driver, nullptr);
+    EXPECT_NE(driver, nullptr) << looks_or_sound;
     // Settling on the rail; the first frame a chosen cell stands there, the driver pulls the horn.
     ASSERT_TRUE(a.g.run_until([&] { return c->postavili; }, 60));
-    EXPECT_TRUE(driver->we_we);
-    EXPECT_EQ(car_animation(*driver), "character_action_1");
-    EXPECT_EQ(driver->image_speed, 2);
+    if (driver) {
+        LOOKS_OR_SOUND();
+        EXPECT_TRUE(driver->we_we);
+        EXPECT_EQ(car_animation(*driver), "character_action_1");
+        EXPECT_EQ(driver->image_speed, 2);
+    }
     EXPECT_EQ(t.loco->alarm[1], 45);
     a.g.frames(20);
     EXPECT_FALSE(instance_exists(above_id)) << "removed at the end of its path";
@@ -72,28 +85,39 @@ TEST(DriveOff, PlayWithNoTouchTakesTheDefaultTrainIntoTheRide) {
     for (auto* e : {t.loco, t.w1, t.w2})
         EXPECT_EQ(std::round(e->y), 300);
     // Coupled: the locomotive's back coupler on wagon 1's front one, wagon 2's front on its back.
-    EXPECT_NEAR(bone_x(*t.loco, "coup_b"), bone_x(*t.w1, "coup_f"), 0.5);
-    EXPECT_NEAR(bone_x(*t.w2, "coup_f"), bone_x(*t.w1, "coup_b"), 0.5);
+    {
+        LOOKS_OR_SOUND(); // drawn by the skeletons' coupler bones
+        EXPECT_NEAR(bone_x(*t.loco, "coup_b"), bone_x(*t.w1, "coup_f"), 0.5);
+        EXPECT_NEAR(bone_x(*t.w2, "coup_f"), bone_x(*t.w1, "coup_b"), 0.5);
+    }
     EXPECT_NEAR(t.w1->image_xscale, 0.5, 1e-3);
     EXPECT_EQ(instance_number<obj_locom_smoke>(), 0);
 
     ASSERT_TRUE(a.g.run_until([&] { return t.w1->path_index >= 0; }, 45))
         << "driving off 45 frames after the pull";
-    EXPECT_FALSE(driver->we_we);
-    EXPECT_TRUE(driver->we_we_act_2) << "the driver lets go";
+    if (driver) {
+        LOOKS_OR_SOUND();
+        EXPECT_FALSE(driver->we_we);
+        EXPECT_TRUE(driver->we_we_act_2) << "the driver lets go";
+    }
     EXPECT_EQ(players_ending_with("games/mg_passagers/sound/railway_noise"), 1);
     for (auto* e : {t.loco, t.w1, t.w2})
         EXPECT_EQ(e->image_speed, 1);
-    ASSERT_TRUE(a.g.run_until([] { return instance_exists<obj_locom_smoke>(); }, 11)) << "the first puff";
-    EXPECT_EQ(t.loco->alarm[2], 60) << "then one a second";
+    // The puffs rise from the locomotive's smoke bone: one without its skeleton keeps their time
+    // and shows none.
+    ASSERT_TRUE(a.g.run_until([&] { return t.loco->alarm[2] == 60; }, 11))
+        << "the first puff, then one a second";
+    EXPECT_TRUE(instance_exists<obj_locom_smoke>()) << "the first puff" << looks_or_sound;
     a.g.frames(1);
-    EXPECT_EQ(instance_find<obj_locom_smoke>()->image_blend, 16777215);
+    if (auto* puff = instance_find<obj_locom_smoke>()) {
+        EXPECT_EQ(puff->image_blend, 16777215) << looks_or_sound;
+    }
 
     // Ten pixels a frame; the ride starts in the first frame in which wagon 2's back coupler
     // reaches the view's right edge, whatever has become of the cars ahead.
     const double right = global.view_x + global.game_width;
     bool passed_free_room = false, ahead_gone = false;
-    double last_cb = bone_x(*t.w2, "coup_b"), last_x = t.w2->x;
+    double last_cb = back_end_x(*t.w2), last_x = t.w2->x;
     while (room == room_id("rm_inf_sborka")) {
         a.g.frames(1);
         passed_free_room = passed_free_room || room == room_id("rm_free_res");
@@ -102,7 +126,7 @@ TEST(DriveOff, PlayWithNoTouchTakesTheDefaultTrainIntoTheRide) {
         ahead_gone = ahead_gone || !instance_exists(loco_id) || !instance_exists(w1_id);
         EXPECT_NEAR(t.w2->x - last_x, 10, 1e-9);
         last_x = t.w2->x;
-        const double cb = bone_x(*t.w2, "coup_b");
+        const double cb = back_end_x(*t.w2);
         ASSERT_LT(cb, right) << "still here although wagon 2 has passed the edge";
         last_cb = cb;
         ASSERT_LT(a.g.frame(), 100000);

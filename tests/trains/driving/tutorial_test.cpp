@@ -2,6 +2,7 @@
 // guidance, picks the right door itself and goes on to the welding game.
 #include <gtest/gtest.h>
 
+#include "tests/support/looks_or_sound.h"
 #include "tests/trains/driving/driving_fixture.h"
 
 TEST(DrivingTutorial, AFreshRecordDrivesAndChoosesByItself) {
@@ -17,7 +18,7 @@ TEST(DrivingTutorial, AFreshRecordDrivesAndChoosesByItself) {
     EXPECT_EQ(hand->depth, -10);
     EXPECT_EQ(hand->end_x, 763) << "50 px right of the lever's start";
     EXPECT_EQ(hand->target_obj, d.lever()->id);
-    EXPECT_EQ(players_named("trains/games/inf_game/ph_light_tutor_auto_move"), 1);
+    EXPECT_EQ(players_named("trains/games/inf_game/ph_light_tutor_auto_move"), 1) << looks_or_sound;
     ASSERT_TRUE(d.g.run_until([] { return instance_number<obj_helper_dnd>() == 0; }, 300));
     EXPECT_NEAR(d.ctrl()->lever_percent, 20, 2) << "the hand carried the lever to about 20 %";
     EXPECT_FALSE(d.lever()->first_click) << "no child pressed it";
@@ -54,17 +55,21 @@ TEST(DrivingTutorial, AFreshRecordDrivesAndChoosesByItself) {
     EXPECT_TRUE(d.right()->mt_enable);
     EXPECT_TRUE(d.wrong()->mt_enable);
     EXPECT_TRUE(d.lever()->travel_finished);
-    ASSERT_TRUE(
-        d.g.run_until([] { return players_named("trains/help/ph_auto_light_tutor_drive_2") == 1; }, 60));
-    EXPECT_EQ(d.g.frame() - depot_end, 20);
+    const bool voiced =
+        d.g.run_until([] { return players_named("trains/help/ph_auto_light_tutor_drive_2") == 1; }, 60);
+    EXPECT_TRUE(voiced) << looks_or_sound;
+    if (voiced) {
+        EXPECT_EQ(d.g.frame() - depot_end, 20) << "the voice a third of a second after the depot's end";
+    }
     ASSERT_TRUE(d.g.run_until([&] { return d.ctrl() && d.anim() == d.ctrl()->true_anim_action; }, 300));
     EXPECT_EQ(d.g.frame() - depot_end, 140) << "the automatic pick 2 s after the voice";
     EXPECT_EQ(d.hint_hands(), 1) << "a tap hand on the button";
     EXPECT_TRUE(d.right()->first_click);
     EXPECT_EQ(d.right()->sprite_index, d.right()->spr_pressed);
-    EXPECT_EQ(players_named("trains/help/ph_auto_light_tutor_drive_2"), 1) << "its own press keeps the voice";
+    EXPECT_EQ(players_named("trains/help/ph_auto_light_tutor_drive_2"), 1)
+        << "its own press keeps the voice" << looks_or_sound;
     EXPECT_FALSE(d.ctrl()->pointer_can_show);
-    EXPECT_EQ(sound_named("driver_rotation"), 1);
+    EXPECT_EQ(sound_named("driver_rotation"), 1) << looks_or_sound;
 
     ASSERT_TRUE(d.g.run_until([&] { return d.ctrl() && d.ctrl()->door_choosed; }, 120));
     EXPECT_EQ(d.anim(), d.ctrl()->true_anim_action + "_open");

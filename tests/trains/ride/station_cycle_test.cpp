@@ -10,6 +10,7 @@
 #include "engine/runtime/maths.h"
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
+#include "tests/support/looks_or_sound.h"
 #include "tests/trains/ride/ride_fixture.h"
 #include "trains/assembly_ride/car_skeleton.h"
 #include "trains/assembly_ride/obj_horn_handle.h"
@@ -44,7 +45,7 @@ TEST(StationCycle, ApproachBrakingZoomBoardingAndTheNextStretch) {
     EXPECT_FALSE(handle->mt_enable);
     EXPECT_DOUBLE_EQ(handle->my_ypos, handle->my_start_y_pos - 500);
     auto* driver = instance_find<obj_we_we_locom>();
-    EXPECT_TRUE(driver && driver->we_we) << "the driver honks";
+    EXPECT_TRUE(driver && driver->we_we) << "the driver honks" << looks_or_sound;
     EXPECT_EQ(handle->alarm[0], 45);
 
     ASSERT_TRUE(r.g.run_until([&] { return st->cleaned; }, 1000));
@@ -71,7 +72,8 @@ TEST(StationCycle, ApproachBrakingZoomBoardingAndTheNextStretch) {
         skins.insert(p->my_sk);
         EXPECT_GE(p->y, 438);
         EXPECT_LE(p->y, 475);
-        EXPECT_EQ(p->skeleton()->skin(), "sk" + std::to_string(theme) + "_" + std::to_string(p->my_sk));
+        EXPECT_EQ(p->skeleton()->skin(), "sk" + std::to_string(theme) + "_" + std::to_string(p->my_sk))
+            << looks_or_sound;
     }
     std::sort(xs.begin(), xs.end());
     EXPECT_EQ(xs, (std::vector<double>{212, 292, 432, 592}));
@@ -88,32 +90,42 @@ TEST(StationCycle, ApproachBrakingZoomBoardingAndTheNextStretch) {
     EXPECT_NEAR(back->image_xscale, 1 / 1.4, 1e-3);
     EXPECT_NEAR(back->x, cam.x + cam.w - 60 / 1.4, 0.5);
 
-    // A passenger brought within 60 px of wagon 1 takes its left seat before the finger lifts.
+    // A passenger brought within 60 px of wagon 1 takes its left seat before the finger lifts. It
+    // is held 30 px under the finger; a wagon without its seat bones seats it where it is dropped,
+    // so it may be gone once seated.
     obj_vagon* w1 = r.car(1);
     obj_chell* p = waiting.front();
     const int pid = p->id, sk = p->my_sk;
-    r.g.press(0, p->x, p->y - 30);
+    double fx = p->x, fy = p->y - 30;
+    r.g.press(0, fx, fy);
     r.g.frames(1);
     EXPECT_TRUE(p->md);
     bool seated_early = false;
     for (int i = 1; i <= 20 && !seated_early; ++i) {
-        r.g.move(0, p->x + (w1->x - p->x) * 0.2, p->y - 30 + (w1->y - p->y) * 0.2);
+        fx = p->x + (w1->x - p->x) * 0.2;
+        fy = p->y - 30 + (w1->y - p->y) * 0.2;
+        r.g.move(0, fx, fy);
         r.g.frames(1);
         seated_early = r.ctrl()->ds_cleliki[0] != seat_free_record;
     }
     ASSERT_TRUE(seated_early);
-    EXPECT_LT(point_distance(p->x, p->y, w1->x, w1->y), 60);
+    EXPECT_LT(point_distance(fx, fy + 30, w1->x, w1->y), 60);
     EXPECT_EQ(r.ctrl()->ds_cleliki[0], (SeatRecord{theme, sk}));
-    EXPECT_FALSE(p->md) << "dropped by the wagon";
-    r.g.release(0, p->x, p->y);
+    if (auto* held = instance_get_as<obj_chell>(pid)) {
+        EXPECT_FALSE(held->md) << "dropped by the wagon";
+    }
+    r.g.release(0, fx, fy);
     ASSERT_TRUE(r.g.run_until([&] { return !instance_exists(pid); }, 200)) << "walks into the seat and goes";
-    const std::string shown = "chel_" + std::to_string(theme) + "_" + std::to_string(sk);
-    EXPECT_EQ(w1->skeleton()->attachment("chel_0"), shown);
-    int colour = 0;
-    double alpha = 0;
-    ASSERT_TRUE(w1->skeleton()->slot_colour("chel_0", colour, alpha));
-    EXPECT_EQ(alpha, 1);
-    EXPECT_EQ(w1->skeleton()->attachment("chel_1"), "chel_1") << "the right seat is still empty";
+    {
+        LOOKS_OR_SOUND(); // the seated passenger drawn in the wagon
+        const std::string shown = "chel_" + std::to_string(theme) + "_" + std::to_string(sk);
+        EXPECT_EQ(w1->skeleton()->attachment("chel_0"), shown);
+        int colour = 0;
+        double alpha = 0;
+        EXPECT_TRUE(w1->skeleton()->slot_colour("chel_0", colour, alpha));
+        EXPECT_EQ(alpha, 1);
+        EXPECT_EQ(w1->skeleton()->attachment("chel_1"), "chel_1") << "the right seat is still empty";
+    }
 
     // The rest board; the station is done and the next stretch is laid in another theme.
     ASSERT_TRUE(r.board_all());
@@ -126,7 +138,7 @@ TEST(StationCycle, ApproachBrakingZoomBoardingAndTheNextStretch) {
     EXPECT_TRUE(r.ctrl()->show_progress);
     EXPECT_DOUBLE_EQ(r.ctrl()->world_dist, 13 * w);
     ASSERT_TRUE(r.wait_departure());
-    EXPECT_EQ(go_voices(), 1) << "the first departure has its voice";
+    EXPECT_EQ(go_voices(), 1) << "the first departure has its voice" << looks_or_sound;
     EXPECT_FALSE(st->zoom);
 
     // The theme changes inside the tunnel: old theme up to it, new theme after it.
@@ -237,4 +249,31 @@ TEST(StationCycle, WithoutTheLocomotivesSkeletonTheWagonsFollowItAndEveryoneBoar
     }
     ASSERT_TRUE(r.board_all());
     EXPECT_TRUE(r.wait_departure());
+}
+
+// Without a wagon's skeleton the wagon stands coupled behind the car ahead, still while the train
+// stands at the stop, and a passenger dropped on it boards it.
+TEST(StationCycle, WithoutAWagonsSkeletonItStandsCoupledAndAPassengerBoardsIt) {
+    PackWithout pack{"games/mg_passagers/test_trans/g17_racing.json"};
+    Ride r;
+    pack.use();
+    ASSERT_TRUE(r.enter());
+    ASSERT_TRUE(r.run_to_stop());
+    EXPECT_TRUE(r.g.debug_has("g17_racing.json"));
+    r.g.frames(30);
+    const double x1 = r.car(1)->x, x2 = r.car(2)->x;
+    for (int f = 0; f < 4; ++f) {
+        r.g.frames(1);
+        EXPECT_EQ(r.car(1)->x, x1) << "the train stands, frame " << f;
+        EXPECT_EQ(r.car(2)->x, x2) << "frame " << f;
+    }
+    EXPECT_LT(x1, r.car(0)->x);
+    EXPECT_GT(x1, r.car(0)->x - 300) << "coupled to the locomotive";
+    EXPECT_LT(x2, x1);
+    EXPECT_GT(x2, x1 - 300) << "coupled to the wagon ahead";
+    obj_chell* p = r.waiting().front();
+    const int pid = p->id;
+    r.drag(p, x1, r.car(1)->y);
+    ASSERT_TRUE(r.g.run_until([&] { return !instance_exists(pid); }, 200)) << "boards";
+    EXPECT_NE(r.ctrl()->ds_cleliki[0], seat_free_record) << "in wagon 1's left seat";
 }

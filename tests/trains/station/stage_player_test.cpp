@@ -292,8 +292,10 @@ TEST(StagePlayer, BuildingOneAnsweredAsItAsksReachesTheDrivingGame) {
 }
 
 // A stage's scene that could not be read (the first json of its row, which the stage player reads
-// its actions from, and the scene its pause shows) plays as if its animations had no length: its
-// pause passes by itself and the building still reaches the driving game with the stages saved.
+// its actions from, and the scene its pause shows) plays as if its animations had no length, but
+// asks the child for all it asks with the file: the lever still stops for its four pulls, the
+// pieces are still placed, the last stage still rests for its tap. The building still reaches the
+// driving game with the stages saved.
 TEST(StagePlayer, AStageWhoseSceneIsMissingStillPlaysOnToTheDrivingGame) {
     const std::string dir = "games/trains/h1/building_int/section_1/";
     for (const char* file : {"stage_1_1.json", "stage_1_2.json", "stage_1_3.json"}) {
@@ -301,8 +303,11 @@ TEST(StagePlayer, AStageWhoseSceneIsMissingStillPlaysOnToTheDrivingGame) {
         PackWithout pack{dir + file};
         Station st(no_tutors, {.draw = false}, &pack);
         ASSERT_TRUE(st.enter());
-        answer_until_the_driving_game(st, 6000);
+        const Answers n = answer_until_the_driving_game(st);
         EXPECT_EQ(room, room_id("rm_game_driver"));
+        EXPECT_EQ(n.pulls, 4);
+        EXPECT_EQ(n.drops, 4);
+        EXPECT_EQ(n.taps, 1);
         EXPECT_TRUE(st.g.debug_has(dir + file));
         EXPECT_EQ(read_json(st.g.save("userdata.json"))["curr_stage"], 3);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/maths.h"
 #include "engine/skeleton/skeleton_instance.h"
+#include "tests/support/looks_or_sound.h"
 #include "tests/trains/welding/welding_fixture.h"
 
 namespace {
@@ -36,7 +37,7 @@ void drop_and_home(Welding& w, obj_w_bulb* b, double tx, double ty) {
     w.g.drag(0, b->x, b->y, tx, ty, 20);
     ASSERT_TRUE(instance_exists(id));
     EXPECT_FALSE(b->md);
-    EXPECT_EQ(players_ending_with("games/trains/welding/sound/gc_drag_fail"), 1);
+    EXPECT_EQ(players_ending_with("games/trains/welding/sound/gc_drag_fail"), 1) << looks_or_sound;
     const double d0 = point_distance(b->x, b->y, hx, hy);
     w.g.frames(1);
     const double d1 = point_distance(b->x, b->y, hx, hy);
@@ -162,7 +163,7 @@ void play_whole_game(const std::string& vehicle, int variant, bool first_run, co
     // The right bulb at 80 px: placed; the first run is over and saved before it lands.
     const int rid = right->id;
     w.g.drag(0, right->x, right->y, p->slot_x(), p->slot_y() + 80, 20);
-    EXPECT_EQ(players_ending_with("games/trains/welding/sound/gc_drag_success"), 1);
+    EXPECT_EQ(players_ending_with("games/trains/welding/sound/gc_drag_success"), 1) << looks_or_sound;
     ASSERT_TRUE(instance_exists(rid)) << "still gliding";
     EXPECT_EQ(read_json(w.g.save("userdata.json"))["first_run_tutor_welding"], 0);
     ASSERT_TRUE(w.g.run_until([] { return !instance_exists<obj_w_bulb>(); }, 60));
