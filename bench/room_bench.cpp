@@ -89,11 +89,21 @@ struct RoomRow {
     double peak_mb = 0;
     double entry_mb = 0, end_mb = 0, textures_mb = 0, sounds_mb = 0, skeletons_mb = 0, ahead_mb = 0;
     int over_budget = 0;
-    std::vector<double> end_mb_by_entry; // resident size at the last frame of each entry
+    // Resident size once each entry is left, and what of it is pictures decoded ahead for the room
+    // the game goes to (announced with the change, held in a cache of fixed size until taken).
+    std::vector<double> end_mb_by_entry, ahead_mb_by_entry;
     double worst = 0;
     int worst_frame = 0;       // counted from the room's first played frame
     int worst_after_entry = 0; // frames between the last entry and the slowest frame
 };
+
+// Once the decodes started by the change have settled, so that what they hold is all resident and
+// all counted.
+void end_of_entry(RoomRow& row) {
+    gfx_internal::decode_wait_idle();
+    row.end_mb_by_entry.push_back(rss_mb());
+    row.ahead_mb_by_entry.push_back(mb(gfx_internal::decode_cached_bytes()));
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -158,7 +168,7 @@ int main(int argc, char** argv) {
         int since_entry = 0;
         for (int n = 0; n < per_room * 2 && row.frames < per_room && row.entries <= 20; ++n) {
             if (room != r) {
-                if (row.entries > 0) row.end_mb_by_entry.push_back(rss_mb());
+                if (row.entries > 0) end_of_entry(row);
                 ++row.entries;
                 since_entry = 0;
                 // A change the game started runs to its end first.
@@ -194,7 +204,7 @@ int main(int argc, char** argv) {
             row.skeletons += skeleton_draw_count() - k0;
             row.peak_mb = std::max(row.peak_mb, rss_mb());
         }
-        if (room == r) row.end_mb_by_entry.push_back(rss_mb());
+        if (room == r) end_of_entry(row);
         row.end_mb = rss_mb();
         row.textures_mb = mb(gfx_internal::texture_bytes());
         row.sounds_mb = mb(audio_decoded_bytes());
@@ -403,18 +413,24 @@ int main(int argc, char** argv) {
         if (med > limit_logic_ms) flag("logic median %.3f ms a frame", med);
         if (row.draws / n > limit_draws) flag("%.1f draw calls a frame", row.draws / n);
         if (row.peak_mb > limit_peak_mb) flag("%.0f MB resident", row.peak_mb);
-        // A leak across entries shows as growth from the second entry's end to the tenth's.
+        // A leak across entries shows as growth from the second entry's end to the tenth's. The
+        // pictures decoded ahead for the next room are not the room's: the next room's entries
+        // announce them only once it has been entered twice, so they would show as growth.
         if (row.end_mb_by_entry.size() >= 10) {
-            const double growth = row.end_mb_by_entry[9] - row.end_mb_by_entry[1];
-            std::printf("%s: resident at the end of entry 2 %.1f MB, of entry 10 %.1f MB\n", row.name.c_str(),
-                        row.end_mb_by_entry[1], row.end_mb_by_entry[9]);
+            const auto& end = row.end_mb_by_entry;
+            const auto& ahead = row.ahead_mb_by_entry;
+            const double growth = (end[9] - ahead[9]) - (end[1] - ahead[1]);
+            std::printf("%s: resident at the end of entry 2 %.1f MB (%.1f of it decoded ahead), of entry 10 "
+                        "%.1f MB (%.1f)\n",
+                        row.name.c_str(), end[1], ahead[1], end[9], ahead[9]);
             if (growth > limit_growth_mb) flag("grew %.1f MB from the 2nd entry to the 10th", growth);
         }
     }
     std::printf("\npeak resident over the benchmark: %.0f MB\n", peak);
     std::printf(
         "over the limits (a frame over 16.7 ms after an entry's first, logic median over 1 ms, over 50 draw "
-        "calls a frame, over 200 MB resident, over 5 MB growth from the 2nd entry to the 10th): %s\n",
+        "calls a frame, over 200 MB resident, over 5 MB growth from the 2nd entry to the 10th less the "
+        "pictures decoded ahead): %s\n",
         over.empty() ? "none" : "");
     for (auto& h : over)
         std::printf("  %s\n", h.c_str());

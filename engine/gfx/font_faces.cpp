@@ -88,30 +88,60 @@ std::string find_file(const std::string& name) {
 
 struct Key {
     std::string path;
-    int index, px;
+    int index, px; // px 0: one face serves every size
     bool operator<(const Key& o) const { return std::tie(path, index, px) < std::tie(o.path, o.index, o.px); }
 };
 struct OpenFont {
     TTF_Font* font = nullptr;
+    int px = 0;         // the size it is set to now
     long long used = 0; // the frame it last served a text in
 };
 // Never torn down with the statics, so the faces stay reachable.
 std::map<Key, OpenFont>& open_fonts = *new std::map<Key, OpenFont>;
 
+// A face keeps its own copy of much of its file's tables: 2.5 MB for the CJK collection, 0.2 MB for
+// Noto Sans, and one language's dialog texts alone take half a dozen sizes. A large file gets one
+// face resized as texts ask; a small one gets a face per size, whose glyphs stay cached (resizing
+// drops them, and drawing them again tripled the cost of the language screen's texts).
+constexpr std::uintmax_t shared_face_bytes = 4u << 20;
+
+bool one_face_for_all_sizes(const std::string& path) {
+    static std::map<std::string, bool>& known = *new std::map<std::string, bool>;
+    auto it = known.find(path);
+    if (it != known.end()) return it->second;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    return known[path] = !ec && size >= shared_face_bytes;
+}
+
 TTF_Font* open(const std::string& path, int index, int px) {
     if (path.empty()) return nullptr;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-    Key k{path, index, px};
+    Key k{path, index, one_face_for_all_sizes(path) ? 0 : px};
     auto it = open_fonts.find(k);
     if (it == open_fonts.end()) {
         file_read_note(path);
         TTF_Font* f = TTF_OpenFontIndex(path.c_str(), px, index);
         if (!f) show_debug_message("font: cannot open " + path + ": " + TTF_GetError());
         // A failure is remembered too, so it is reported once.
-        it = open_fonts.emplace(k, OpenFont{f}).first;
+        it = open_fonts.emplace(k, OpenFont{f, px}).first;
     }
     it->second.used = gfx_frame_number();
     return it->second.font;
+}
+
+// Resizing keeps the face's tables and drops only its glyph cache.
+void set_size(TTF_Font* font, int px) {
+    for (auto& [k, f] : open_fonts) {
+        if (f.font != font) continue;
+        if (f.px != px) {
+            if (TTF_SetFontSize(font, px) != 0)
+                show_debug_message("font: cannot set " + k.path + " to " + std::to_string(px) +
+                                   " px: " + TTF_GetError());
+            f.px = px;
+        }
+        return;
+    }
 }
 
 // The file of a face for the wanted weight and slant; a missing slant is made by the renderer.
@@ -132,8 +162,8 @@ std::string face_file(const Face& f, bool bold, bool italic, bool& synth_italic,
     return file;
 }
 
-// A face of the fallback chain, opened only when the chain reaches it: every face opened at every
-// size keeps its own tables, many megabytes for the CJK collection.
+// A face of the fallback chain, opened only when the chain reaches it: every face opened keeps its
+// own tables, megabytes for the CJK collection.
 struct Candidate {
     const Face* face = nullptr; // null: `path` is the caller's own file
     std::string path;
@@ -205,10 +235,19 @@ ChosenFont font_for_text(const FontSpec& spec, const std::string& utf8) {
     if (!best) return out;
     out.font = best->font;
     out.rtl = best->rtl;
-    TTF_SetFontStyle(out.font, best->style);
-    TTF_SetFontScriptName(out.font, best->hb_script);
-    TTF_SetFontDirection(out.font, best->rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    out.px = spec.px;
+    out.style = best->style;
+    out.script = best->hb_script;
+    font_apply(out);
     return out;
+}
+
+void font_apply(const ChosenFont& chosen) {
+    if (!chosen.font) return;
+    set_size(chosen.font, chosen.px);
+    TTF_SetFontStyle(chosen.font, chosen.style);
+    TTF_SetFontScriptName(chosen.font, chosen.script);
+    TTF_SetFontDirection(chosen.font, chosen.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
 }
 
 void fonts_close_idle(long long before) {
@@ -226,6 +265,13 @@ int fonts_open_count() {
     int n = 0;
     for (auto& [k, f] : open_fonts)
         n += f.font != nullptr;
+    return n;
+}
+
+int fonts_open_count(const std::string& file_name) {
+    int n = 0;
+    for (auto& [k, f] : open_fonts)
+        n += f.font && std::filesystem::path(k.path).filename() == file_name;
     return n;
 }
 

@@ -207,12 +207,9 @@ void sprite_loads_set_spread(bool on) { spread = on; }
 bool sprite_loads_spread() { return spread; }
 
 void sprite_uploads_step(size_t budget) {
-    size_t left = budget;
-    bool begun = false; // one picture a frame gets its texture places
-    for (size_t i = 0; i < jobs.size() && left > 0;) {
+    for (size_t i = 0; i < jobs.size();) {
         Job& j = jobs[i];
-        std::shared_ptr<FrameSet> fs = j.fs.lock();
-        if (!fs) {
+        if (!j.fs.lock()) {
             // Freed before its pixels came: nothing is uploaded, the decode is thrown away.
             if (!j.have && !j.taken) decode_forget(j.path);
             jobs.erase(jobs.begin() + long(i));
@@ -222,28 +219,34 @@ void sprite_uploads_step(size_t budget) {
             // Its decode was dropped (it waited too long): asked again, first in line.
             decode_want(j.path);
         }
-        if (!j.have && !j.taken && decode_state(j.path) == DecodeState::pending) {
-            ++i;
+        ++i;
+    }
+    // A picture whose bands have begun holds its pixels beside its whole texture until its last
+    // band, so those go on first and another begins only once none is left unfinished: picked in
+    // turn as their decodes came, the ride's first seconds had three begun at once, each waiting
+    // behind the newest, 13 MB of pixels and their textures held for a dozen frames.
+    size_t left = budget;
+    bool begun = false; // one picture a frame gets its texture places
+    while (left > 0) {
+        auto can_place = [&](const Job& j) { return !begun || reserved(*j.fs.lock()); };
+        auto it = std::find_if(jobs.begin(), jobs.end(), [](const Job& j) { return j.have; });
+        if (it != jobs.end() && !can_place(*it)) break;
+        if (it == jobs.end()) {
+            it = std::find_if(jobs.begin(), jobs.end(), [&](const Job& j) {
+                return (j.taken || decode_state(j.path) != DecodeState::pending) && can_place(j);
+            });
+            if (it == jobs.end()) break;
+        }
+        std::shared_ptr<FrameSet> fs = it->fs.lock();
+        if (!reserved(*fs)) begun = true;
+        if (!it->have && !take(*it, *fs)) {
+            jobs.erase(it);
             continue;
         }
-        if (!reserved(*fs)) {
-            if (begun) {
-                ++i;
-                continue;
-            }
-            begun = true;
-        }
-        if (!j.have && !take(j, *fs)) {
-            jobs.erase(jobs.begin() + long(i));
-            continue;
-        }
-        const size_t row_bytes = size_t(j.fw) * j.frames * 4;
+        const size_t row_bytes = size_t(it->fw) * it->frames * 4;
         const int rows = int(std::max<size_t>(1, left / row_bytes));
-        left -= std::min(left, size_t(std::min(rows, j.fh - j.row)) * row_bytes);
-        if (upload_rows(j, *fs, rows))
-            jobs.erase(jobs.begin() + long(i));
-        else
-            ++i;
+        left -= std::min(left, size_t(std::min(rows, it->fh - it->row)) * row_bytes);
+        if (upload_rows(*it, *fs, rows)) jobs.erase(it);
     }
 }
 

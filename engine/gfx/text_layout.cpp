@@ -130,6 +130,7 @@ TextLayout text_layout(const FontSpec& spec, const std::string& text, double max
 }
 
 TextImage text_rasterise(const TextLayout& L, Align align) {
+    font_apply(L.face);
     std::vector<SDL_Surface*> rows(L.lines.size(), nullptr);
     int w = L.w;
     for (size_t i = 0; i < L.lines.size(); ++i) {

@@ -258,3 +258,37 @@ TEST_F(DecodeAhead, AnAnnouncementWhileALoadWaitsIsDecodedAgainForTheLaterLoad) 
     EXPECT_EQ(drawn(second), (std::vector<uint32_t>{frame_colour(0), frame_colour(1), frame_colour(2)}));
     EXPECT_EQ(decode_cached_bytes(), 0u);
 }
+
+// A picture whose bands have begun goes in whole before another begins: one decoded late, though
+// earlier in line, waits in the cache rather than beside a second half-filled picture.
+TEST_F(DecodeAhead, APictureBegunGoesInWholeBeforeAnotherBegins) {
+    const std::string early = strip_png("strip_early.png"), late = strip_png("strip_late_decode.png");
+    sprite_loads_set_spread(true);
+    decode_ahead(early);
+    decode_wait_idle();
+    decode_hold(true);
+    decode_ahead(late);
+    const int first = sprite_add(late, 3, fw / 2.0, fh / 2.0);   // first in line, not decoded yet
+    const int second = sprite_add(early, 3, fw / 2.0, fh / 2.0); // its pixels at hand
+    const size_t band = size_t(64) << 10;
+    sprite_uploads_step(band);
+    ASSERT_EQ(sprite_uploads_pending(), 2);
+    decode_hold(false);
+    decode_wait_idle();
+    ASSERT_EQ(decode_state(late), DecodeState::ready);
+    int steps = 0;
+    while (sprite_uploads_pending() == 2 && steps < 100) {
+        sprite_uploads_step(band);
+        ++steps;
+        if (sprite_uploads_pending() == 2) {
+            EXPECT_EQ(decode_state(late), DecodeState::ready)
+                << "begun beside the unfinished one, step " << steps;
+        }
+    }
+    ASSERT_EQ(sprite_uploads_pending(), 1);
+    const std::vector<uint32_t> want{frame_colour(0), frame_colour(1), frame_colour(2)};
+    EXPECT_EQ(drawn(second), want) << "the begun picture went in whole first";
+    upload_all();
+    EXPECT_EQ(drawn(first), want);
+    EXPECT_EQ(decode_cached_bytes(), 0u);
+}

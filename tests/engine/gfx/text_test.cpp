@@ -1,8 +1,11 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
+#include <vector>
 
 #include "engine/gfx/font_faces.h"
+#include "engine/gfx/text_layout.h"
 #include "engine/gfx/utf8.h"
 #include "engine/io/debug.h"
 #include "gfx_fixture.h"
@@ -104,6 +107,47 @@ TEST_F(Text, ScriptsFindAFaceThatCoversThem) {
     half.rgba.assign(rtl.rgba.begin() + long(size_t(rtl.h / 2) * rtl.w * 4), rtl.rgba.end());
     half.h = rtl.h - rtl.h / 2;
     EXPECT_GT(ink_span(half).first, rtl.w / 4);
+}
+
+// The CJK collection holds megabytes per face: its texts at every size share one face, which draws
+// each size as a face opened at that size would, also when a layout made before another text
+// resized the face is drawn after it.
+TEST_F(Text, ALargeFontFileKeepsOneFaceForEverySize) {
+    using namespace gfx_internal;
+    const char* cjk = "NotoSansCJK-Bold.ttc";
+    const std::vector<int> sizes = {22, 24, 26, 32, 36, 42};
+    auto fresh = [](const std::string& t, int size) {
+        fonts_close_idle(LLONG_MAX);
+        return text_render(t, size, text_style_bold, 0);
+    };
+    // Every size in turn, each compared with the same text drawn by a face of its own.
+    auto every_size = [&](const std::string& t) {
+        std::vector<TextImage> alone;
+        for (int size : sizes)
+            alone.push_back(fresh(t, size));
+        fonts_close_idle(LLONG_MAX);
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            const TextImage img = text_render(t, sizes[i], text_style_bold, 0);
+            EXPECT_EQ(img.w, alone[i].w) << t << " at " << sizes[i];
+            EXPECT_EQ(img.h, alone[i].h) << t << " at " << sizes[i];
+            EXPECT_EQ(img.rgba, alone[i].rgba) << t << " at " << sizes[i];
+        }
+    };
+    every_size("\u786e\u5b9a\u8981\u9000\u51fa\u5417");
+    EXPECT_EQ(fonts_open_count(cjk), 1);
+    every_size("Hello, quit?");
+
+    const TextImage small = fresh("\u4f60\u597d", 22);
+    FontSpec spec;
+    spec.px = 22;
+    spec.bold = true;
+    const TextLayout laid = text_layout(spec, "\u4f60\u597d", 0, 0);
+    const TextImage big = text_render("\u4e16\u754c", 42, text_style_bold, 0);
+    EXPECT_GT(big.h, small.h * 3 / 2);
+    const TextImage late = text_rasterise(laid, Align::natural);
+    EXPECT_EQ(late.h, small.h);
+    EXPECT_EQ(late.rgba, small.rgba) << "drawn at the size it was laid out at";
+    EXPECT_EQ(fonts_open_count(cjk), 1);
 }
 
 TEST_F(Text, PreparedTextAndTextSprites) {

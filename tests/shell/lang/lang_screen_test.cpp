@@ -7,7 +7,9 @@
 
 #include "core/global.h"
 #include "core/room_goto_ext.h"
+#include "engine/gfx/font_faces.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/texture_store.h"
 #include "engine/input/input.h"
 #include "shell/builtin_sprites.h"
 #include "shell/dlg_widgets.h"
@@ -578,4 +580,45 @@ TEST(LangScreen, NamesDrawnOnceAVisitAndFreedWithTheScreen) {
     s.g->frames(2);
     for (const auto& [code, spr] : kept)
         EXPECT_FALSE(sprite_exists(spr)) << code << " left behind";
+}
+
+// Chinese picked and left again, visit after visit: its dialog texts, fitted at half a dozen sizes,
+// hold one face of the CJK collection (megabytes each), and every round leaves as many sprites,
+// textures and faces behind as the one before.
+TEST(LangScreen, ChineseOverAndOverKeepsOneCjkFaceAndLeavesNothingBehind) {
+    Launch l;
+    l.saved_lang = "en";
+    l.offered = {"zh", "de"};
+    l.ready = {"zh"};
+    Screen s(l);
+    ASSERT_TRUE(s.g->run_until_room(room_id("rm_menu"), 1500));
+    auto pick = [&](const std::string& code) {
+        room_goto_ext(room_id("rm_parental"), 0, true);
+        ASSERT_TRUE(s.g->run_until_room(room_id("rm_parental"), 200));
+        room_goto_ext(room_id("rm_langSel"), 0, true);
+        ASSERT_TRUE(s.enter());
+        s.g->frames(2);
+        obj_btn_lang* b = s.button(code);
+        ASSERT_NE(b, nullptr) << code;
+        s.tap(b->x, b->y);
+        ASSERT_TRUE(s.g->run_until_room(room_id("rm_parental"), 200));
+        s.g->frames(2);
+        ASSERT_EQ(global.current_mod, code);
+    };
+    struct Held {
+        int sprites, textures, faces;
+    };
+    std::vector<Held> rounds;
+    for (int round = 0; round < 4; ++round) {
+        pick("zh");
+        EXPECT_GT(sprite_get_height(global.spr_text[14]), 30) << "the exit question, in Chinese";
+        EXPECT_EQ(gfx_internal::fonts_open_count("NotoSansCJK-Bold.ttc"), 1) << round;
+        pick("en");
+        rounds.push_back({sprite_count(), gfx_internal::texture_count(), gfx_internal::fonts_open_count()});
+    }
+    for (size_t i = 2; i < rounds.size(); ++i) {
+        EXPECT_EQ(rounds[i].sprites, rounds[1].sprites) << i;
+        EXPECT_EQ(rounds[i].textures, rounds[1].textures) << i;
+        EXPECT_EQ(rounds[i].faces, rounds[1].faces) << i;
+    }
 }
