@@ -363,18 +363,27 @@ TEST(CraneStage, APlaceholderPourStillFillsItsPileAndTheStageEnds) {
     EXPECT_EQ(t.progress("cur_ship_stage"), 2);
 }
 
-TEST(CraneStage, ABargeSkeletonThatDidNotLoadMovesTheChainOnToTheCabin) {
-    Crane t(3);
+// A barge skeleton that did not load (the loaders' stand-in kept under its name): the stand-in
+// barge docks at once and is loaded by the bucket, then sails out at once and the chain moves on
+// to the cabin.
+TEST(CraneStage, ABargeSkeletonThatDidNotLoadIsStillLoadedAndMovesTheChainOnToTheCabin) {
+    Crane t(2);
     ASSERT_TRUE(t.to_menu());
     next_island_game(0);
     variable_global_set("spr_stock_boat", skeleton_fake);
     ASSERT_TRUE(t.g.run_until([&] { return instance_exists<obj_stock_controller>(); }, 200));
-    EXPECT_EQ(instance_number<obj_stock_train>(), 0) << "the set-up stops at the barge";
-    EXPECT_EQ(instance_number<obj_stock_item>(), 0);
-    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_g5_cabine"); }, 200));
-    EXPECT_EQ(t.progress("cur_ship"), 3);
+    EXPECT_TRUE(t.g.debug_has("crane stage: no barge skeleton for g21, the stand-in barge is loaded"));
+    EXPECT_EQ(t.boat()->sprite_index, skeleton_fake);
+    for (int src : {0, 1}) {
+        SCOPED_TRACE(src);
+        scoop(t, t.pile(src));
+        ASSERT_EQ(t.arm()->gruz_index, 1);
+        t.g.release(0, t.arm()->x, t.arm()->y);
+        ASSERT_TRUE(t.g.run_until([&] { return t.pile(3 - src)->kucha_need == 0; }, 200));
+    }
+    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_g5_cabine"); }, 400));
+    EXPECT_EQ(t.progress("cur_ship"), 2);
     EXPECT_EQ(t.progress("cur_ship_stage"), 2);
-    EXPECT_EQ(get_island_trans_name(true), "g7");
 }
 
 // Where the arm may go: 100 px inside the view's edges, no higher than under the trolley, no
