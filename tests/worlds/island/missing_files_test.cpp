@@ -28,6 +28,21 @@ TEST(IslandMissingFiles, WithoutTheBoatTheDockPuzzleStillEndsAndMovesOn) {
     EXPECT_EQ(t.progress("cur_ship_stage"), 1);
 }
 
+// Without a barge's silhouette its placeholder stands where the silhouette would, 70 px right of
+// the pose and on its keel, so each part still goes onto its place on the barge.
+TEST(IslandMissingFiles, WithoutTheSilhouetteTheDockPuzzleKeepsItsSlotsOnTheBarge) {
+    PackWithout pack{"games/island/boats/puzzle/g4/spr_c_g4.png"};
+    Island t(R"({"cur_ship":0,"cur_ship_stage":0})", R"("tutor_puzzle":1)", {.draw = false}, &pack);
+    ASSERT_TRUE(t.enter_puzzle());
+    EXPECT_TRUE(t.g.debug_has("spr_c_g4.png"));
+    EXPECT_EQ(t.ctrl()->contour_x, 582);
+    EXPECT_NEAR(t.ctrl()->contour_y, 288, 1);
+    t.assemble();
+    EXPECT_EQ(t.ctrl()->placed, 4);
+    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_gm_stock"); }, 900));
+    EXPECT_EQ(t.progress("cur_ship_stage"), 1);
+}
+
 // Without the barge's skeleton the crane stage shows the loaders' stand-in for the barge and is
 // played all the same: it docks at once, the cargo hooked lands on it and stays drawn there (the
 // skeleton's slot for the baked cargo is missing too), the last piece sails it out at once and the
