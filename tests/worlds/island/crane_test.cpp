@@ -10,6 +10,7 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_hnd.h"
+#include "tests/support/looks_or_sound.h"
 #include "tests/worlds/island/crane_fixture.h"
 #include "worlds/island/chain/island_loader.h"
 #include "worlds/island/crane/stock_tables.h"
@@ -162,11 +163,11 @@ TEST(CraneStage, TheRedBargeIsLoadedByDragsAndTheChainMovesOnToTheCabin) {
     ASSERT_TRUE(t.enter());
     EXPECT_EQ(global.stock_gruz_num_all, 3);
     EXPECT_FALSE(t.ctrl()->is_kovsh);
-    EXPECT_EQ(players_ending_with("games/island/sound/dock_in/g4_dock_in"), 1);
-    EXPECT_EQ(voices_ending("island/sound/ph_stock_lets_"), 1);
+    EXPECT_EQ(players_ending_with("games/island/sound/dock_in/g4_dock_in"), 1) << looks_or_sound;
+    EXPECT_EQ(voices_ending("island/sound/ph_stock_lets_"), 1) << looks_or_sound;
     EXPECT_EQ(t.arm()->x, global.view_x_2 + 140) << "parked off screen";
-    ASSERT_TRUE(t.g.run_until([] { return players_named("island/sound/boat/g4_red_barge") == 1; }, 300))
-        << "the barge's name after the intro";
+    EXPECT_TRUE(t.g.run_until([] { return players_named("island/sound/boat/g4_red_barge") == 1; }, 300))
+        << "the barge's name after the intro" << looks_or_sound;
 
     // The first hint: 10 steps after the arm first reaches home, silent.
     ASSERT_TRUE(t.g.run_until([&] { return !t.arm()->first_arrival; }, 400));
@@ -177,19 +178,19 @@ TEST(CraneStage, TheRedBargeIsLoadedByDragsAndTheChainMovesOnToTheCabin) {
     EXPECT_EQ(hand->type, "drug");
     ASSERT_TRUE(hand->end_point.has_value());
     EXPECT_EQ(hand->end_point->first, t.piece(0)->x) << "toward the first piece not placed";
-    EXPECT_EQ(voices_ending("island/sound/ph_shopment_hook_help_"), 0);
+    EXPECT_EQ(voices_ending("island/sound/ph_shopment_hook_help_"), 0) << looks_or_sound;
     // The second, 5 s after the first hand has finished, speaks.
     ASSERT_TRUE(t.g.run_until([] { return !instance_exists<obj_hnd>(); }, 200));
     const long long gone = t.g.frame();
     ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_hnd>(); }, 400));
     EXPECT_NEAR(t.g.frame() - gone, 300, 12);
-    EXPECT_EQ(voices_ending("island/sound/ph_shopment_hook_help_"), 1);
+    EXPECT_EQ(voices_ending("island/sound/ph_shopment_hook_help_"), 1) << looks_or_sound;
     // A press removes the hand; the voice goes on.
     t.g.frames(5);
     t.g.press(0, t.arm()->x, t.arm()->y);
     t.g.frames(3);
     EXPECT_FALSE(instance_exists<obj_hnd>());
-    EXPECT_EQ(voices_ending("island/sound/ph_shopment_hook_help_"), 1);
+    EXPECT_EQ(voices_ending("island/sound/ph_shopment_hook_help_"), 1) << looks_or_sound;
     EXPECT_TRUE(t.arm()->md);
     t.g.release(0, t.arm()->x, t.arm()->y);
 
@@ -203,7 +204,7 @@ TEST(CraneStage, TheRedBargeIsLoadedByDragsAndTheChainMovesOnToTheCabin) {
     t.g.frames(2);
     EXPECT_EQ(t.arm()->item_in_zahvat, p0->id);
     EXPECT_TRUE(p0->zahvachen);
-    EXPECT_GT(players_named("games/island/sound/game/stock/gc_stock_start"), 0);
+    EXPECT_GT(players_named("games/island/sound/game/stock/gc_stock_start"), 0) << looks_or_sound;
     t.g.frames(20);
     EXPECT_DOUBLE_EQ(p0->image_xscale, t.arm()->scale) << "a hanging piece takes the arm's scale";
     t.g.release(0, t.arm()->x, t.arm()->y);
@@ -211,25 +212,33 @@ TEST(CraneStage, TheRedBargeIsLoadedByDragsAndTheChainMovesOnToTheCabin) {
     EXPECT_TRUE(p0->flying);
     EXPECT_TRUE(t.arm()->busy);
     ASSERT_TRUE(t.g.run_until([&] { return p0->landed; }, 200));
-    EXPECT_TRUE(gc_stock_end_plays());
+    EXPECT_TRUE(gc_stock_end_plays()) << looks_or_sound;
     EXPECT_EQ(global.stock_gruz_num_placed, 1);
     EXPECT_TRUE(p0->placed);
-    EXPECT_FALSE(p0->drawn) << "baked into the barge's picture";
+    // Baked into the barge's picture; a barge without its skeleton has nowhere to show it.
+    EXPECT_FALSE(p0->drawn) << looks_or_sound;
     EXPECT_DOUBLE_EQ(p0->image_xscale, 0.8);
     EXPECT_DOUBLE_EQ(p0->x, t.boat()->x + 145.22);
     EXPECT_FALSE(t.arm()->busy);
     EXPECT_TRUE(sprite_exists(global.stock_surf_spr));
-    EXPECT_EQ(t.boat()->skeleton()->attachment("items"), "spr_gruz1");
+    EXPECT_EQ(t.boat()->skeleton()->attachment("items"), "spr_gruz1") << looks_or_sound;
 
     ASSERT_TRUE(t.place(1));
     ASSERT_TRUE(t.place(2));
-    EXPECT_EQ(t.boat()->skeleton()->attachment("items"), "spr_gruz3");
-    EXPECT_EQ(t.boat()->skeleton()->animation(), "stock_out");
-    EXPECT_TRUE(t.arm()->start_lock);
-    EXPECT_FALSE(t.arm()->mt_enable);
-    for (auto* car : all_of<obj_stock_train>())
-        EXPECT_GT(car->move_out, 0);
-    EXPECT_EQ(players_ending_with("games/island/sound/dock_out/g4_dock_out"), 1);
+    // The sail-out lasts the barge's "stock_out": a barge without its skeleton has left already.
+    EXPECT_NE(t.ctrl(), nullptr) << looks_or_sound;
+    if (t.ctrl()) {
+        {
+            LOOKS_OR_SOUND();
+            EXPECT_EQ(t.boat()->skeleton()->attachment("items"), "spr_gruz3");
+            EXPECT_EQ(t.boat()->skeleton()->animation(), "stock_out");
+        }
+        EXPECT_TRUE(t.arm()->start_lock);
+        EXPECT_FALSE(t.arm()->mt_enable);
+        for (auto* car : all_of<obj_stock_train>())
+            EXPECT_GT(car->move_out, 0);
+        EXPECT_EQ(players_ending_with("games/island/sound/dock_out/g4_dock_out"), 1) << looks_or_sound;
+    }
     const int snapshot = global.stock_surf_spr;
     ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_g5_cabine"); }, 400));
     EXPECT_EQ(t.progress("cur_ship_stage"), 2);
