@@ -10,6 +10,7 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_voice.h"
+#include "tests/support/looks_or_sound.h"
 #include "tests/worlds/island/cabin_fixture.h"
 #include "worlds/island/cabin/cabin_sound.h"
 #include "worlds/island/chain/island_loader.h"
@@ -143,16 +144,20 @@ TEST(CabinStage, AFreshInstallTeachesTheWheelThenDocksAndMovesTheChainOn) {
     // Checked without stopping the case: with a voice file missing the chain is shorter, and the
     // drive itself must still go on to the dock.
     const std::vector<int> start = voice_sequence();
-    EXPECT_EQ(start.size(), 3u);
-    if (!start.empty()) {
-        EXPECT_EQ(start[0], island_resource("snd_navigation_start"));
+    {
+        LOOKS_OR_SOUND();
+        EXPECT_EQ(start.size(), 3u);
+        if (!start.empty()) {
+            EXPECT_EQ(start[0], island_resource("snd_navigation_start"));
+        }
     }
     t.g.frames(30);
     ASSERT_TRUE(t.target()->visible);
     const int side = c->target_side;
     ASSERT_NE(side, 0);
     if (start.size() == 3u) {
-        EXPECT_EQ(start[2], island_resource(side == 1 ? "snd_lt_turn_right" : "snd_lt_turn_left"));
+        EXPECT_EQ(start[2], island_resource(side == 1 ? "snd_lt_turn_right" : "snd_lt_turn_left"))
+            << looks_or_sound;
     }
 
     // The game turns round the first barrier itself, 1.5 s after the hint's hand; the arrows wait.

@@ -15,7 +15,9 @@ inline std::string crane_stage_of(int ship) {
 }
 
 struct Crane : Island {
-    explicit Crane(int ship, TestGameOptions opt = {.draw = false}) : Island(crane_stage_of(ship), "", opt) {}
+    // With `pack`, the game reads that copy of the stand-in pack.
+    explicit Crane(int ship, TestGameOptions opt = {.draw = false}, const PackWithout* pack = nullptr)
+        : Island(crane_stage_of(ship), "", opt, pack) {}
 
     bool enter() {
         return to_menu() && ship_tile() && room == room_id("rm_gm_stock") &&

@@ -10,6 +10,7 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_hnd.h"
+#include "tests/support/looks_or_sound.h"
 #include "tests/worlds/island/crane_fixture.h"
 #include "worlds/island/chain/island_loader.h"
 #include "worlds/island/crane/stock_tables.h"
@@ -162,11 +163,11 @@ TEST(CraneStage, TheRedBargeIsLoadedByDragsAndTheChainMovesOnToTheCabin) {
     ASSERT_TRUE(t.enter());
     EXPECT_EQ(global.stock_gruz_num_all, 3);
     EXPECT_FALSE(t.ctrl()->is_kovsh);
-    EXPECT_EQ(players_ending_with("games/island/sound/dock_in/g4_dock_in"), 1);
-    EXPECT_EQ(voices_ending("island/sound/ph_stock_lets_"), 1);
+    EXPECT_EQ(players_ending_with("games/island/sound/dock_in/g4_dock_in"), 1) << looks_or_sound;
+    EXPECT_EQ(voices_ending("island/sound/ph_stock_lets_"), 1) << looks_or_sound;
     EXPECT_EQ(t.arm()->x, global.view_x_2 + 140) << "parked off screen";
-    ASSERT_TRUE(t.g.run_until([] { return players_named("island/sound/boat/g4_red_barge") == 1; }, 300))
-        << "the barge's name after the intro";
+    EXPECT_TRUE(t.g.run_until([] { return players_named("island/sound/boat/g4_red_barge") == 1; }, 300))
+        << "the barge's name after the intro" << looks_or_sound;
 
     // The first hint: 10 steps after the arm first reaches home, silent.
     ASSERT_TRUE(t.g.run_until([&] { return !t.arm()->first_arrival; }, 400));
@@ -177,19 +178,19 @@ TEST(CraneStage, TheRedBargeIsLoadedByDragsAndTheChainMovesOnToTheCabin) {
     EXPECT_EQ(hand->type, "drug");
     ASSERT_TRUE(hand->end_point.has_value());
     EXPECT_EQ(hand->end_point->first, t.piece(0)->x) << "toward the first piece not placed";
-    EXPECT_EQ(voices_ending("island/sound/ph_shopment_hook_help_"), 0);
+    EXPECT_EQ(voices_ending("island/sound/ph_shopment_hook_help_"), 0) << looks_or_sound;
     // The second, 5 s after the first hand has finished, speaks.
     ASSERT_TRUE(t.g.run_until([] { return !instance_exists<obj_hnd>(); }, 200));
     const long long gone = t.g.frame();
     ASSERT_TRUE(t.g.run_until([] { return instance_exists<obj_hnd>(); }, 400));
     EXPECT_NEAR(t.g.frame() - gone, 300, 12);
-    EXPECT_EQ(voices_ending("island/sound/ph_shopment_hook_help_"), 1);
+    EXPECT_EQ(voices_ending("island/sound/ph_shopment_hook_help_"), 1) << looks_or_sound;
     // A press removes the hand; the voice goes on.
     t.g.frames(5);
     t.g.press(0, t.arm()->x, t.arm()->y);
     t.g.frames(3);
     EXPECT_FALSE(instance_exists<obj_hnd>());
-    EXPECT_EQ(voices_ending("island/sound/ph_shopment_hook_help_"), 1);
+    EXPECT_EQ(voices_ending("island/sound/ph_shopment_hook_help_"), 1) << looks_or_sound;
     EXPECT_TRUE(t.arm()->md);
     t.g.release(0, t.arm()->x, t.arm()->y);
 
@@ -203,7 +204,7 @@ TEST(CraneStage, TheRedBargeIsLoadedByDragsAndTheChainMovesOnToTheCabin) {
     t.g.frames(2);
     EXPECT_EQ(t.arm()->item_in_zahvat, p0->id);
     EXPECT_TRUE(p0->zahvachen);
-    EXPECT_GT(players_named("games/island/sound/game/stock/gc_stock_start"), 0);
+    EXPECT_GT(players_named("games/island/sound/game/stock/gc_stock_start"), 0) << looks_or_sound;
     t.g.frames(20);
     EXPECT_DOUBLE_EQ(p0->image_xscale, t.arm()->scale) << "a hanging piece takes the arm's scale";
     t.g.release(0, t.arm()->x, t.arm()->y);
@@ -211,25 +212,33 @@ TEST(CraneStage, TheRedBargeIsLoadedByDragsAndTheChainMovesOnToTheCabin) {
     EXPECT_TRUE(p0->flying);
     EXPECT_TRUE(t.arm()->busy);
     ASSERT_TRUE(t.g.run_until([&] { return p0->landed; }, 200));
-    EXPECT_TRUE(gc_stock_end_plays());
+    EXPECT_TRUE(gc_stock_end_plays()) << looks_or_sound;
     EXPECT_EQ(global.stock_gruz_num_placed, 1);
     EXPECT_TRUE(p0->placed);
-    EXPECT_FALSE(p0->drawn) << "baked into the barge's picture";
+    // Baked into the barge's picture; a barge without its skeleton has nowhere to show it.
+    EXPECT_FALSE(p0->drawn) << looks_or_sound;
     EXPECT_DOUBLE_EQ(p0->image_xscale, 0.8);
     EXPECT_DOUBLE_EQ(p0->x, t.boat()->x + 145.22);
     EXPECT_FALSE(t.arm()->busy);
     EXPECT_TRUE(sprite_exists(global.stock_surf_spr));
-    EXPECT_EQ(t.boat()->skeleton()->attachment("items"), "spr_gruz1");
+    EXPECT_EQ(t.boat()->skeleton()->attachment("items"), "spr_gruz1") << looks_or_sound;
 
     ASSERT_TRUE(t.place(1));
     ASSERT_TRUE(t.place(2));
-    EXPECT_EQ(t.boat()->skeleton()->attachment("items"), "spr_gruz3");
-    EXPECT_EQ(t.boat()->skeleton()->animation(), "stock_out");
-    EXPECT_TRUE(t.arm()->start_lock);
-    EXPECT_FALSE(t.arm()->mt_enable);
-    for (auto* car : all_of<obj_stock_train>())
-        EXPECT_GT(car->move_out, 0);
-    EXPECT_EQ(players_ending_with("games/island/sound/dock_out/g4_dock_out"), 1);
+    // The sail-out lasts the barge's "stock_out": a barge without its skeleton has left already.
+    EXPECT_NE(t.ctrl(), nullptr) << looks_or_sound;
+    if (t.ctrl()) {
+        {
+            LOOKS_OR_SOUND();
+            EXPECT_EQ(t.boat()->skeleton()->attachment("items"), "spr_gruz3");
+            EXPECT_EQ(t.boat()->skeleton()->animation(), "stock_out");
+        }
+        EXPECT_TRUE(t.arm()->start_lock);
+        EXPECT_FALSE(t.arm()->mt_enable);
+        for (auto* car : all_of<obj_stock_train>())
+            EXPECT_GT(car->move_out, 0);
+        EXPECT_EQ(players_ending_with("games/island/sound/dock_out/g4_dock_out"), 1) << looks_or_sound;
+    }
     const int snapshot = global.stock_surf_spr;
     ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_g5_cabine"); }, 400));
     EXPECT_EQ(t.progress("cur_ship_stage"), 2);
@@ -363,18 +372,27 @@ TEST(CraneStage, APlaceholderPourStillFillsItsPileAndTheStageEnds) {
     EXPECT_EQ(t.progress("cur_ship_stage"), 2);
 }
 
-TEST(CraneStage, ABargeSkeletonThatDidNotLoadMovesTheChainOnToTheCabin) {
-    Crane t(3);
+// A barge skeleton that did not load (the loaders' stand-in kept under its name): the stand-in
+// barge docks at once and is loaded by the bucket, then sails out at once and the chain moves on
+// to the cabin.
+TEST(CraneStage, ABargeSkeletonThatDidNotLoadIsStillLoadedAndMovesTheChainOnToTheCabin) {
+    Crane t(2);
     ASSERT_TRUE(t.to_menu());
     next_island_game(0);
     variable_global_set("spr_stock_boat", skeleton_fake);
     ASSERT_TRUE(t.g.run_until([&] { return instance_exists<obj_stock_controller>(); }, 200));
-    EXPECT_EQ(instance_number<obj_stock_train>(), 0) << "the set-up stops at the barge";
-    EXPECT_EQ(instance_number<obj_stock_item>(), 0);
-    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_g5_cabine"); }, 200));
-    EXPECT_EQ(t.progress("cur_ship"), 3);
+    EXPECT_TRUE(t.g.debug_has("crane stage: no barge skeleton for g21, the stand-in barge is loaded"));
+    EXPECT_EQ(t.boat()->sprite_index, skeleton_fake);
+    for (int src : {0, 1}) {
+        SCOPED_TRACE(src);
+        scoop(t, t.pile(src));
+        ASSERT_EQ(t.arm()->gruz_index, 1);
+        t.g.release(0, t.arm()->x, t.arm()->y);
+        ASSERT_TRUE(t.g.run_until([&] { return t.pile(3 - src)->kucha_need == 0; }, 200));
+    }
+    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_g5_cabine"); }, 400));
+    EXPECT_EQ(t.progress("cur_ship"), 2);
     EXPECT_EQ(t.progress("cur_ship_stage"), 2);
-    EXPECT_EQ(get_island_trans_name(true), "g7");
 }
 
 // Where the arm may go: 100 px inside the view's edges, no higher than under the trolley, no

@@ -5,7 +5,9 @@
 #include <set>
 #include <string>
 
+#include "engine/gfx/sprite.h"
 #include "tests/support/pack_without.h"
+#include "tests/worlds/island/crane_fixture.h"
 #include "tests/worlds/island/repair_play.h"
 #include "worlds/island/repair/yak_tools.h"
 
@@ -24,6 +26,45 @@ TEST(IslandMissingFiles, WithoutTheBoatTheDockPuzzleStillEndsAndMovesOn) {
     EXPECT_TRUE(t.g.debug_has("finish_puzzle"));
     EXPECT_EQ(t.progress("cur_ship"), 0);
     EXPECT_EQ(t.progress("cur_ship_stage"), 1);
+}
+
+// Without a barge's silhouette its placeholder stands where the silhouette would, 70 px right of
+// the pose and on its keel, so each part still goes onto its place on the barge.
+TEST(IslandMissingFiles, WithoutTheSilhouetteTheDockPuzzleKeepsItsSlotsOnTheBarge) {
+    PackWithout pack{"games/island/boats/puzzle/g4/spr_c_g4.png"};
+    Island t(R"({"cur_ship":0,"cur_ship_stage":0})", R"("tutor_puzzle":1)", {.draw = false}, &pack);
+    ASSERT_TRUE(t.enter_puzzle());
+    EXPECT_TRUE(t.g.debug_has("spr_c_g4.png"));
+    EXPECT_EQ(t.ctrl()->contour_x, 582);
+    EXPECT_NEAR(t.ctrl()->contour_y, 288, 1);
+    t.assemble();
+    EXPECT_EQ(t.ctrl()->placed, 4);
+    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_gm_stock"); }, 900));
+    EXPECT_EQ(t.progress("cur_ship_stage"), 1);
+}
+
+// Without the barge's skeleton the crane stage shows the loaders' stand-in for the barge and is
+// played all the same: it docks at once, the cargo hooked lands on it and stays drawn there (the
+// skeleton's slot for the baked cargo is missing too), the last piece sails it out at once and the
+// chain moves on.
+TEST(IslandMissingFiles, WithoutTheBargeTheCraneStageIsStillLoadedAndMovesOn) {
+    PackWithout pack{"games/island/boats/animation/g4/g4_dock_1.json"};
+    Crane t(0, {.draw = false}, &pack);
+    ASSERT_TRUE(t.enter());
+    t.g.frames(5);
+    ASSERT_NE(t.ctrl(), nullptr) << "the stage is played, not passed over";
+    EXPECT_TRUE(t.g.debug_has("crane stage: no barge skeleton for g4, the stand-in barge is loaded"));
+    EXPECT_EQ(t.boat()->sprite_index, skeleton_fake);
+    ASSERT_EQ(global.stock_gruz_num_all, 3);
+    ASSERT_TRUE(t.place(0));
+    EXPECT_TRUE(t.piece(0)->placed);
+    EXPECT_TRUE(t.piece(0)->drawn) << "on the stand-in barge";
+    EXPECT_DOUBLE_EQ(t.piece(0)->x, t.boat()->x + 145.22);
+    ASSERT_TRUE(t.place(1));
+    ASSERT_TRUE(t.place(2)) << "the last one sails the barge out at once";
+    ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_g5_cabine"); }, 400));
+    EXPECT_EQ(t.progress("cur_ship"), 0);
+    EXPECT_EQ(t.progress("cur_ship_stage"), 2);
 }
 
 TEST(IslandMissingFiles, WithoutTheBoatTheRepairStillSwimsOutToTheNextBarge) {

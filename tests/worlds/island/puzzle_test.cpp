@@ -7,6 +7,7 @@
 #include "engine/gfx/surface.h"
 #include "services/mediation_child.h"
 #include "shell/obj_hnd.h"
+#include "tests/support/looks_or_sound.h"
 #include "tests/worlds/island/island_fixture.h"
 #include "worlds/island/chain/island_loader.h"
 #include "worlds/island/dock_puzzle/obj_pzl_lift.h"
@@ -44,20 +45,23 @@ TEST(DockPuzzle, EveryBargeIsAssembledByDragsAndMovesTheChainOnToTheCraneStage) 
         EXPECT_TRUE(t.parts().empty()) << "the parts give way to the barge";
         auto* lift = instance_find<obj_pzl_lift>();
         ASSERT_NE(lift, nullptr);
-        EXPECT_EQ(lift->animation(), "liftdown");
-        EXPECT_EQ(instance_find<obj_pzl_trans>()->animation(), "dock_liftdown_1");
-        EXPECT_TRUE(audio_is_playing(t.ctrl()->snd_lift_down));
-        EXPECT_EQ(players_ending_with("island/sound/voice/gc_inspiration_1") +
-                      players_ending_with("island/sound/voice/gc_inspiration_2") +
-                      players_ending_with("island/sound/voice/gc_inspiration_3") +
-                      players_ending_with("island/sound/voice/gc_inspiration_4") +
-                      players_ending_with("island/sound/voice/gc_inspiration_5") +
-                      players_ending_with("island/sound/voice/gc_inspiration_6") +
-                      players_ending_with("island/sound/voice/gc_inspiration_7") +
-                      players_ending_with("island/sound/voice/gc_inspiration_8") +
-                      players_ending_with("island/sound/voice/gc_inspiration_9") +
-                      players_ending_with("island/sound/voice/gc_inspiration_10"),
-                  1);
+        {
+            LOOKS_OR_SOUND();
+            EXPECT_EQ(lift->animation(), "liftdown");
+            EXPECT_EQ(instance_find<obj_pzl_trans>()->animation(), "dock_liftdown_1");
+            EXPECT_TRUE(audio_is_playing(t.ctrl()->snd_lift_down));
+            EXPECT_EQ(players_ending_with("island/sound/voice/gc_inspiration_1") +
+                          players_ending_with("island/sound/voice/gc_inspiration_2") +
+                          players_ending_with("island/sound/voice/gc_inspiration_3") +
+                          players_ending_with("island/sound/voice/gc_inspiration_4") +
+                          players_ending_with("island/sound/voice/gc_inspiration_5") +
+                          players_ending_with("island/sound/voice/gc_inspiration_6") +
+                          players_ending_with("island/sound/voice/gc_inspiration_7") +
+                          players_ending_with("island/sound/voice/gc_inspiration_8") +
+                          players_ending_with("island/sound/voice/gc_inspiration_9") +
+                          players_ending_with("island/sound/voice/gc_inspiration_10"),
+                      1);
+        }
         ASSERT_TRUE(t.g.run_until([] { return room == room_id("rm_gm_stock"); }, 900));
         EXPECT_EQ(debug_count(t.g, "finish_puzzle"), 1);
         EXPECT_EQ(t.progress("cur_ship"), b);

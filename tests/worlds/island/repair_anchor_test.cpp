@@ -12,6 +12,7 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_hnd.h"
+#include "tests/support/looks_or_sound.h"
 #include "tests/worlds/island/repair_fixture.h"
 #include "tests/worlds/island/repair_play.h"
 #include "worlds/island/repair/blur_back.h"
@@ -82,20 +83,25 @@ TEST(RepairAnchor, ACleaningEndsTheVisitWithTheSwimOut) {
     t.g.frames(2);
     const int shade = pixel(w->yakor_pos[0] + 116, w->yakor_pos[1]),
               bare = pixel(w->yakor_pos[0] + 190, w->yakor_pos[1]);
-    EXPECT_LT((shade & 0xFF) + 30, bare & 0xFF) << std::hex << shade << " " << bare;
+    EXPECT_LT((shade & 0xFF) + 30, bare & 0xFF) << std::hex << shade << " " << bare << looks_or_sound;
 
-    // Over the anchor during "start", then held still in "action": nothing is blasted.
+    // Over the anchor during "start", then held still in "action": nothing is blasted. The
+    // wind-up lasts the skeleton's "start": without the skeleton it blasts at once.
     auto off = grab_tool(t, b);
     const double ax = w->yakor_pos[0], ay = w->yakor_pos[1];
+    int before_blasting = 0;
     for (int k = 0; k < 5; ++k) {
         t.g.move(0, ax - off.first + 4 * k, ay - off.second);
         t.g.frames(1);
+        if (!b->blasting) before_blasting = b->covered_count();
     }
-    EXPECT_FALSE(b->blasting);
+    EXPECT_EQ(before_blasting, 0) << "moved before it blasts, it takes no rust";
+    EXPECT_FALSE(b->blasting) << looks_or_sound;
     ASSERT_TRUE(blasting_now(t));
+    const int wound_up = b->covered_count();
     t.g.frames(30);
-    EXPECT_EQ(b->covered_count(), 0);
-    EXPECT_EQ(b->skeleton()->animation(), "action");
+    EXPECT_EQ(b->covered_count(), wound_up) << "held still, it blasts nothing";
+    EXPECT_EQ(b->skeleton()->animation(), "action") << looks_or_sound;
 
     // Rubbed halfway: clean metal shows where it has been, rust where it has not (the picture's
     // border and name aside).
@@ -120,8 +126,8 @@ TEST(RepairAnchor, ACleaningEndsTheVisitWithTheSwimOut) {
     }
     ASSERT_GT(looked, 5);
     ASSERT_GT(ahead, 5);
-    EXPECT_GT(bared, looked * 0.7);
-    EXPECT_GT(rusty, ahead * 0.7);
+    EXPECT_GT(bared, looked * 0.7) << looks_or_sound;
+    EXPECT_GT(rusty, ahead * 0.7) << looks_or_sound;
 
     // 80 % while held: taken away 3 s later; the rest of the rust fades in 15 frames.
     rub_held(t, b, off, 0, 0);
@@ -144,7 +150,7 @@ TEST(RepairAnchor, ACleaningEndsTheVisitWithTheSwimOut) {
         left_rust += near_colour(pixel(s.x + 5, s.y + 5), rust);
     }
     EXPECT_GT(uncovered, 0);
-    EXPECT_EQ(left_rust, 0) << "every bit of rust has faded";
+    EXPECT_EQ(left_rust, 0) << "every bit of rust has faded" << looks_or_sound;
 
     // The sprayer comes in from where the sandblaster left and paints while held still.
     ASSERT_TRUE(t.g.run_until([] { return sprayer() != nullptr; }, 120));
@@ -154,7 +160,8 @@ TEST(RepairAnchor, ACleaningEndsTheVisitWithTheSwimOut) {
     EXPECT_EQ(p->my_wire, w->wire);
     EXPECT_EQ(players_ending_with("ph_repair_an_color_start_1") +
                   players_ending_with("ph_repair_an_color_start_2"),
-              1);
+              1)
+        << looks_or_sound;
     off = grab_tool(t, p);
     const auto smp = tested_samples(*p);
     const auto& mid = smp[smp.size() / 2];
@@ -176,8 +183,9 @@ TEST(RepairAnchor, ACleaningEndsTheVisitWithTheSwimOut) {
     const long long fin = t.g.frame();
     ASSERT_TRUE(t.g.run_until([&] { return w->final_out; }, 40));
     EXPECT_NEAR(t.g.frame() - fin, 20, 1);
-    EXPECT_EQ(players_ending_with("gc_end"), 1);
-    EXPECT_TRUE(near_colour(pixel(w->yakor_pos[0], w->yakor_pos[1]), black) || w->out_y > 288);
+    EXPECT_EQ(players_ending_with("gc_end"), 1) << looks_or_sound;
+    EXPECT_TRUE(near_colour(pixel(w->yakor_pos[0], w->yakor_pos[1]), black) || w->out_y > 288)
+        << looks_or_sound;
     ASSERT_TRUE(t.g.run_until([] { return !instance_exists<obj_yak_cleaning_controller>(); }, 30));
     expect_next_barge(t);
 }

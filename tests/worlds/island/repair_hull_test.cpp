@@ -12,6 +12,7 @@
 #include "engine/skeleton/skeleton_instance.h"
 #include "shell/obj_btnBack.h"
 #include "shell/obj_hnd.h"
+#include "tests/support/looks_or_sound.h"
 #include "tests/worlds/island/repair_fixture.h"
 #include "tests/worlds/island/repair_play.h"
 #include "worlds/island/dock_puzzle/obj_pzl_lift.h"
@@ -67,12 +68,16 @@ TEST(RepairHull, AWholeHullRepairEndsTheVisitWithTheSwimOut) {
     EXPECT_NEAR(channel(w->kraska_col, 1), 108, 1);
     EXPECT_NEAR(channel(w->kraska_col, 2), 88, 1);
     EXPECT_EQ(w->points_list.size(), get_welding_damage_path(w->damage_name).size());
-    // Open, but the welder waits at its rest for the start voice.
+    // Open, but the welder waits at its rest for the start voice (no wait when the voice's file
+    // is missing: a missing sound ends at once).
     ASSERT_TRUE(t.g.run_until([&] { return w->vis; }, 60));
-    EXPECT_FALSE(w->bbol);
-    EXPECT_NE(t.bubble("welding"), nullptr);
     auto* s = welder();
-    EXPECT_EQ(s->x, 600);
+    {
+        LOOKS_OR_SOUND();
+        EXPECT_FALSE(w->bbol);
+        EXPECT_NE(t.bubble("welding"), nullptr);
+        EXPECT_EQ(s->x, 600);
+    }
     t.g.touch(0, s->x + 220, s->y - 50);
     t.g.frames(2);
     EXPECT_FALSE(s->md) << "a press before the weld path exists does nothing";
@@ -80,9 +85,12 @@ TEST(RepairHull, AWholeHullRepairEndsTheVisitWithTheSwimOut) {
     EXPECT_EQ(t.bubble("welding"), nullptr);
     EXPECT_FALSE(instance_exists<obj_pzl_lift>());
     auto* trans = instance_get_as<obj_repair_trans>(Repair::hub()->trans);
-    EXPECT_EQ(trans->animation(), "dock_liftdown_1");
-    EXPECT_EQ(trans->skeleton()->rate(), 0);
-    EXPECT_EQ(trans->skeleton()->frame(), trans->skeleton()->frame_count() - 3);
+    {
+        LOOKS_OR_SOUND(); // the barge's skeleton held at the lift's last pose
+        EXPECT_EQ(trans->animation(), "dock_liftdown_1");
+        EXPECT_EQ(trans->skeleton()->rate(), 0);
+        EXPECT_EQ(trans->skeleton()->frame(), trans->skeleton()->frame_count() - 3);
+    }
     ASSERT_TRUE(t.g.run_until([&] { return s->weld_ready(); }, 60));
     EXPECT_NEAR(s->x, w->points_list[0][0], 1);
     EXPECT_TRUE(s->bol);
@@ -100,7 +108,7 @@ TEST(RepairHull, AWholeHullRepairEndsTheVisitWithTheSwimOut) {
         if (d.shown && d.cooling < 0.5) hot = &d;
     ASSERT_NE(hot, nullptr);
     const int px = surface_getpixel(application_surface, static_cast<int>(hot->x), static_cast<int>(hot->y));
-    EXPECT_GT(channel(px, 0), channel(px, 1) + 30) << std::hex << px;
+    EXPECT_GT(channel(px, 0), channel(px, 1) + 30) << std::hex << px << looks_or_sound;
     s->path_position = 0.89;
     t.g.release(0, s->x + 220, s->y - 50);
     t.g.frames(20);
@@ -129,8 +137,8 @@ TEST(RepairHull, AWholeHullRepairEndsTheVisitWithTheSwimOut) {
         ++looked;
         ground += std::abs(channel(c, 0) - 0x9a) < 30 && std::abs(channel(c, 2) - 0x9a) < 30;
     }
-    EXPECT_GT(looked, 3); // a look, not a step: the repair plays on without it
-    EXPECT_GT(ground, looked * 0.7);
+    EXPECT_GT(looked, 3) << looks_or_sound; // a look, not a step: the repair plays on without it
+    EXPECT_GT(ground, looked * 0.7) << looks_or_sound;
     t.g.release(0, gr->x, gr->y);
     t.g.frames(2);
     EXPECT_TRUE(t.g.debug_has("shlif done!"));

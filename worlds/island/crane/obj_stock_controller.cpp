@@ -6,8 +6,8 @@
 #include "engine/io/json.h"
 
 #include "core/dlog.h"
+#include "core/expected_size.h"
 #include "core/global.h"
-#include "core/next_game.h"
 #include "core/obj_spr.h"
 #include "engine/gfx/draw_state.h"
 #include "engine/gfx/sprite.h"
@@ -92,9 +92,10 @@ void obj_stock_controller::on_create() {
     b->sprite_index =
         scr_load_sprite("spr_stock_boat", "boats/animation/" + key + "/" + key + "_dock_1.json");
     if (!b->play("stock_in")) {
-        dlog("crane stage: no barge skeleton for " + key + ", moving on");
-        next_game();
-        return;
+        // A barge whose skeleton could not be read shows the loaders' stand-in and is loaded all
+        // the same: it docks and sails out at once, and what it takes stays drawn on it.
+        dlog("crane stage: no barge skeleton for " + key + ", the stand-in barge is loaded");
+        stand_in_if_unreadable(*b);
     }
 
     auto* loco = instance_create<obj_stock_train>(global.view_x - 400, place_ypos - 90, -11);
@@ -220,14 +221,15 @@ void obj_stock_controller::placement_done() {
     if (!instance_exists<obj_hnd>() && voice_to_stp != noone) stop_voice(voice_to_stp);
     auto* a = instance_get_as<obj_stock_arm>(arm);
     const double min_scale = a ? a->min_scale : 0.8;
+    const bool baked = cargo_slot();
     with<obj_stock_item>([&](obj_stock_item& it) {
         if (!it.zahvachen || it.placed) return;
         it.placed = true;
         it.image_xscale = it.image_yscale = min_scale;
-        it.drawn = false;
+        it.drawn = !baked;
         it.zahvachen = false;
     });
-    with<obj_stock_item_kucha>([](obj_stock_item_kucha& k) { k.visible = false; });
+    if (baked) with<obj_stock_item_kucha>([](obj_stock_item_kucha& k) { k.visible = false; });
 
     // The stack group: the placed members fill the group's slots in its order.
     if (auto* b = instance_get(boat)) {
@@ -249,6 +251,12 @@ void obj_stock_controller::placement_done() {
         finish();
     else
         event_user(*this, 0);
+}
+
+bool obj_stock_controller::cargo_slot() {
+    Instance* b = instance_get(boat);
+    SkeletonInstance* s = b ? b->skeleton() : nullptr;
+    return s && s->data().find_slot("items") >= 0;
 }
 
 void obj_stock_controller::bake_snapshot() {

@@ -37,6 +37,9 @@ struct obj_stock_controller : Instance {
   private:
     void show_hint();
     void placement_done();
+    // Whether the barge's skeleton has the slot the baked cargo is shown in; without it the
+    // placed cargo stays drawn itself.
+    bool cargo_slot();
     void bake_snapshot();
     void finish();
 };

@@ -28,6 +28,10 @@
 #include "worlds/island/dock_puzzle/obj_pzl_trans.h"
 #include "worlds/island/dock_puzzle/puzzle_pack.h"
 
+namespace {
+constexpr int contour_w = 420, contour_h = 300; // every barge's silhouette on the lift
+} // namespace
+
 void obj_pzl_controller::on_create() {
     tutor = tutor_flag("tutor_puzzle") == 0;
     key = get_island_trans_name(true);
@@ -81,8 +85,9 @@ void obj_pzl_controller::place_contour() {
         contour_y = 288;
         return;
     }
-    contour_x = box[0] + 70 + sprite_get_width(contour_spr) / 2;
-    contour_y = box[3] - sprite_get_height(contour_spr) / 2;
+    // A placeholder stands where the barge's silhouette would, so the slots stay on the barge.
+    contour_x = box[0] + 70 + sprite_width_or(contour_spr, contour_w) / 2;
+    contour_y = box[3] - sprite_height_or(contour_spr, contour_h) / 2;
 }
 
 void obj_pzl_controller::on_step() {
