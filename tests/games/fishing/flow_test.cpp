@@ -15,6 +15,21 @@ bool voice_playing(const std::string& name) {
     with<obj_fsnd>([&](obj_fsnd& v) { found = found || v.name == name; });
     return found;
 }
+
+// Catches a fish of the asked colour and taps it into the basket: a success once it has gone.
+::testing::AssertionResult basket_the_asked(Fishing& f) {
+    obj_fish* fish = nullptr;
+    for (auto* x : f.all<obj_fish>())
+        if (x->col == f.ctrl()->prev_col) fish = x;
+    if (!fish) return ::testing::AssertionFailure() << "no fish of the asked colour";
+    if (!f.catch_hanging(*fish)) return ::testing::AssertionFailure() << "nothing hangs at the rod";
+    f.tap();
+    if (!fish->basket) return ::testing::AssertionFailure() << "not sent to the basket";
+    const int id = fish->id;
+    if (!f.g.run_until([&] { return !instance_exists(id); }, 200))
+        return ::testing::AssertionFailure() << "still on its way to the basket";
+    return ::testing::AssertionSuccess();
+}
 } // namespace
 
 TEST(FishingFlow, TheIntroPlaysOnceThenTheFishermanAsksAndTheHookSwings) {
@@ -78,16 +93,8 @@ TEST(FishingFlow, TheAskedColourGoesToTheBasketAndTheNextIsAsked) {
     Fishing f;
     ASSERT_TRUE(f.enter_swinging());
     auto* c = f.ctrl();
-    const std::string asked = c->prev_col, coming = c->next_col;
-    obj_fish* fish = nullptr;
-    for (auto* x : f.all<obj_fish>())
-        if (x->col == asked) fish = x;
-    ASSERT_NE(fish, nullptr);
-    ASSERT_TRUE(f.catch_hanging(*fish));
-    f.tap();
-    EXPECT_TRUE(fish->basket);
-    const int id = fish->id;
-    ASSERT_TRUE(f.g.run_until([&] { return !instance_exists(id); }, 200));
+    const std::string coming = c->next_col;
+    ASSERT_TRUE(basket_the_asked(f));
     EXPECT_EQ(c->prev_col, coming);
     EXPECT_TRUE(voice_playing("fishing/game_4_task_" + coming)) << looks_or_sound;
     auto* b = instance_find<obj_basket>();
@@ -222,15 +229,7 @@ TEST(FishingFlow, WithoutTheFishermansFileTheAskedColourIsStillCaughtAndTheNextA
     ASSERT_TRUE(f.enter_swinging()) << "the fisherman never came to his idle";
     EXPECT_TRUE(f.g.debug_has("games/fishing/fisherman.json"));
     auto* c = f.ctrl();
-    const std::string asked = c->prev_col, coming = c->next_col;
-    obj_fish* fish = nullptr;
-    for (auto* x : f.all<obj_fish>())
-        if (x->col == asked) fish = x;
-    ASSERT_NE(fish, nullptr);
-    ASSERT_TRUE(f.catch_hanging(*fish));
-    f.tap();
-    EXPECT_TRUE(fish->basket);
-    const int id = fish->id;
-    ASSERT_TRUE(f.g.run_until([&] { return !instance_exists(id); }, 200));
+    const std::string coming = c->next_col;
+    ASSERT_TRUE(basket_the_asked(f));
     EXPECT_EQ(c->prev_col, coming);
 }
