@@ -15,6 +15,7 @@ void obj_anim_interactive_richag::on_create() {
 void obj_anim_interactive_richag::show(int sprite, const std::string& anim) {
     sprite_index = sprite;
     image_speed = 1;
+    unread.stop(); // a clock left from the animation shown before
     SkeletonInstance* s = skeleton();
     // A scene that cannot be read still stops for the lever at the real animation's frames.
     if ((!s || !s->set_animation(anim)) && real_seconds > 0) unread.start(anim, real_seconds, false);
